@@ -1,0 +1,1 @@
+#include <OrvelFramework/Base.h>
