@@ -1,1 +1,0 @@
-#include <OrvelFramework/Base.h>
