@@ -32,11 +32,11 @@ public:
 
 /// What an archive stores as the bytes that it has in memory: numbers, points, sizes and rectangles.
 template <class T>
-concept ArchivedAsBytes = std::is_arithmetic_v<T> || std::derived_from<T, POINT> || std::derived_from<T, SIZE> ||
-    std::derived_from<T, RECT>;
+concept ArchivedAsBytes =
+    std::is_arithmetic_v<T> || std::derived_from<T, POINT> || std::derived_from<T, SIZE> || std::derived_from<T, RECT>;
 
-/// Stores values in a file, or loads them from it, in order and little-endian. Nothing is buffered, so the file's position
-/// is always the archive's. A value that the file ends in the middle of throws `CArchiveException::endOfFile`.
+/// Stores values in a file, or loads them from it, in order and little-endian. Nothing is buffered, so the file's
+/// position is always the archive's. A value that the file ends in the middle of throws `CArchiveException::endOfFile`.
 class ORVELFRAMEWORK_API CArchive
 {
 public:
@@ -61,14 +61,16 @@ public:
     void EnsureRead(void* pBuffer, UINT nCount);
     void Write(const void* pBuffer, UINT nCount);
 
-    template <ArchivedAsBytes T> CArchive& operator<<(const T& value)
+    template <ArchivedAsBytes T>
+    CArchive& operator<<(const T& value)
     {
         Write(&value, sizeof value);
         return *this;
     }
 
     /// The variable keeps its value when the read fails.
-    template <ArchivedAsBytes T> CArchive& operator>>(T& value)
+    template <ArchivedAsBytes T>
+    CArchive& operator>>(T& value)
     {
         // Not every byte is a valid bool.
         std::conditional_t<std::is_same_v<T, bool>, BYTE, T> stored;

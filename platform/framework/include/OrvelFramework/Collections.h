@@ -1,10 +1,11 @@
 #pragma once
 
-// Arrays, lists and maps with the operations that Windows programmers know, over the standard containers. They appear in
-// public interfaces; private code may as well use the standard containers themselves. All work in a range-based `for`.
+// Arrays, lists and maps with the operations that Windows programmers know, over the standard containers. They appear
+// in public interfaces; private code may as well use the standard containers themselves. All work in a range-based
+// `for`.
 //
-// A bad index, a null position and the end of an empty list throw `CInvalidArgException`, in every build. None of them owns
-// what its pointers point to.
+// A bad index, a null position and the end of an empty list throw `CInvalidArgException`, in every build. None of them
+// owns what its pointers point to.
 
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/String.h>
@@ -21,7 +22,8 @@ class CObject;
 /// Marks an element of a list or a map for as long as the element stays in it. Null is past either end.
 using POSITION = struct PositionMark*;
 
-template <class T, class Arg = const T&> class CArray
+template <class T, class Arg = const T&>
+class CArray
 {
 public:
     int GetSize() const { return static_cast<int>(m_items.size()); }
@@ -104,7 +106,8 @@ private:
     std::vector<T> m_items;
 };
 
-template <class T, class Arg = const T&> class CList
+template <class T, class Arg = const T&>
+class CList
 {
 public:
     int GetCount() const { return static_cast<int>(m_items.size()); }
@@ -116,8 +119,8 @@ public:
     auto end() { return m_items.end(); }
     auto end() const { return m_items.end(); }
 
-    // Walking. GetNext and GetPrev answer the element at the position and then move the position, so that element may be
-    // removed without disturbing the walk.
+    // Walking. GetNext and GetPrev answer the element at the position and then move the position, so that element may
+    // be removed without disturbing the walk.
 
     POSITION GetHeadPosition() const { return Mark(begin()); }
     POSITION GetTailPosition() const { return MarkBefore(end()); }
@@ -190,7 +193,8 @@ private:
 };
 
 /// A hash table. The order of walking is unspecified.
-template <class Key, class KeyArg, class Value, class ValueArg> class CMap
+template <class Key, class KeyArg, class Value, class ValueArg>
+class CMap
 {
 public:
     int GetCount() const { return static_cast<int>(m_entries.size()); }
@@ -258,5 +262,7 @@ using CMapWordToPtr = CMap<WORD, WORD, void*, void*>;
 using CMapStringToPtr = CMap<CString, const CString&, void*, void*>;
 
 /// The familiar spellings for collections of one pointer type. The templates need no untyped collection underneath.
-template <class Untyped, class Pointer> using CTypedPtrArray = CArray<Pointer>;
-template <class Untyped, class Pointer> using CTypedPtrList = CList<Pointer>;
+template <class Untyped, class Pointer>
+using CTypedPtrArray = CArray<Pointer>;
+template <class Untyped, class Pointer>
+using CTypedPtrList = CList<Pointer>;

@@ -18,7 +18,8 @@ public:
     CString m_strFileName;
 };
 
-/// A file on disk, unbuffered, and the base of the files in memory. A failure throws `CFileException`, except in `Open`.
+/// A file on disk, unbuffered, and the base of the files in memory. A failure throws `CFileException`, except in
+/// `Open`.
 class ORVELFRAMEWORK_API CFile : public CObject
 {
     DECLARE_DYNAMIC(CFile)

@@ -22,9 +22,7 @@ LPCWSTR DescribeCause(int nCause)
 }
 } // namespace
 
-CArchiveException::CArchiveException(int nCause) : CException(DescribeCause(nCause)), m_cause(nCause)
-{
-}
+CArchiveException::CArchiveException(int nCause) : CException(DescribeCause(nCause)), m_cause(nCause) {}
 
 void AfxThrowArchiveException(int nCause)
 {

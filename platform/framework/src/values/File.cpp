@@ -169,9 +169,7 @@ CMemFile::CMemFile(UINT nGrowBytes)
     m_bytes.reserve(nGrowBytes);
 }
 
-CMemFile::CMemFile(std::span<const BYTE> bytes) : m_bytes(bytes.begin(), bytes.end())
-{
-}
+CMemFile::CMemFile(std::span<const BYTE> bytes) : m_bytes(bytes.begin(), bytes.end()) {}
 
 void CMemFile::Close()
 {
@@ -225,9 +223,7 @@ void CMemFile::SetLength(ULONGLONG nLength)
 
 IMPLEMENT_DYNAMIC(CSharedFile, CMemFile)
 
-CSharedFile::CSharedFile(UINT nAllocFlags, UINT nGrowBytes) : CMemFile(nGrowBytes), m_nAllocFlags(nAllocFlags)
-{
-}
+CSharedFile::CSharedFile(UINT nAllocFlags, UINT nGrowBytes) : CMemFile(nGrowBytes), m_nAllocFlags(nAllocFlags) {}
 
 void CSharedFile::SetHandle(HGLOBAL hMemory)
 {
