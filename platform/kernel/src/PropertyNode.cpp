@@ -5,9 +5,7 @@
 namespace Kernel
 {
 
-CPropertyNode::CPropertyNode(LPCWSTR pszName) : m_strName(pszName)
-{
-}
+CPropertyNode::CPropertyNode(LPCWSTR pszName) : m_strName(pszName) {}
 
 CPropertyNode* CPropertyNode::CreateChild(LPCWSTR pszName)
 {

@@ -22,7 +22,8 @@ UINT SPIGetUINTParameter(int nAction)
 NONCLIENTMETRICSW SPIGetNonClientMetrics()
 {
     NONCLIENTMETRICSW metrics{.cbSize = sizeof metrics};
-    return ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) ? metrics : NONCLIENTMETRICSW{};
+    return ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) ? metrics
+                                                                                         : NONCLIENTMETRICSW{};
 }
 
 CRect SPIGetWorkArea()

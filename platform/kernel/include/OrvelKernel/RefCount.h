@@ -47,8 +47,7 @@ public:
     CPtr(CPtr&& other) noexcept : m_pObject(std::exchange(other.m_pObject, nullptr)) {}
 
     template <class Derived>
-    requires std::convertible_to<Derived*, T*>
-    CPtr(const CPtr<Derived>& other) : CPtr(other.Get()) {}
+    requires std::convertible_to<Derived*, T*> CPtr(const CPtr<Derived>& other) : CPtr(other.Get()) {}
 
     ~CPtr()
     {
