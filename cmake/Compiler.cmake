@@ -10,14 +10,20 @@ add_compile_definitions(UNICODE _UNICODE NOMINMAX OEMRESOURCE WINVER=0x0601 _WIN
 
 # Pixel arithmetic relies on doubles being rounded as doubles, which the x87 unit does not do; and Windows calls back
 # with a stack that is aligned to four bytes only.
-add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-msse2;-mfpmath=sse;-mincoming-stack-boundary=2>")
-add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-missing-field-initializers>")
-add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-fno-keep-inline-dllexport>")
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    add_compile_options(-msse2 -mfpmath=sse -mincoming-stack-boundary=2)
+endif()
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-keep-inline-dllexport -pipe)
 
 # Paths are made relative, so that several checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
+if(NOT bits EQUAL ORVEL_BITS)
+    message(FATAL_ERROR "This build folder is for ${bits} bits and ${ORVEL_BITS} are wanted: delete ${CMAKE_BINARY_DIR}")
 endif()

@@ -4,17 +4,68 @@ set(ORVEL_SYSTEM_HEADERS
     <windows.h> <commctrl.h> <algorithm> <array> <cmath> <functional> <list> <map> <memory> <optional> <span>
     <string> <string_view> <unordered_map> <utility> <vector>)
 
-# Adds to a target the sources and resource scripts in and below the current folder.
+# Adds those of the folders, given by name or pattern, that have a CMakeLists.txt.
+function(orvel_add_subdirectories)
+    foreach(pattern ${ARGN})
+        file(GLOB lists CONFIGURE_DEPENDS ${pattern}/CMakeLists.txt)
+        foreach(list ${lists})
+            cmake_path(GET list PARENT_PATH folder)
+            add_subdirectory(${folder})
+        endforeach()
+    endforeach()
+endfunction()
+
+# Adds sources and resource scripts to a target: the files given, or all in and below the current folder.
 function(orvel_add_sources target)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.rc)
+    set(sources ${ARGN})
+    if(NOT sources)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.rc)
+    endif()
+    set(scripts ${sources})
+    list(FILTER scripts INCLUDE REGEX "\\.rc$")
+    list(FILTER sources EXCLUDE REGEX "\\.rc$")
     target_sources(${target} PRIVATE ${sources})
+    set_property(TARGET ${target} APPEND PROPERTY ORVEL_RESOURCE_SCRIPTS ${scripts})
+endfunction()
+
+# Compiles a target's resource scripts. It runs at the end of the folder that declares the target, when all are known.
+function(orvel_compile_resources target)
+    get_property(scripts TARGET ${target} PROPERTY ORVEL_RESOURCE_SCRIPTS)
+    if(NOT scripts)
+        return()
+    endif()
+    set(object "${CMAKE_CURRENT_BINARY_DIR}/${target}.resources.o")
+    set(tool "${CMAKE_SOURCE_DIR}/cmake/compile-resources")
+    set(folders "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+    add_custom_command(OUTPUT "${object}"
+        COMMAND "${tool}" ${CMAKE_CXX_COMPILER} ${CMAKE_RC_COMPILER} "${object}"
+            "$<$<BOOL:${folders}>:-I$<JOIN:${folders},;-I>>" ${scripts}
+        DEPENDS "${tool}" ${scripts}
+        DEPFILE "${object}.d"
+        COMMENT "Compiling the resources of ${target}"
+        COMMAND_EXPAND_LISTS VERBATIM)
+    target_sources(${target} PRIVATE "${object}")
+endfunction()
+
+function(orvel_prepare_binary target)
+    set_target_properties(${target} PROPERTIES PREFIX "" LINKER_LANGUAGE CXX)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL orvel_compile_resources ${target})")
 endfunction()
 
 # Declares a DLL. Its export macro exports while `building_macro` is defined, and nothing else is exported.
 function(orvel_add_dll target file_name building_macro)
     add_library(${target} SHARED)
-    set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${file_name} DEFINE_SYMBOL ${building_macro})
+    orvel_prepare_binary(${target})
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} DEFINE_SYMBOL ${building_macro})
     target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>")
     target_link_options(${target} PRIVATE -Wl,--exclude-all-symbols)
     target_precompile_headers(${target} PRIVATE ${ORVEL_SYSTEM_HEADERS})
+    set_property(GLOBAL APPEND PROPERTY ORVEL_DLLS ${target})
+endfunction()
+
+# Declares a program, with the manifest that every host needs. Further arguments are those of add_executable.
+function(orvel_add_host target)
+    add_executable(${target} ${ARGN})
+    orvel_prepare_binary(${target})
+    orvel_add_sources(${target} "${CMAKE_SOURCE_DIR}/cmake/Host.rc")
 endfunction()

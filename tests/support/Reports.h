@@ -1,0 +1,42 @@
+#pragma once
+
+// What the code under test reports and then carries on from. A report that no test expects fails the test.
+
+#include <string>
+#include <vector>
+
+namespace Support
+{
+enum class Report
+{
+    Contract,  ///< a contract check failed
+    Exception, ///< a C++ exception reached a window procedure, a hook or a call-back
+    Fault      ///< a guarded window procedure swallowed a structured exception
+};
+
+/// While it lives, reports of one kind are collected. The test fails if none comes.
+///
+///     ExpectedReports reports(Report::Contract);
+///     strip.Remove(99);
+class ExpectedReports
+{
+public:
+    explicit ExpectedReports(Report kind);
+    ~ExpectedReports();
+    ExpectedReports(const ExpectedReports&) = delete;
+    ExpectedReports& operator=(const ExpectedReports&) = delete;
+
+    int Count() const { return static_cast<int>(m_texts.size()); }
+    const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+    friend void OnReport(Report kind, const std::string& text);
+
+    Report m_kind;
+    ExpectedReports* m_pOuter;
+    std::vector<std::string> m_texts;
+};
+
+/// Called by the observers that the test program installs in the platform.
+void OnReport(Report kind, const std::string& text);
+} // namespace Support
