@@ -56,21 +56,28 @@ bool KTClassPropertySession::ReadObject(const IClassProperty* pParent, IPropHand
     return false;
 }
 
-bool KTClassPropertySession::IsAttachedTo(const KTCompressionArchive& archive) const
+const KTBinaryMarshall* KTClassPropertySession::GetMarshallFor(const KTCompressionArchive& archive) const
 {
-    return m_pMarshall && &m_pMarshall->GetArchive() == &archive;
+    return m_pMarshall && &m_pMarshall->GetArchive() == &archive ? m_pMarshall : nullptr;
+}
+
+void KTClassPropertySession::SetForks(Forks forks)
+{
+    m_forks = std::move(forks);
+    ApplyPolicies();
 }
 
 int XMLSaveAllUsedForksToArchive(const KTClassPropertySession& session, KTCompressionArchive& archive)
 {
-    if (!session.IsAttachedTo(archive))
+    const KTBinaryMarshall* pMarshall = session.GetMarshallFor(archive);
+    if (!pMarshall)
         return -1;
     int nStored = 0;
-    for (const auto& [strName, pFork] : session.m_forks)
+    for (const auto& [strName, pFork] : session.GetForks())
     {
         if (pFork->GetNodes().empty())
             continue;
-        if (!session.m_pMarshall->WriteTree(strName, *pFork))
+        if (!pMarshall->WriteTree(strName, *pFork))
             return -1;
         ++nStored;
     }
@@ -79,16 +86,16 @@ int XMLSaveAllUsedForksToArchive(const KTClassPropertySession& session, KTCompre
 
 int XMLLoadAllForksFromArchive(KTClassPropertySession& session, const KTCompressionArchive& archive)
 {
-    if (!session.IsAttachedTo(archive))
+    const KTBinaryMarshall* pMarshall = session.GetMarshallFor(archive);
+    if (!pMarshall)
         return -1;
     KTClassPropertySession::Forks forks;
     for (const auto& [strName, bytes] : archive.GetEntries())
     {
-        forks[strName] = session.m_pMarshall->ReadTree(strName);
+        forks[strName] = pMarshall->ReadTree(strName);
         if (!forks[strName])
             return -1;
     }
-    session.m_forks = std::move(forks);
-    session.ApplyPolicies();
-    return static_cast<int>(session.m_forks.size());
+    session.SetForks(std::move(forks));
+    return static_cast<int>(session.GetForks().size());
 }

@@ -3,16 +3,6 @@
 #include <OrvelCommon/KTBinaryMarshall.h>
 #include <OrvelKernel/RefCount.h>
 
-class KTClassPropertySession;
-
-/// Stores each fork of the session that holds anything as an entry of a new archive, through the session's marshaller.
-/// Answers how many it stored, or -1 when one could not be stored or no marshaller for that archive is attached.
-ORVELCOMMON_API int XMLSaveAllUsedForksToArchive(const KTClassPropertySession& session, KTCompressionArchive& archive);
-
-/// Replaces the session's forks by those of an open archive, through the session's marshaller. Answers how many there
-/// are, or -1, with the session as it was, when any is damaged or no marshaller for that archive is attached.
-ORVELCOMMON_API int XMLLoadAllForksFromArchive(KTClassPropertySession& session, const KTCompressionArchive& archive);
-
 /// Carries objects to or from an archive as property trees. A session has one tree for each named fork; the main fork
 /// has no name. To save:
 ///
@@ -29,6 +19,8 @@ ORVELCOMMON_API int XMLLoadAllForksFromArchive(KTClassPropertySession& session, 
 class ORVELCOMMON_API KTClassPropertySession final : public Kernel::CRefCount
 {
 public:
+    using Forks = std::map<CString, std::unique_ptr<Kernel::CPropertyNode>>;
+
     enum class Mode
     {
         Saving = 1,
@@ -41,6 +33,12 @@ public:
 
     /// The marshaller stays the caller's, and must live while forks are saved or loaded.
     void AttachMarshall(const KTBinaryMarshall* pMarshall) { m_pMarshall = pMarshall; }
+    /// The attached marshaller if it works on that archive, else null.
+    const KTBinaryMarshall* GetMarshallFor(const KTCompressionArchive& archive) const;
+
+    const Forks& GetForks() const { return m_forks; }
+    void SetForks(Forks forks);
+
     void SetMode(Mode mode);
     void SetWritesAllValues(bool bAll);
 
@@ -55,13 +53,7 @@ public:
     bool ReadObject(const IClassProperty* pParent, IPropHandler& object) const;
 
 private:
-    using Forks = std::map<CString, std::unique_ptr<Kernel::CPropertyNode>>;
-
-    friend ORVELCOMMON_API int XMLSaveAllUsedForksToArchive(const KTClassPropertySession&, KTCompressionArchive&);
-    friend ORVELCOMMON_API int XMLLoadAllForksFromArchive(KTClassPropertySession&, const KTCompressionArchive&);
-
     KTClassPropertySession() = default;
-    bool IsAttachedTo(const KTCompressionArchive& archive) const;
     void ApplyPolicies();
 
     Forks m_forks;
@@ -69,3 +61,11 @@ private:
     Mode m_mode = Mode::Saving;
     bool m_bWritesAllValues = false;
 };
+
+/// Stores each fork of the session that holds anything as an entry of a new archive, through the session's marshaller.
+/// Answers how many it stored, or -1 when one could not be stored or no marshaller for that archive is attached.
+ORVELCOMMON_API int XMLSaveAllUsedForksToArchive(const KTClassPropertySession& session, KTCompressionArchive& archive);
+
+/// Replaces the session's forks by those of an open archive, through the session's marshaller. Answers how many there
+/// are, or -1, with the session as it was, when any is damaged or no marshaller for that archive is attached.
+ORVELCOMMON_API int XMLLoadAllForksFromArchive(KTClassPropertySession& session, const KTCompressionArchive& archive);
