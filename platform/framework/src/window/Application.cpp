@@ -1,0 +1,3 @@
+#include "Internals.h"
+
+void TellThreadOfEnd(const CWnd&) {}
