@@ -84,7 +84,7 @@ once() {
 # Starts a virtual display in the sandbox and makes it the current one.
 start_display() {
     mkfifo "$sandbox/display"
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset -extension GLX \
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset -extension GLX -fbdir "$sandbox" \
         3>"$sandbox/display" >"$sandbox/display.log" 2>&1 &
     display_process=$!
     local number
