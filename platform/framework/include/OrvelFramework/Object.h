@@ -31,6 +31,8 @@ struct ORVELFRAMEWORK_API CRuntimeClass
 
     /// True for the class itself too.
     bool IsDerivedFrom(const CRuntimeClass* pBase) const;
+    /// The same by stored name, for a lower layer that cannot include the class.
+    bool IsDerivedFrom(const char* pszName) const;
 
     /// The creatable or serial class with exactly that name, or null. The application's classes come first, then those
     /// of the extension modules in the order of their chain, then those of any other module.
@@ -52,6 +54,7 @@ public:
     virtual CRuntimeClass* GetRuntimeClass() const;
 
     bool IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }
+    bool IsKindOf(const char* pszName) const { return GetRuntimeClass()->IsDerivedFrom(pszName); }
     bool IsSerializable() const { return GetRuntimeClass()->m_wSchema != CRuntimeClass::kNoSchema; }
 
     /// Stores or loads the object's state. This class has none.

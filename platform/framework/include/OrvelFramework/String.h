@@ -3,6 +3,7 @@
 #include <OrvelFramework/Base.h>
 
 #include <compare>
+#include <concepts>
 #include <cstdarg>
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ public:
     bool IsEmpty() const { return m_text.empty(); }
     /// The terminator can be read too.
     Char GetAt(int nIndex) const;
-    Char operator[](int nIndex) const { return GetAt(nIndex); }
+    Char operator[](std::integral auto nIndex) const { return GetAt(static_cast<int>(nIndex)); }
     const Char* begin() const { return m_text.data(); }
     const Char* end() const { return m_text.data() + m_text.size(); }
 

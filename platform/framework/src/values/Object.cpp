@@ -36,6 +36,14 @@ bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBase) const
     return false;
 }
 
+bool CRuntimeClass::IsDerivedFrom(const char* pszName) const
+{
+    for (const CRuntimeClass* pClass = this; pClass && pszName; pClass = pClass->m_pfnGetBaseClass())
+        if (std::string_view(pszName) == pClass->m_lpszClassName)
+            return true;
+    return false;
+}
+
 CRuntimeClass* CRuntimeClass::FromName(LPCSTR pszName)
 {
     if (!pszName)
