@@ -26,7 +26,8 @@ IMPLEMENT_SERIAL_AS(Record, CObject, VERSIONABLE_SCHEMA | 10, "StoredRecord")
 
 auto Load(const wchar_t* pszName)
 {
-    return std::unique_ptr<HINSTANCE__, decltype(&FreeLibrary)>(LoadLibraryW(FixturePath(pszName).c_str()), FreeLibrary);
+    return std::unique_ptr<HINSTANCE__, decltype(&FreeLibrary)>(LoadLibraryW(FixturePath(pszName).c_str()),
+                                                                FreeLibrary);
 }
 
 std::wstring StringOf(UINT nID)

@@ -4,6 +4,7 @@
 #include <support/Support.h>
 #include <support/Watchdog.h>
 
+#include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/Exception.h>
 
 namespace
@@ -74,6 +75,17 @@ class Supervisor : public testing::EmptyTestEventListener
     std::vector<HWND> m_windowsBefore;
     bool m_bScreenshotTaken = false;
 };
+
+void ObserveReports()
+{
+    SetExceptionObserver([](const char* pszBoundary, const char* pszWhat) {
+        OnReport(Report::Exception, std::string(pszBoundary) + ": " + pszWhat);
+    });
+    KTSetAssertObserver([](const char* pszMessage, const char* pszModule, const char* pszSource, int nLine) {
+        OnReport(Report::Contract,
+                 CStringA::Formatted("%s: %s at %s:%d", pszModule, pszMessage, pszSource, nLine).GetString());
+    });
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,9 +93,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     Watchdog::Start();
     InitCommonControls();
-    SetExceptionObserver([](const char* pszBoundary, const char* pszWhat) {
-        OnReport(Report::Exception, std::string(pszBoundary) + ": " + pszWhat);
-    });
+    ObserveReports();
 
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Supervisor);
