@@ -1,6 +1,7 @@
 #include <support/MessageLoop.h>
 
-#include <windows.h>
+#include <OrvelFramework/App.h>
+#include <OrvelFramework/Exception.h>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,17 @@ bool IsTimer(const MSG& msg)
 
 void Dispatch(MSG& msg)
 {
+    if (CatchAtBoundary("pre-translation", TRUE, [&] { return AfxPreTranslateMessage(&msg); }))
+        return;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
 }
 
-void DoIdleWork() {}
+void DoIdleWork()
+{
+    // Temporary wrappers are not freed: the test's body holds them across steps as a handler would.
+    CatchAtBoundary("idle work", [] { AfxGetThread()->OnIdle(0); });
+}
 
 class Loop
 {

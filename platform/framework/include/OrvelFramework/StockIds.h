@@ -15,17 +15,6 @@
 #define WM_INITIALUPDATE 0x0364
 /// Sent to a window at idle time by its modal loop. lParam counts the calls; a non-zero answer asks for another.
 #define WM_KICKIDLE 0x036A
-/// Tells a pop-up frame what has happened to the top-level frame that owns it. wParam is one of the FS_ values.
-#define WM_FLOATSTATUS 0x036D
-/// Ends a passing status text: as WM_SETMESSAGESTRING, but a frame whose menu is open keeps the menu's prompt.
-#define WM_POPMESSAGESTRING 0x0375
-
-#define FS_SHOW 0x0001
-#define FS_HIDE 0x0002
-#define FS_ACTIVATE 0x0004
-#define FS_DEACTIVATE 0x0008
-#define FS_ENABLE 0x0010
-#define FS_DISABLE 0x0020
 
 // ---- Child windows of a frame
 
@@ -88,6 +77,7 @@
 #define AFX_IDS_MDICHILD 0xEF1F
 
 #define AFX_IDS_HIDE 0xF011
+#define AFX_IDP_FAILED_TO_LAUNCH_HELP 0xF107
 
 /// What data exchange says about input that it refuses.
 #define AFX_IDP_PARSE_INT 0xF110

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <OrvelFramework/StockIds.h>
+#include <OrvelFramework/Wnd.h>
+
+class CFrameWnd;
+struct CCreateContext;
+
+/// A frame's window style: the frame takes the size that its bars ask for.
+constexpr DWORD FWS_SNAPTOBARS = 0x2000;
+
+/// Something outside a frame that follows its layout, such as the editor of an embedded object.
+class CFrameHook
+{
+public:
+    virtual void OnRecalcLayout() = 0;
+
+protected:
+    ~CFrameHook() = default;
+};
+
+/// A top-level window with a menu, accelerators and a status text, which lays out its bars round one central pane.
+///
+/// A frame lives on the heap and deletes itself when its window ends, also when the window could not be created.
+class ORVELFRAMEWORK_API CFrameWnd : public CWnd
+{
+    DECLARE_DYNCREATE(CFrameWnd)
+
+public:
+    /// Leaves position and size to Windows.
+    static const CRect rectDefault;
+
+    /// Work put off until idle time: the bits of m_nIdleFlags.
+    enum IdleFlags : UINT
+    {
+        idleMessage = 0x1, ///< Show the idle status text.
+        idleNotify = 0x4,  ///< Tell m_pNotifyHook of the next layout.
+        idleLayout = 0x8,
+    };
+
+    /// The parent becomes the owner. The menu comes from the module chain.
+    virtual BOOL Create(LPCWSTR pszClassName, LPCWSTR pszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+                        const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCWSTR pszMenuName = nullptr,
+                        DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
+    /// Creates the frame with the title (up to the first line break), menu, icon and accelerators that have the given
+    /// identifier, as far as they exist, and sends WM_INITIALUPDATE to its descendants.
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW, CWnd* pParentWnd = nullptr,
+                           CCreateContext* pContext = nullptr);
+    BOOL LoadAccelTable(LPCWSTR pszResourceName);
+
+    /// Shows the frame in front of the others; by default as it is, or restored if it is minimised.
+    virtual void ActivateFrame(int nCmdShow = -1);
+
+    const CString& GetTitle() const { return m_strTitle; }
+    void SetTitle(LPCWSTR pszTitle) { m_strTitle = pszTitle; }
+
+    /// Gives each bar its place and the rest, less m_rectBorder, to the pane AFX_IDW_PANE_FIRST. A call made during a
+    /// layout does nothing. bNotify tells m_pNotifyHook.
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
+    /// Asks for one layout at the next idle time.
+    void DelayRecalcLayout(BOOL bNotify = TRUE) { m_nIdleFlags |= idleLayout | (bNotify ? UINT{idleNotify} : 0); }
+
+    void SetMessageText(LPCWSTR pszText) { SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(pszText)); }
+    void SetMessageText(UINT nID) { SendMessage(WM_SETMESSAGESTRING, nID); }
+    /// The status text of a command: its string up to the first line break.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
+    /// The window whose text is the status text: the descendant AFX_IDW_STATUS_BAR, or null.
+    virtual CWnd* GetMessageBar();
+
+    BOOL IsFrameWnd() const override { return TRUE; }
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    /// Commands go to the frame, then to the application.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    /// Whether menu items that have no handler are greyed.
+    BOOL m_bAutoMenuEnable = TRUE;
+    HACCEL m_hAccelTable = nullptr;
+    /// Margins kept free round the central pane.
+    CRect m_rectBorder{0, 0, 0, 0};
+    UINT m_nIdleFlags = 0;
+    /// A ShowWindow command to carry out at the next idle time, after the layout; -1 for none.
+    int m_nShowDelay = -1;
+    CFrameHook* m_pNotifyHook = nullptr;
+    /// Asked before the frame closes; FALSE keeps it open.
+    BOOL(CALLBACK* m_lpfnCloseProc)(CFrameWnd* pFrame) = nullptr;
+
+protected:
+    /// What every kind of frame is created by. After FALSE the object is gone.
+    BOOL CreateFrame(DWORD dwExStyle, LPCWSTR pszClassName, LPCWSTR pszTitle, DWORD dwStyle, const RECT& rect,
+                     CWnd* pParentWnd, HMENU hMenuOrID, CCreateContext* pContext);
+    /// Makes the windows inside the frame. FALSE fails the creation.
+    virtual BOOL OnCreateClient(LPCREATESTRUCT pCreate, CCreateContext* pContext);
+    void PostNcDestroy() override;
+
+    /// Whether the caption is to look active together with the owner's.
+    virtual bool SharesActivation() const { return false; }
+    /// Paints the captions of this frame and of those that it shares activation with, given the window that is active.
+    void SynchroniseCaptions(HWND hActive);
+
+    int OnCreate(LPCREATESTRUCT pCreate);
+    void OnClose();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimised);
+    BOOL OnNcActivate(BOOL bActive);
+    /// The frames that this one owns are disabled and enabled with it.
+    void OnEnable(BOOL bEnable);
+    void OnInitMenuPopup(CMenu* pMenu, UINT nIndex, BOOL bSysMenu);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu);
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    /// Answers a tooltip with the part of the command's string between its first and second line break.
+    BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+
+    CString m_strTitle;
+    BOOL m_bInRecalcLayout = FALSE;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static HWND ActivationLeader(HWND hWnd);
+    void SnapToBars();
+    void UpdateMenuItems(CMenu& menu, bool bMenuBar);
+    void UpdateMenuBarItems();
+
+    UINT m_nIDLastMessage = 0;
+    bool m_bStayActive = false;
+    bool m_bDisabledWithOwner = false;
+};

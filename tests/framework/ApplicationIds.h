@@ -1,0 +1,18 @@
+#pragma once
+
+#define IDR_TEST_FRAME 7100
+#define IDD_ORDER 7101
+#define IDD_PAGE 7102
+
+#define IDC_NAME 7110
+#define IDC_COPIES 7111
+#define IDC_SCALE 7112
+#define IDC_COLLATE 7113
+#define IDC_PORTRAIT 7114
+#define IDC_LANDSCAPE 7115
+
+#define ID_TEST_GRID 0x9C00
+#define ID_TEST_UNHANDLED 0x9C01
+#define ID_TEST_OF_APP 0x9C02
+#define ID_TEST_ON_BAR 0x9C03
+#define ID_TEST_SPARE 0x9C04
