@@ -28,12 +28,6 @@ class Panel : public KTObject
         return pNode->ResetsMissingValues();
     }
 
-    void Serialize(CArchive& ar) override
-    {
-        KTFF::SerializeSchema(ar, 10, 11);
-        KTFF::SerializeAsDWord(ar, nWidth);
-    }
-
     int nWidth = 0;
 };
 
@@ -157,6 +151,22 @@ TEST(CompressionArchive, LeavesTheFileAloneWhenItIsTooLargeToReadBack)
     archive.SetEntry(L"", Bytes(KTCompressionArchive::kMostBytes));
     EXPECT_FALSE(archive.CloseArchive());
     EXPECT_TRUE(std::ranges::equal(file.GetBytes(), saved));
+}
+
+TEST(SchemaRecord, AnswersTheStoredVersionAndRefusesOneThatIsNotKnown)
+{
+    CMemFile file;
+    CArchive storing(&file, CArchive::store);
+    EXPECT_EQ(KTFF::SerializeSchema(storing, 9, 10), 10);
+
+    const auto Read = [&](int nOldest, int nNewest) {
+        file.SeekToBegin();
+        CArchive loading(&file, CArchive::load);
+        return KTFF::SerializeSchema(loading, nOldest, nNewest);
+    };
+    EXPECT_EQ(Read(10, 11), 10);
+    EXPECT_THROW(Read(11, 12), CArchiveException);
+    EXPECT_THROW(Read(8, 9), CArchiveException);
 }
 
 } // namespace
