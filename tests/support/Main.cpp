@@ -5,6 +5,7 @@
 #include <support/Watchdog.h>
 
 #include <OrvelCommon/KTVerify.h>
+#include <OrvelCommon/KTWndT.h>
 #include <OrvelFramework/Exception.h>
 
 namespace
@@ -84,6 +85,9 @@ void ObserveReports()
     KTSetAssertObserver([](const char* pszMessage, const char* pszModule, const char* pszSource, int nLine) {
         OnReport(Report::Contract,
                  CStringA::Formatted("%s: %s at %s:%d", pszModule, pszMessage, pszSource, nLine).GetString());
+    });
+    KTSetFaultObserver([](DWORD dwCode, const void* pAddress) {
+        OnReport(Report::Fault, CStringA::Formatted("%08lX at %p", dwCode, pAddress).GetString());
     });
 }
 } // namespace

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDD_IN_BOTH_MODULES 9201

@@ -1,0 +1,160 @@
+#include "DialogIds.h"
+
+#include <support/Support.h>
+
+#include <OrvelCommon/KTDialog.h>
+#include <OrvelCommon/KTDrawing.h>
+#include <OrvelCommon/KTWndT.h>
+#include <OrvelFramework/Exception.h>
+#include <OrvelFramework/GdiObjects.h>
+
+namespace
+{
+constexpr UINT WM_RUN = WM_APP;
+constexpr LRESULT kHandled = 42;
+
+void TouchForbiddenMemory()
+{
+    int* volatile pNowhere = reinterpret_cast<int*>(16);
+    *pNowhere = 1;
+}
+
+/// A child window that runs any code inside its window procedure.
+template <class Base>
+class Runner : public Base
+{
+public:
+    explicit Runner(HWND hParent) { this->Create(nullptr, L"", 0, CRect(), CWnd::FromHandle(hParent), 1); }
+
+    LRESULT Run(const std::function<void()>& action)
+    {
+        return this->SendMessage(WM_RUN, 0, reinterpret_cast<LPARAM>(&action));
+    }
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message != WM_RUN)
+            return Base::OnWndMsg(message, wParam, lParam, pResult);
+        (*reinterpret_cast<const std::function<void()>*>(lParam))();
+        *pResult = kHandled;
+        return TRUE;
+    }
+};
+
+class GuardedWindow : public UiTest
+{
+protected:
+    HostWindow host;
+    Runner<KTWndT<CWnd>> guarded{host};
+};
+
+TEST_F(GuardedWindow, SurvivesFaultsAndExceptionsInTurn)
+{
+    const ExpectedReports faults(Report::Fault);
+    const ExpectedReports exceptions(Report::Exception);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(guarded.Run(TouchForbiddenMemory), 0);
+        EXPECT_EQ(guarded.Run(AfxThrowInvalidArgException), 0);
+        EXPECT_EQ(guarded.Run([] {}), kHandled);
+    }
+    EXPECT_THAT(faults.Texts(), testing::Each(testing::StartsWith("C0000005")));
+    EXPECT_EQ(faults.Count(), 3);
+    EXPECT_EQ(exceptions.Count(), 3);
+}
+
+TEST_F(GuardedWindow, LeavesAnOuterHandlerItsMessageAfterAFaultFurtherIn)
+{
+    const ExpectedReports faults(Report::Fault);
+    Runner<CWnd> outer(host);
+    Runner<CWnd> inner(host);
+
+    const LRESULT result = outer.Run([&] {
+        EXPECT_EQ(guarded.Run([&] { inner.Run(TouchForbiddenMemory); }), 0);
+        EXPECT_EQ(CWnd::GetCurrentMessage()->hwnd, outer.m_hWnd);
+    });
+    EXPECT_EQ(result, kHandled);
+}
+
+TEST_F(GuardedWindow, StopsAFaultAtTheInnermostGuardThatIsStillRunning)
+{
+    const ExpectedReports faults(Report::Fault);
+    const ExpectedReports exceptions(Report::Exception);
+    EXPECT_EQ(guarded.Run([&] { guarded.Run(TouchForbiddenMemory); }), kHandled);
+
+    const auto faultAfterAnException = [&] {
+        guarded.Run(AfxThrowInvalidArgException);
+        TouchForbiddenMemory();
+    };
+    EXPECT_EQ(guarded.Run(faultAfterAnException), 0);
+    EXPECT_EQ(faults.Count(), 2);
+}
+
+TEST_F(GuardedWindow, GivesUpOnAllWindowsOfAKindThatKeepsFaulting)
+{
+    struct Unsound : CWnd
+    {
+    };
+    Runner<KTWndT<Unsound>> faulty(host);
+    Runner<KTWndT<Unsound>> sibling(host);
+
+    const ExpectedReports faults(Report::Fault);
+    for (int i = 0; i < 2 * KT_FAULT_LIMIT; ++i)
+        faulty.Run(TouchForbiddenMemory);
+    EXPECT_EQ(faults.Count(), KT_FAULT_LIMIT);
+    EXPECT_EQ(sibling.Run([] {}), 0);
+    EXPECT_EQ(guarded.Run([] {}), kHandled);
+
+    sibling.DestroyWindow();
+    EXPECT_EQ(sibling.m_hWnd, nullptr);
+}
+
+TEST(FaultFilter, LeavesBreakpointsAndStackOverflowsToOthers)
+{
+    bool bFaulted = false;
+    for (const DWORD dwCode : {EXCEPTION_BREAKPOINT, EXCEPTION_STACK_OVERFLOW})
+        EXPECT_EQ(KTWndProcExceptionFilter(dwCode, nullptr, bFaulted), EXCEPTION_CONTINUE_SEARCH);
+}
+
+using DialogBases = UiTest;
+
+TEST_F(DialogBases, TakeTheTemplateFromTheApplicationOrFromTheGivenModule)
+{
+    const HMODULE hModule = LoadLibraryW(FixturePath(L"OtherDialogs.dll").c_str());
+    const auto captionOf = [&](CDialog&& dialog) {
+        const auto answer = user.Start([&] { return dialog.DoModal(); });
+        const std::wstring caption = TextOf(dialog);
+        user.Click(GetDlgItem(dialog, IDOK));
+        EXPECT_EQ(answer.Value(), IDOK);
+        return caption;
+    };
+    EXPECT_EQ(captionOf(KTBaseDialog(IDD_IN_BOTH_MODULES)), L"Application");
+    EXPECT_EQ(captionOf(KTResourceDialog(IDD_IN_BOTH_MODULES, hModule)), L"Module");
+    FreeLibrary(hModule);
+}
+
+using WindowPicture = UiTest;
+
+TEST_F(WindowPicture, ShowsTheFrameAndTheChildren)
+{
+    const HostWindow host;
+    CWnd panel;
+    panel.Create(L"Static", L"", WS_VISIBLE | WS_BORDER | WS_CLIPCHILDREN | SS_WHITERECT, CRect(20, 20, 82, 62),
+                 CWnd::FromHandle(host), 1);
+    CWnd child;
+    const COLORREF red = RGB(255, 0, 0);
+    child.Create(AfxRegisterWndClass(0, nullptr, CreateSolidBrush(red)), L"", WS_VISIBLE, CRect(5, 5, 25, 15), &panel,
+                 1);
+    user.Settle();
+
+    const std::unique_ptr<CBitmap> pBitmap(KTAfxHelper::GetBitmapFromWindow(panel));
+    const Picture picture = Picture::Of(*pBitmap);
+    EXPECT_EQ(CSize(picture.Width(), picture.Height()), CSize(62, 42));
+    EXPECT_EQ(CRect(picture.BoundsOf(red)), CRect(6, 6, 26, 16));
+    EXPECT_TRUE(LeaksNoGdiObjects([&] { delete KTAfxHelper::GetBitmapFromWindow(panel); }));
+
+    panel.DestroyWindow();
+    EXPECT_EQ(KTAfxHelper::GetBitmapFromWindow(panel), nullptr);
+}
+} // namespace
