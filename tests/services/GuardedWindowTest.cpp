@@ -59,9 +59,12 @@ TEST_F(GuardedWindow, SurvivesFaultsAndExceptionsInTurn)
         EXPECT_EQ(guarded.Run(AfxThrowInvalidArgException), 0);
         EXPECT_EQ(guarded.Run([] {}), kHandled);
     }
-    EXPECT_THAT(faults.Texts(), testing::Each(testing::StartsWith("C0000005")));
-    EXPECT_EQ(faults.Count(), 3);
     EXPECT_EQ(exceptions.Count(), 3);
+
+    // Raised by hand, because an emulated processor does not say which fault it had.
+    EXPECT_EQ(guarded.Run([] { RaiseException(EXCEPTION_INT_DIVIDE_BY_ZERO, 0, 0, nullptr); }), 0);
+    ASSERT_EQ(faults.Count(), 4);
+    EXPECT_THAT(faults.Texts().back(), testing::StartsWith("C0000094"));
 }
 
 TEST_F(GuardedWindow, LeavesAnOuterHandlerItsMessageAfterAFaultFurtherIn)
