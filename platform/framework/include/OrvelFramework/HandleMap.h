@@ -16,6 +16,9 @@ public:
     HandleMapBase(const HandleMapBase&) = delete;
     HandleMapBase& operator=(const HandleMapBase&) = delete;
 
+    /// Deletes one thread's temporaries in every map.
+    static void FreeAllTemporariesOf(DWORD dwThread);
+
 protected:
     HandleMapBase() = default;
     ~HandleMapBase() = default;
@@ -36,7 +39,6 @@ protected:
     };
 
 private:
-    friend void FreeTemporaryWrappers();
     virtual void FreeTemporariesOf(DWORD dwThread) = 0;
 
     mutable SRWLOCK m_lock = SRWLOCK_INIT;

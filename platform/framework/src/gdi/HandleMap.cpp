@@ -15,8 +15,13 @@ void HandleMapBase::Enrol()
     }
 }
 
-void FreeTemporaryWrappers()
+void HandleMapBase::FreeAllTemporariesOf(DWORD dwThread)
 {
     for (HandleMapBase* pMap = s_pFirstMap.load(); pMap; pMap = pMap->m_pNext)
-        pMap->FreeTemporariesOf(GetCurrentThreadId());
+        pMap->FreeTemporariesOf(dwThread);
+}
+
+void FreeTemporaryWrappers()
+{
+    HandleMapBase::FreeAllTemporariesOf(GetCurrentThreadId());
 }

@@ -3,6 +3,7 @@
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/HandleMap.h>
 #include <OrvelFramework/Module.h>
+#include <OrvelFramework/Wnd.h>
 
 #include <utility>
 
@@ -80,4 +81,14 @@ BOOL CImageList::DrawEx(CDC* pDC, int nImage, POINT pt, SIZE size, COLORREF back
 {
     return ImageList_DrawEx(m_hImageList, nImage, HandleOf(pDC), pt.x, pt.y, size.cx, size.cy, background, blend,
                             nStyle);
+}
+
+BOOL CImageList::DragEnter(const CWnd* pLockedWnd, CPoint pt)
+{
+    return ImageList_DragEnter(HandleOf(pLockedWnd), pt.x, pt.y);
+}
+
+BOOL CImageList::DragLeave(const CWnd* pLockedWnd)
+{
+    return ImageList_DragLeave(HandleOf(pLockedWnd));
 }
