@@ -5,7 +5,6 @@ jobs=${ORVEL_JOBS:-$(nproc)}
 
 build_packages=(g++-mingw-w64-i686-posix libz-mingw-w64-dev libboost-dev googletest cmake ninja-build ccache lld gcc)
 run_packages=(wine wine32:i386 wine64 fonts-wine fonts-liberation xvfb xauth xdotool imagemagick)
-packages_without_32_bits=(g++-mingw-w64-x86-64-posix qemu-user)
 
 fail() {
     echo "${0##*/}: $*" >&2
@@ -40,7 +39,7 @@ install_packages() {
 # Installs everything that it takes to build and run.
 set_up() {
     install_packages "${build_packages[@]}" "${run_packages[@]}"
-    [ "$("$root/scripts/lib/native-bits")" = 32 ] || install_packages "${packages_without_32_bits[@]}"
+    [ "$("$root/scripts/lib/native-bits")" = 32 ] || install_packages g++-mingw-w64-x86-64-posix
 }
 
 # The name of the preset `check` or `release`. ORVEL_BITS=32 asks for 32 bits even where they must be emulated.

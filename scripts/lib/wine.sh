@@ -7,11 +7,29 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/orvelui
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 screen=${ORVEL_SCREEN:-1280x1024}
 
-export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDEBUG=${WINEDEBUG:--all,err+seh,err+module}
 export LC_ALL=C.UTF-8
+
+# Hints text as Windows does, so that it is drawn as wide as it is measured.
+export FREETYPE_PROPERTIES=truetype:interpreter-version=35
 
 # Without the debugger a crash ends the program and does not hang it.
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
+
+# fetch_emulator FOLDER: unpacks qemu-i386 from Debian's backports, leaving the system's package sources as they are.
+# Debian 12's own shares one descriptor table among threads, which Wine does not survive.
+fetch_emulator() {
+    echo "Fetching qemu-user from Debian's backports into $1 (once)" >&2
+    local apt=$1/apt suite
+    suite=$(source /etc/os-release && echo "$VERSION_CODENAME-backports")
+    mkdir -p "$apt/lists/partial"
+    echo "deb [arch=amd64] $(apt-get indextargets --no-release-info --format "\$(REPO_URI)" | sed -n 1p) $suite main" >"$apt/sources.list"
+    local options=(-qq -o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=- -o Dir::Cache="$apt"
+        -o Dir::State::Lists="$apt/lists" -o APT::Sandbox::User="$(id -un)")
+    (cd "$apt" && apt-get "${options[@]}" update && apt-get "${options[@]}" download "qemu-user/$suite") >&2
+    dpkg-deb --fsys-tarfile "$apt"/qemu-user_*.deb | tar -x -C "$1" --strip-components=3 ./usr/bin/qemu-i386
+    rm -r "$apt"
+}
 
 # Where the kernel refuses 32-bit code, Wine's loader runs under a user-mode emulator. Wine starts every process
 # through a "preloader" that it looks for beside the loader, so a copy of the loader gets one that calls the emulator.
@@ -21,7 +39,8 @@ make_emulated_wine() {
     ln -sf /usr/lib/wine/wineserver* "$1/lib/wine"
     ln -sfn /usr/lib/i386-linux-gnu "$1/lib/i386-linux-gnu"
     ln -sfn /usr/share "$1/share"
-    printf '#!/bin/sh\nexec qemu-i386 "$@"\n' >"$1/lib/wine/wine-preloader"
+    fetch_emulator "$1"
+    printf '#!/bin/sh\nexec "%s" "$@"\n' "$1/qemu-i386" >"$1/lib/wine/wine-preloader"
     chmod +x "$1/lib/wine/wine-preloader"
 }
 
@@ -49,9 +68,8 @@ choose_wine() {
         export WINEARCH=win32
         wine=(wine)
         if [ "$("$lib/native-bits")" = 64 ]; then
-            local emulated=$cache/emulated-$(wine_stamp)
+            local emulated=$cache/emulator-$(wine_stamp)
             once "$emulated" make_emulated_wine "$emulated"
-            preload emulator-fixes
             wine=(env WINELOADERNOEXEC=1 "$emulated"/lib/wine/{wine-preloader,wine})
         fi
     else
@@ -97,8 +115,8 @@ make_full_prefix() {
     export WINEPREFIX=$full_prefix
     "${wine[@]}" wineboot --init >"$cache/wineboot.log" 2>&1 || { cat "$cache/wineboot.log" >&2; exit 1; }
 
-    # The caption buttons are drawn with a font that Debian keeps where Wine does not look.
-    cp /usr/share/wine/fonts/*.ttf "$full_prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+    # The caption buttons are drawn with a font that Debian keeps where Wine does not look. For Tahoma, see prefix.reg.
+    find /usr/share/wine/fonts -name '*.ttf' -not -name 'tahoma*' -exec cp -t "$full_prefix/drive_c/windows/Fonts" {} +
     "${wine[@]}" regedit /s "$lib/prefix.reg"
     wineserver --wait
 
@@ -162,8 +180,8 @@ explain_addresses() {
             file=${BASH_REMATCH[1]//\\//}
             base=$($tools-objdump -p "$file" | awk '$1 == "ImageBase" { print "0x" $2 }')
             $tools-addr2line -Cfpe "$file" "$(printf %x $((base + BASH_REMATCH[2])))" |
-                sed -E 's|^(.{140}).* at |\1... at |; s| at [^ ]*\.\./\.\./| at |; s|^|  in |'
-        else
+                sed -E '/^\?\? |CRTStartup|googletest|\/c\+\+\//d; s|^(.{140}).* at |\1... at |; s|^|  in |'
+        elif [[ $line != '  at C:'* ]]; then
             printf '%s\n' "$line"
         fi
     done
