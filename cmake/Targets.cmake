@@ -4,6 +4,11 @@ set(ORVEL_SYSTEM_HEADERS
     <windows.h> <commctrl.h> <algorithm> <array> <cmath> <functional> <list> <map> <memory> <optional> <span>
     <string> <string_view> <unordered_map> <utility> <vector>)
 
+# What nearly everything above the platform includes.
+set(ORVEL_FRAMEWORK_HEADERS
+    <OrvelFramework/App.h> <OrvelFramework/Collections.h> <OrvelFramework/DC.h> <OrvelFramework/Dialog.h>
+    <OrvelFramework/FrameWnd.h> <OrvelFramework/Menu.h> <OrvelFramework/Wnd.h>)
+
 # Adds those of the folders, given by name or pattern, that have a CMakeLists.txt.
 function(orvel_add_subdirectories)
     foreach(pattern ${ARGN})

@@ -6,12 +6,15 @@
 
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelCommon/KTWndT.h>
+#include <OrvelFramework/App.h>
 #include <OrvelFramework/Exception.h>
 
 namespace
 {
 /// Windows that the system makes for a thread, and keeps.
 constexpr std::wstring_view kSystemClasses[] = {L"IME", L"Wine IME", L"#32768", L"#32772"};
+
+constexpr LONG kIdleStepThatFreesTemporaries = 1;
 
 std::string NameOf(const testing::TestInfo& test)
 {
@@ -33,6 +36,8 @@ class Supervisor : public testing::EmptyTestEventListener
         m_testName = NameOf(test);
         m_bScreenshotTaken = false;
         Watchdog::Watch(m_testName);
+        m_app.emplace(L"OrvelUI Tests")
+            .SetProfileStore(CProfileStore::InRegistry(HKEY_CURRENT_USER, ScratchKey().c_str()));
         m_windowsBefore = TopLevelWindows();
         Input::MoveTo({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
     }
@@ -53,6 +58,8 @@ class Supervisor : public testing::EmptyTestEventListener
         EXPECT_FALSE(user.IsInModalLoop()) << "A modal loop is still running";
         AfterEveryTest::RunAll();
         DestroyLeftOverWindows();
+        m_app->OnIdle(kIdleStepThatFreesTemporaries);
+        m_app.reset();
         SetVisualStyles(true);
         ClearScratch();
         EXPECT_TRUE(HeapsAreValid());
@@ -72,6 +79,7 @@ class Supervisor : public testing::EmptyTestEventListener
         }
     }
 
+    std::optional<CWinApp> m_app;
     std::string m_testName;
     std::vector<HWND> m_windowsBefore;
     bool m_bScreenshotTaken = false;

@@ -26,16 +26,19 @@ ExpectedReports::~ExpectedReports()
         ADD_FAILURE() << "The expected " << NameOf(m_kind) << " did not come";
 }
 
+ExpectedReports* ExpectedReports::Find(Report kind)
+{
+    ExpectedReports* pExpected = s_pInnermost;
+    while (pExpected && pExpected->m_kind != kind)
+        pExpected = pExpected->m_pOuter;
+    return pExpected;
+}
+
 void OnReport(Report kind, const std::string& text)
 {
-    for (ExpectedReports* pExpected = s_pInnermost; pExpected; pExpected = pExpected->m_pOuter)
-    {
-        if (pExpected->m_kind == kind)
-        {
-            pExpected->m_texts.push_back(text);
-            return;
-        }
-    }
-    ADD_FAILURE() << "Unexpected " << NameOf(kind) << ": " << text;
+    if (ExpectedReports* pExpected = ExpectedReports::Find(kind))
+        pExpected->m_texts.push_back(text);
+    else
+        ADD_FAILURE() << "Unexpected " << NameOf(kind) << ": " << text;
 }
 } // namespace Support

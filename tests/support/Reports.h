@@ -26,11 +26,16 @@ public:
     ExpectedReports(const ExpectedReports&) = delete;
     ExpectedReports& operator=(const ExpectedReports&) = delete;
 
+    /// Whether reports of a kind are being collected now.
+    static bool Expect(Report kind) { return Find(kind) != nullptr; }
+
     int Count() const { return static_cast<int>(m_texts.size()); }
     const std::vector<std::string>& Texts() const { return m_texts; }
 
 private:
     friend void OnReport(Report kind, const std::string& text);
+
+    static ExpectedReports* Find(Report kind);
 
     Report m_kind;
     ExpectedReports* m_pOuter;

@@ -1,5 +1,7 @@
 #include <support/Watchdog.h>
 
+#include <support/Reports.h>
+
 #include <windows.h>
 
 #include <csignal>
@@ -11,10 +13,12 @@ namespace
 {
 constexpr int kDefaultLimitSeconds = 120;
 constexpr DWORD kMillisecondsPerSecond = 1000;
-constexpr int kMostFrames = 24;
+constexpr int kMostFrames = 40;
+constexpr int kMostFaultsTold = 2;
 constexpr UINT kExitCode = 3;
 
 char s_szTest[256] = "start-up";
+int s_nFaultsTold = 0;
 HANDLE s_hProgress = nullptr;
 HANDLE s_hTestThread = nullptr;
 
@@ -80,33 +84,59 @@ void SayCallStack(const CONTEXT& context)
 }
 #endif
 
-[[noreturn]] void Die(const char* pszWhat, const CONTEXT& context)
+[[noreturn]] void Die(const char* pszWhat)
 {
     Say("[  FAILED  ] %s %s\n", s_szTest, pszWhat);
-    SayCallStack(context);
     TerminateProcess(GetCurrentProcess(), kExitCode);
     __builtin_unreachable();
 }
 
-LONG WINAPI OnCrash(EXCEPTION_POINTERS* pException)
+const char* NameOfFault(DWORD dwCode)
 {
-    switch (pException->ExceptionRecord->ExceptionCode)
+    switch (dwCode)
     {
     case EXCEPTION_ILLEGAL_INSTRUCTION:
-        Die("crashed: undefined behaviour was trapped", *pException->ContextRecord);
+        return "undefined behaviour was trapped";
     case EXCEPTION_ACCESS_VIOLATION:
-        Die("crashed: access violation", *pException->ContextRecord);
+        return "access violation";
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+        return "division by zero";
     default:
-        Say("Exception 0x%08lx\n", pException->ExceptionRecord->ExceptionCode);
-        Die("crashed", *pException->ContextRecord);
+        return nullptr;
     }
+}
+
+LONG WINAPI OnCrash(EXCEPTION_POINTERS* pException)
+{
+    const DWORD dwCode = pException->ExceptionRecord->ExceptionCode;
+    if (!NameOfFault(dwCode))
+    {
+        Say("Exception 0x%08lx\n", dwCode);
+        SayCallStack(*pException->ContextRecord);
+    }
+    Die("crashed");
+}
+
+/// A fault in a window procedure never counts as unhandled, because a guard or the system swallows it. Where it
+/// happened can only be told at once.
+LONG WINAPI OnFirstChance(EXCEPTION_POINTERS* pException)
+{
+    const EXCEPTION_RECORD& record = *pException->ExceptionRecord;
+    const char* pszFault = NameOfFault(record.ExceptionCode);
+    if (pszFault && !ExpectedReports::Expect(Report::Fault) && s_nFaultsTold++ < kMostFaultsTold)
+    {
+        Say("A fault in %s: %s\n", s_szTest, pszFault);
+        SayCallStack(*pException->ContextRecord);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
 }
 
 void OnAbort(int)
 {
     CONTEXT context = {};
     RtlCaptureContext(&context);
-    Die("aborted", context);
+    SayCallStack(context);
+    Die("aborted");
 }
 
 DWORD WINAPI WatchForHang(void*)
@@ -119,12 +149,14 @@ DWORD WINAPI WatchForHang(void*)
     CONTEXT context = {.ContextFlags = CONTEXT_FULL};
     SuspendThread(s_hTestThread);
     GetThreadContext(s_hTestThread, &context);
-    Die("hung", context);
+    SayCallStack(context);
+    Die("hung");
 }
 } // namespace
 
 void Start()
 {
+    AddVectoredExceptionHandler(FALSE, OnFirstChance);
     SetUnhandledExceptionFilter(OnCrash);
     std::signal(SIGABRT, OnAbort);
     s_hProgress = CreateEventW(nullptr, FALSE, FALSE, nullptr);
@@ -135,6 +167,7 @@ void Start()
 void Watch(const std::string& testName)
 {
     lstrcpynA(s_szTest, testName.c_str(), sizeof s_szTest);
+    s_nFaultsTold = 0;
     SetEvent(s_hProgress);
 }
 } // namespace Support::Watchdog
