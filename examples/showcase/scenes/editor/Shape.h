@@ -1,0 +1,56 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+namespace Showcase
+{
+/// A point or a size, with y downwards. On the page the unit is the millimetre.
+struct Vector
+{
+    double x = 0;
+    double y = 0;
+
+    Vector operator+(Vector other) const { return {x + other.x, y + other.y}; }
+    Vector operator-(Vector other) const { return {x - other.x, y - other.y}; }
+    Vector operator*(double factor) const { return {x * factor, y * factor}; }
+    bool operator==(const Vector&) const = default;
+};
+
+/// The corners of a polygon, clockwise.
+using Contour = std::vector<Vector>;
+
+constexpr Vector kPageSize = {210, 148};
+
+/// The one thing on the page.
+struct Shape
+{
+    enum class Kind
+    {
+        Rectangle,
+        Ellipse,
+        Star
+    };
+
+    Kind kind = Kind::Star;
+    Vector centre = kPageSize * 0.5;
+    Vector size = {96, 92};
+    double angle = 0; ///< In degrees, anticlockwise.
+    COLORREF fill = RGB(255, 171, 36);
+    COLORREF line = RGB(191, 100, 12);
+    double lineWidth = 1;
+    double opacity = 1;
+    bool bVisible = true;
+
+    /// The outline on the page.
+    Contour Outline() const;
+
+    /// The corners of the box round the shape, which turns with it, from the top left.
+    Contour Box() const;
+
+    bool Contains(Vector point) const;
+
+    bool operator==(const Shape&) const = default;
+};
+} // namespace Showcase

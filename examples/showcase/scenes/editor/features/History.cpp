@@ -1,0 +1,53 @@
+// New, Undo and Redo.
+
+#include <scenes/editor/EditorFrame.h>
+
+namespace Showcase
+{
+namespace
+{
+class History : public EditorFeature
+{
+public:
+    using EditorFeature::EditorFeature;
+
+private:
+    void OnNew()
+    {
+        m_document.Reset();
+        m_view.ShowWholePage();
+    }
+
+    void OnUndo() { m_document.Undo(); }
+    void OnRedo() { m_document.Redo(); }
+    void OnUpdateUndo(CCmdUI* pCmdUI) { Offer(*pCmdUI, L"&Undo", m_document.UndoName()); }
+    void OnUpdateRedo(CCmdUI* pCmdUI) { Offer(*pCmdUI, L"&Redo", m_document.RedoName()); }
+
+    /// A menu item names the change, and keeps its shortcut.
+    static void Offer(CCmdUI& ui, const CString& strVerb, const CString& strChange)
+    {
+        ui.Enable(!strChange.IsEmpty());
+        if (!ui.m_pMenu)
+            return;
+
+        CString strOld;
+        ui.m_pMenu->GetMenuString(ui.m_nIndex, strOld, MF_BYPOSITION);
+        const int nTab = strOld.Find(L'\t');
+        ui.SetText((strChange.IsEmpty() ? strVerb : strVerb + L" " + strChange) +
+                   (nTab < 0 ? CString() : strOld.Mid(nTab)));
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(History, EditorFeature)
+    ON_COMMAND(ID_FILE_NEW_DRAWING, &History::OnNew)
+    ON_COMMAND(ID_EDIT_UNDO_CHANGE, &History::OnUndo)
+    ON_COMMAND(ID_EDIT_REDO_CHANGE, &History::OnRedo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO_CHANGE, &History::OnUpdateUndo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO_CHANGE, &History::OnUpdateRedo)
+END_MESSAGE_MAP()
+
+const EditorFeatures::Entry<History> entry;
+} // namespace
+} // namespace Showcase

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <support/Support.h>
+
+#include <app/ShowcaseApp.h>
+
+/// The base of fixtures that drive the sample host, in the test's own process.
+class ShowcaseTest : public UiTest
+{
+protected:
+    /// Starts the application on a scene. It keeps its settings for as long as the test lasts.
+    CFrameWnd& Open(std::wstring_view name)
+    {
+        Close();
+        const CProfileStore settings = AfxGetApp()->GetProfileStore();
+        const Showcase::Scene* pScene = Showcase::Scene::Find(name);
+        if (!pScene)
+            throw std::runtime_error("There is no scene " + ToUtf8(name));
+
+        m_app.emplace(*pScene).SetProfileStore(settings);
+        if (!m_app->InitInstance())
+            throw std::runtime_error("The scene " + ToUtf8(name) + " did not open");
+        user.Settle();
+        return Frame();
+    }
+
+    /// The frame of the scene that is open now.
+    CFrameWnd& Frame() { return dynamic_cast<CFrameWnd&>(*m_app->m_pMainWnd); }
+
+    void Close()
+    {
+        user.Leave();
+        if (m_app && m_app->m_pMainWnd)
+        {
+            m_app->m_pMainWnd->PostMessage(WM_CLOSE);
+            user.Settle();
+        }
+        m_app.reset();
+    }
+
+    void TearDown() override { Close(); }
+
+private:
+    std::optional<Showcase::ShowcaseApp> m_app;
+};
