@@ -2,6 +2,8 @@
 
 #include <OrvelCommon/KTWndT.h>
 
+#include <cstddef>
+
 namespace
 {
 /// A handler is called once to be asked, and again when another handler unwinds past it.
@@ -74,8 +76,13 @@ struct Guard
     Guard& operator=(const Guard&) = delete;
     ~Guard() { Head() = pNext; }
 
-    /// The first field of the thread's environment block.
-    static Guard* volatile& Head() { return *reinterpret_cast<Guard* volatile*>(NtCurrentTeb()); }
+    /// The first field of the thread's environment block. NtCurrentTeb draws a false warning from the optimiser.
+    static Guard* volatile& Head()
+    {
+        Guard** ppHead;
+        asm volatile("mov %%fs:%c1, %0" : "=r"(ppHead) : "i"(offsetof(NT_TIB, Self)));
+        return *ppHead;
+    }
 
     // The system reads these two.
     Guard* pNext;
