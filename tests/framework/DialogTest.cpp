@@ -162,6 +162,13 @@ TEST_F(Dialog, EndingAChildPageLeavesItsHostOpen)
     user.Key(VK_ESCAPE);
 }
 
+TEST_F(Dialog, AChildPageDoesNotActivateItsHost)
+{
+    CDialog page;
+    ASSERT_TRUE(page.Create(IDD_PAGE, OpenPalette(WS_CAPTION)));
+    EXPECT_EQ(GetActiveWindow(), pFrame->m_hWnd);
+}
+
 TEST_F(Dialog, IsMadeFromACopiedTemplateOfEitherFormat)
 {
     for (const auto& [nID, dwKind] : {std::pair<UINT, DWORD>(IDD_ORDER, WS_POPUP), {IDD_PAGE, WS_CHILD}})

@@ -169,7 +169,10 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
         return FALSE;
     if (m_bCentre && GetWindowRect().TopLeft() == ptBefore)
         CenterWindow();
-    return bFocusFirstControl;
+
+    // By taking the focus, a child would activate its top-level window, even one that is still hidden.
+    const bool bInInactiveWindow = (GetStyle() & WS_CHILD) && ::GetAncestor(m_hWnd, GA_ROOT) != ::GetActiveWindow();
+    return bFocusFirstControl && !bInInactiveWindow;
 }
 
 LRESULT CDialog::HandleSetFont(WPARAM wParam, LPARAM)
