@@ -1,0 +1,39 @@
+#pragma once
+
+// The whole framework, for hosts. Library code includes only the topics that it uses.
+
+#include <OrvelFramework/App.h>
+#include <OrvelFramework/Archive.h>
+#include <OrvelFramework/Base.h>
+#include <OrvelFramework/CmdTarget.h>
+#include <OrvelFramework/CmdUI.h>
+#include <OrvelFramework/Collections.h>
+#include <OrvelFramework/CommonControls.h>
+#include <OrvelFramework/Controls.h>
+#include <OrvelFramework/DC.h>
+#include <OrvelFramework/DataExchange.h>
+#include <OrvelFramework/Dialog.h>
+#include <OrvelFramework/DialogTemplate.h>
+#include <OrvelFramework/DragLoop.h>
+#include <OrvelFramework/Exception.h>
+#include <OrvelFramework/File.h>
+#include <OrvelFramework/FrameWnd.h>
+#include <OrvelFramework/GdiObjects.h>
+#include <OrvelFramework/Geometry.h>
+#include <OrvelFramework/HandleMap.h>
+#include <OrvelFramework/ImageList.h>
+#include <OrvelFramework/ListCtrl.h>
+#include <OrvelFramework/Menu.h>
+#include <OrvelFramework/MessageMap.h>
+#include <OrvelFramework/MiniFrameWnd.h>
+#include <OrvelFramework/Module.h>
+#include <OrvelFramework/Object.h>
+#include <OrvelFramework/Profile.h>
+#include <OrvelFramework/ScopedHook.h>
+#include <OrvelFramework/StockIds.h>
+#include <OrvelFramework/String.h>
+#include <OrvelFramework/SystemControl.h>
+#include <OrvelFramework/ToolTipCtrl.h>
+#include <OrvelFramework/TreeCtrl.h>
+#include <OrvelFramework/WindowMessages.h>
+#include <OrvelFramework/Wnd.h>

@@ -1,0 +1,95 @@
+#include <OrvelFramework/DragLoop.h>
+
+#include <OrvelFramework/Wnd.h>
+
+#include <optional>
+
+namespace
+{
+class ScopedCapture
+{
+public:
+    explicit ScopedCapture(HWND hWnd) : m_hWnd(hWnd)
+    {
+        if (m_hWnd && !IsHeld())
+            ::SetCapture(m_hWnd);
+    }
+    ~ScopedCapture()
+    {
+        if (IsHeld())
+            ::ReleaseCapture();
+    }
+    ScopedCapture(const ScopedCapture&) = delete;
+    ScopedCapture& operator=(const ScopedCapture&) = delete;
+
+    bool IsHeld() const { return m_hWnd && ::GetCapture() == m_hWnd; }
+
+private:
+    HWND m_hWnd;
+};
+
+/// Deals with one message, and answers how the drag ends if that message ends it.
+std::optional<DragEnd> Handle(const MSG& msg, const DragHandlers& handlers)
+{
+    switch (msg.message)
+    {
+    case WM_QUIT:
+        ::PostQuitMessage(static_cast<int>(msg.wParam));
+        return DragEnd::Interrupted;
+    case WM_LBUTTONUP:
+        return DragEnd::Dropped;
+    case WM_MOUSEMOVE:
+        if (handlers.onMove)
+            handlers.onMove(msg.pt);
+        return std::nullopt;
+    case WM_RBUTTONDOWN:
+        if (handlers.bRightButtonCancels)
+            return DragEnd::Cancelled;
+        break;
+    case WM_KEYDOWN:
+        if (msg.wParam == VK_ESCAPE && handlers.bEscapeCancels)
+            return DragEnd::Cancelled;
+        [[fallthrough]];
+    case WM_KEYUP:
+        if (!handlers.onKey)
+            break;
+        handlers.onKey(static_cast<UINT>(msg.wParam), msg.message == WM_KEYDOWN);
+        return std::nullopt;
+    }
+    ::DispatchMessage(&msg);
+    return std::nullopt;
+}
+
+DragResult Track(HWND hWnd, const DragHandlers& handlers)
+{
+    const ScopedCapture capture(hWnd);
+    CPoint ptLast;
+    ::GetCursorPos(&ptLast);
+
+    // GetMessage would go on waiting after a sent message has taken the capture away.
+    while (capture.IsHeld())
+    {
+        MSG msg;
+        if (!::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            if (capture.IsHeld())
+                ::WaitMessage();
+            continue;
+        }
+        if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP)
+            ptLast = msg.pt;
+        if (const auto end = Handle(msg, handlers))
+            return {*end, ptLast};
+    }
+    return {DragEnd::Interrupted, ptLast};
+}
+} // namespace
+
+DragResult RunDragLoop(CWnd& wnd, const DragHandlers& handlers)
+{
+    const WindowWatch watch(wnd);
+    DragResult result = Track(wnd.m_hWnd, handlers);
+    if (!watch.IsAlive())
+        result.end = DragEnd::WindowGone;
+    return result;
+}
