@@ -46,9 +46,7 @@ void WithSource(const CBitmap* pBitmap, Copy copy)
 }
 } // namespace
 
-GAXBitmap::GAXBitmap(CBitmap* pBitmap) : m_pBitmap(pBitmap, Withdraw)
-{
-}
+GAXBitmap::GAXBitmap(CBitmap* pBitmap) : m_pBitmap(pBitmap, Withdraw) {}
 
 GAXBitmap::GAXBitmap(UINT nResourceID, MapType mapType)
 {
