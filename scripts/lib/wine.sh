@@ -70,6 +70,7 @@ choose_wine() {
         if [ "$("$lib/native-bits")" = 64 ]; then
             local emulated=$cache/emulator-$(wine_stamp)
             once "$emulated" make_emulated_wine "$emulated"
+            preload trap-numbers
             wine=(env WINELOADERNOEXEC=1 "$emulated"/lib/wine/{wine-preloader,wine})
         fi
     else
@@ -180,6 +181,7 @@ explain_addresses() {
             file=${BASH_REMATCH[1]//\\//}
             base=$($tools-objdump -p "$file" | awk '$1 == "ImageBase" { print "0x" $2 }')
             $tools-addr2line -Cfpe "$file" "$(printf %x $((base + BASH_REMATCH[2])))" |
+                sed 's/^Z/_Z/' | c++filt |
                 sed -E '/^\?\? |CRTStartup|googletest|\/c\+\+\//d; s|^(.{140}).* at |\1... at |; s|^|  in |'
         elif [[ $line != '  at C:'* ]]; then
             printf '%s\n' "$line"
