@@ -17,12 +17,13 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
 endif()
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-keep-inline-dllexport -pipe)
 
-# Paths are made relative, so that several checkouts share one cache.
+add_link_options("-B${CMAKE_CURRENT_LIST_DIR}/linker/" -fno-use-linker-plugin)
+
+# An object may come from another checkout's build, so the file names in it are relative.
+add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_CURRENT_LIST_DIR}/compile-cached" "${CMAKE_SOURCE_DIR}")
 endif()
 
 math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")

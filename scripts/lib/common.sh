@@ -62,7 +62,7 @@ build() {
     if [ -t 2 ]; then
         ninja -C "$folder" -j "$jobs" "$@" >&2 || fail "the build failed"
     elif ! ninja -C "$folder" -j "$jobs" -k 8 "$@" >"$log" 2>&1; then
-        grep -vE '^(\[[0-9]+/[0-9]+\]|env CCACHE|: &&|cd /|ninja: Entering| +[0-9]* +\|)' "$log" |
+        grep -vE '^(\[[0-9]+/[0-9]+\]|[^ ]*compile-cached |: &&|cd /|ninja: Entering| +[0-9]* +\|)' "$log" |
             sed "s|\.\./\.\./||g; s|$root/||g" | cut -c1-300 | head -n 60 >&2 || true
         fail "the build failed; see ${log#"$root"/}"
     fi

@@ -182,7 +182,7 @@ explain_addresses() {
             base=$($tools-objdump -p "$file" | awk '$1 == "ImageBase" { print "0x" $2 }')
             $tools-addr2line -Cfpe "$file" "$(printf %x $((base + BASH_REMATCH[2])))" |
                 sed 's/^Z/_Z/' | c++filt |
-                sed -E '/^\?\? |CRTStartup|googletest|\/c\+\+\//d; s|^(.{140}).* at |\1... at |; s|^|  in |'
+                sed -E '/^\?\? |CRTStartup|googletest|\/c\+\+\//d; s|^(.{140}).* at |\1... at |; s| at build/[^/]*/| at |; s|^|  in |'
         elif [[ $line != '  at C:'* ]]; then
             printf '%s\n' "$line"
         fi
