@@ -1,0 +1,189 @@
+#include <OrvelUI/foundation/GAXBroadcast.h>
+
+#include <OrvelCommon/KTVerify.h>
+#include <OrvelFramework/Controls.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+/// The arguments of OnCmdMsg.
+struct Command
+{
+    UINT nID;
+    int nCode;
+    void* pExtra;
+    AFX_CMDHANDLERINFO* pHandlerInfo;
+
+    bool operator==(const Command&) const = default;
+};
+
+bool IsCallable(const AFX_MSGMAP_ENTRY& entry, const Command& command)
+{
+    // A plain command with a scroll bar's identifier finds the scroll entry too, but brings no record.
+    if (entry.nSig == GAXSIG_SCROLL)
+        return command.pExtra != nullptr;
+    return entry.nSig >= GAXSIG_SENDER && entry.nSig <= GAXSIG_NOTIFY;
+}
+
+/// Answers a handler query for any kind of entry, but calls only the library's own kinds.
+bool OnGAXCmdMsg(CCmdTarget& target, const AFX_MSGMAP_ENTRY& entry, const Command& command, CObject* pSender)
+{
+    if (command.pHandlerInfo)
+    {
+        *command.pHandlerInfo = {&target, entry.pfn};
+        return true;
+    }
+    if (!IsCallable(entry, command))
+        return false;
+
+    HandlerCall call{.nID = command.nID, .pExtra = command.pExtra, .pSender = pSender};
+    entry.pfn(target, call);
+    if (entry.nSig == GAXSIG_UPDATE_UI)
+        static_cast<CCmdUI*>(command.pExtra)->m_bContinueRouting = FALSE;
+    return true;
+}
+} // namespace
+
+BOOL GAXObserverList::AddObserver(const GAXCmdTarget* pObserver)
+{
+    if (!pObserver || Contains(pObserver))
+        return FALSE;
+    m_observers.push_back(const_cast<GAXCmdTarget*>(pObserver));
+    return TRUE;
+}
+
+BOOL GAXObserverList::DelObserver(const GAXCmdTarget* pObserver)
+{
+    return std::erase(m_observers, pObserver) != 0;
+}
+
+void GAXObserverList::DelObservers(GAXBroadcast* pBroadcast)
+{
+    for (GAXCmdTarget* pObserver : std::exchange(m_observers, {}))
+        pObserver->DelBroadcast(pBroadcast);
+}
+
+bool GAXObserverList::Contains(const GAXCmdTarget* pObserver) const
+{
+    return std::ranges::find(m_observers, pObserver) != m_observers.end();
+}
+
+/// One command on its way through one broadcaster's observers. The reflections in progress form a stack, which shows
+/// where a command has come through.
+class GAXBroadcast::Reflection
+{
+public:
+    Reflection(const GAXBroadcast& source, const Command& command, CObject* pSender)
+        : m_pSource(&source), m_command(command), m_pSender(pSender), m_pOuter(std::exchange(s_pInnermost, this))
+    {
+    }
+    Reflection(const Reflection&) = delete;
+    Reflection& operator=(const Reflection&) = delete;
+    ~Reflection() { s_pInnermost = m_pOuter; }
+
+    static bool HasComeThrough(const GAXBroadcast* pBroadcast, const Command& command)
+    {
+        // What a handler sends is a new command, even if it looks the same.
+        for (const Reflection* p = s_pInnermost; p && !p->m_bInHandler && p->m_command == command; p = p->m_pOuter)
+        {
+            if (p->m_pSource == pBroadcast)
+                return true;
+        }
+        return false;
+    }
+
+    static void OnSourceDestroyed(const GAXBroadcast* pBroadcast)
+    {
+        for (Reflection* p = s_pInnermost; p; p = p->m_pOuter)
+        {
+            if (p->m_pSource == pBroadcast)
+                p->m_pSource = nullptr;
+        }
+    }
+
+    bool OfferTo(GAXCmdTarget* pObserver)
+    {
+        if (!IsStillLinked(pObserver))
+            return false;
+        auto* pTarget = dynamic_cast<CCmdTarget*>(pObserver);
+        auto* pRelay = dynamic_cast<GAXBroadcast*>(pObserver);
+        if (!KT_VERIFY(pTarget) || (pRelay && HasComeThrough(pRelay, m_command)))
+            return false;
+
+        bool bHandled = OfferToHandlers(*pTarget, pRelay != nullptr);
+        if (pRelay && IsStillLinked(pObserver))
+        {
+            const auto& [nID, nCode, pExtra, pHandlerInfo] = m_command;
+            bHandled |= pRelay->OnCmdMsgEx(nID, nCode, pExtra, pHandlerInfo, m_pSender) != FALSE;
+        }
+        return bHandled;
+    }
+
+private:
+    /// A handler may have closed the broadcaster's window, or an observer's.
+    bool IsStillLinked(const GAXCmdTarget* pObserver) const
+    {
+        return m_pSource && m_pSource->m_observers.Contains(pObserver);
+    }
+
+    bool OfferToHandlers(CCmdTarget& target, bool bRelays)
+    {
+        const auto& [nID, nCode, pExtra, pHandlerInfo] = m_command;
+        const AFX_MSGMAP_ENTRY* pEntry = AfxFindCommandEntry(target.GetMessageMap(), nID, nCode);
+
+        m_bInHandler = pEntry != nullptr;
+        bool bHandled = pEntry && OnGAXCmdMsg(target, *pEntry, m_command, m_pSender);
+        if (!bHandled)
+        {
+            // A broadcaster's OnCmdMsg reflects the command before it looks for a handler.
+            m_bInHandler = pEntry && !bRelays;
+            bHandled = target.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        }
+        m_bInHandler = false;
+        return bHandled;
+    }
+
+    static inline thread_local Reflection* s_pInnermost = nullptr;
+
+    const GAXBroadcast* m_pSource;
+    const Command m_command;
+    CObject* const m_pSender;
+    Reflection* const m_pOuter;
+    bool m_bInHandler = false;
+};
+
+GAXBroadcast::~GAXBroadcast()
+{
+    Reflection::OnSourceDestroyed(this);
+    DelObservers();
+}
+
+BOOL GAXBroadcast::ReflectOnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo,
+                                   CObject* pSender)
+{
+    const Command command{nID, nCode, pExtra, pHandlerInfo};
+    const std::vector<GAXCmdTarget*> observers = m_observers.GetObservers();
+    if (observers.empty() || Reflection::HasComeThrough(this, command))
+        return FALSE;
+
+    Reflection reflection(*this, command, pSender);
+    bool bHandled = false;
+    for (GAXCmdTarget* pObserver : observers)
+        bHandled |= reflection.OfferTo(pObserver);
+    return bHandled;
+}
+
+BOOL GAXBroadcast::ReflectScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar, CObject* pSender)
+{
+    if (!KT_VERIFY(pScrollBar))
+        return FALSE;
+    GAXScrollRecord record{nSBCode, nPos, pScrollBar};
+    return ReflectOnCmdMsg(pScrollBar->GetDlgCtrlID(), CN_COMMAND, &record, nullptr, pSender);
+}
+
+BOOL GAXBroadcast::OnCmdMsgEx(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo, CObject* pSender)
+{
+    return ReflectOnCmdMsg(nID, nCode, pExtra, pHandlerInfo, pSender);
+}
