@@ -1,0 +1,36 @@
+#include <OrvelUI/foundation/GAXWindowPlacement.h>
+
+#include <OrvelCommon/KTRegistry.h>
+#include <OrvelFramework/Module.h>
+#include <OrvelFramework/Wnd.h>
+
+static_assert(sizeof(WINDOWPLACEMENT) == 44, "the stored form");
+
+bool GAXWindowPlacement::SaveWindowPlacement(CWnd* pWnd, LPCWSTR pszValueName)
+{
+    if (pWnd->IsIconic())
+        return true;
+    WINDOWPLACEMENT placement{.length = sizeof placement};
+    return pWnd->GetWindowPlacement(&placement) &&
+           KTAppRegistry::GetAppUser()->Set(nullptr, pszValueName, &placement, sizeof placement);
+}
+
+bool GAXWindowPlacement::LoadWindowPlacement(CWnd* pWnd, LPCWSTR pszValueName)
+{
+    std::vector<BYTE> bytes;
+    if (!KTAppRegistry::GetAppUser()->Get(nullptr, pszValueName, bytes) || bytes.size() != sizeof(WINDOWPLACEMENT))
+        return false;
+    const auto placement = ResourceReader(bytes).Read<WINDOWPLACEMENT>();
+    return placement.length == sizeof placement && pWnd->SetWindowPlacement(&placement);
+}
+
+bool GAXWindowPlacement::DefaultWindowPlacement(CWnd* pWnd)
+{
+    const int nWidth = ::GetSystemMetrics(SM_CXFULLSCREEN);
+    const int nHeight = ::GetSystemMetrics(SM_CYFULLSCREEN) + ::GetSystemMetrics(SM_CYCAPTION);
+    const WINDOWPLACEMENT placement{.length = sizeof placement,
+                                    .showCmd = SW_SHOW,
+                                    .rcNormalPosition = {nWidth / 8, nHeight / 8, 7 * nWidth / 8, 7 * nHeight / 8}};
+    pWnd->SetWindowPlacement(&placement);
+    return true;
+}
