@@ -21,9 +21,7 @@ BEGIN_MESSAGE_MAP(GAXControl, CWnd)
     ON_WM_NCPAINT()
 END_MESSAGE_MAP()
 
-GAXControl::GAXControl() : m_pFont(KTGuiFont::Instance())
-{
-}
+GAXControl::GAXControl() : m_pFont(KTGuiFont::Instance()) {}
 
 bool GAXControl::CreateFromStatic(CWnd* pParent, UINT nID)
 {

@@ -140,7 +140,7 @@ TEST_F(TwoMonitors, AWindowMovesToWhereItCoversLeast)
     CWnd wnd;
     wnd.CreateEx(0, nullptr, L"", WS_POPUP, CRect(), nullptr, 0);
     const std::pair<CRect, CPoint> cases[] = {
-        {{0, 0, 50, 50}, {400, 300}},     {{450, 350, 460, 360}, {400, 250}}, {{450, 350, 450, 350}, {400, 250}},
+        {{0, 0, 50, 50}, {400, 300}},      {{450, 350, 460, 360}, {400, 250}}, {{450, 350, 450, 350}, {400, 250}},
         {{450, 50, 460, 360}, {350, 300}}, {{10, 10, 960, 700}, {400, 660}},
     };
     for (const auto& [rcAvoid, pt] : cases)
