@@ -45,7 +45,13 @@ CFrameWnd* CreatePageFrame(std::unique_ptr<CDialog> pPage, UINT nIDTemplate, UIN
 template <class Page>
 CFrameWnd* CreatePageFrame(UINT nIDTemplate, UINT nIDResource = IDR_SHOWCASE)
 {
-    return CreatePageFrame(std::make_unique<Page>(), nIDTemplate, nIDResource);
+    // Enter and Escape would end the page as they end a dialog.
+    class LastingPage : public Page
+    {
+        void OnOK() override {}
+        void OnCancel() override {}
+    };
+    return CreatePageFrame(std::make_unique<LastingPage>(), nIDTemplate, nIDResource);
 }
 
 /// Pixels of this screen for those of a 96 DPI one.
