@@ -35,6 +35,17 @@ bool IsStillAttached(const CWnd* pWnd, HWND hWnd)
     return CWnd::FromHandlePermanent(hWnd) == pWnd;
 }
 
+/// An object that never had a window can be handed commands too.
+bool HasGone(const CWnd* pWnd, HWND hWnd)
+{
+    return hWnd && !IsStillAttached(pWnd, hWnd);
+}
+
+bool IsLockedOut(HWND hWnd)
+{
+    return hWnd && ThreadWindows::Current().hLockedOut == hWnd;
+}
+
 bool OfferToControl(HWND hControl, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     CWnd* pControl = CWnd::FromHandlePermanent(hControl);
@@ -218,35 +229,27 @@ LRESULT CWnd::Default()
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const HWND hWnd = m_hWnd;
+    const HWND hControl = reinterpret_cast<HWND>(lParam);
     const UINT nID = LOWORD(wParam);
-    if (lParam == 0)
-        return nID != 0 && (!IsCommandEnabled(*this, nID) || OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr));
 
-    if (hWnd && ThreadWindows::Current().hLockedOut == hWnd)
-        return TRUE;
-
-    const WindowWatch watch(*this);
     LRESULT result = 0;
-    if (OfferToControl(reinterpret_cast<HWND>(lParam), WM_COMMAND, wParam, lParam, &result) ||
-        (hWnd && !watch.IsAlive()))
+    const bool bSettled = hControl ? IsLockedOut(hWnd) || OfferToControl(hControl, WM_COMMAND, wParam, lParam, &result)
+                                   : nID != 0 && !IsCommandEnabled(*this, nID);
+    if (bSettled || HasGone(this, hWnd))
         return TRUE;
-    return nID != 0 && OnCmdMsg(nID, HIWORD(wParam), nullptr, nullptr);
+    return nID != 0 && OnCmdMsg(nID, hControl ? HIWORD(wParam) : CN_COMMAND, nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    const HWND hWnd = m_hWnd;
-    if (hWnd && ThreadWindows::Current().hLockedOut == hWnd)
-        return TRUE;
-
     // The control may not survive its own handler, so its identifier is taken first.
     AFX_NOTIFY notify{pResult, reinterpret_cast<NMHDR*>(lParam)};
+    const HWND hWnd = m_hWnd;
     const HWND hControl = notify.pNMHDR->hwndFrom;
     const UINT nID = LOWORD(hControl ? ::GetDlgCtrlID(hControl) : notify.pNMHDR->idFrom);
     const int nCode = MAKELONG(notify.pNMHDR->code, WM_NOTIFY);
 
-    const WindowWatch watch(*this);
-    if (OfferToControl(hControl, WM_NOTIFY, wParam, lParam, pResult) || (hWnd && !watch.IsAlive()))
+    if (IsLockedOut(hWnd) || OfferToControl(hControl, WM_NOTIFY, wParam, lParam, pResult) || HasGone(this, hWnd))
         return TRUE;
     return OnCmdMsg(nID, nCode, &notify, nullptr);
 }
