@@ -162,8 +162,13 @@ protected:
 TEST_F(Routing, ACommandRunsTheMostDerivedEntryUnlessItIsDisabled)
 {
     const std::tuple<UINT, LRESULT, Trace> cases[] = {
-        {kOpen, 1, {"parent open"}}, {kSave, 1, {"parent base save"}}, {kLocked, 1, {}},  {kUnknown, 0, {}},
-        {kFirstRecent, 1, {}},       {kLastRecent, 0, {}},             {kForeign, 0, {}},
+        {kOpen, 1, {"parent open"}},
+        {kSave, 1, {"parent base save"}},
+        {kLocked, 1, {}},
+        {kUnknown, 0, {}},
+        {kFirstRecent, 1, {}},
+        {kLastRecent, 0, {}},
+        {kForeign, 0, {}},
     };
     for (const auto& [nID, answer, expected] : cases)
     {
@@ -312,10 +317,11 @@ protected:
 
 template <class Number>
 BEGIN_MESSAGE_MAP(Counter<Number>, CCmdTarget)
-    ON_COMMAND(kOpen, &Counter::OnOpen)
-END_MESSAGE_MAP()
+ON_COMMAND(kOpen, &Counter::OnOpen)
+END_MESSAGE_MAP
+()
 
-TEST(MessageMap, WorksInATemplateWithAVirtualBase)
+    TEST(MessageMap, WorksInATemplateWithAVirtualBase)
 {
     Counter<short> counter;
     EXPECT_TRUE(counter.OnCmdMsg(kOpen, CN_COMMAND, nullptr, nullptr));
@@ -323,7 +329,8 @@ TEST(MessageMap, WorksInATemplateWithAVirtualBase)
 }
 
 template <class Handler>
-constexpr bool FitsSizeEntry = requires(HandlerCall call, Parent parent, Handler handler) {
+constexpr bool FitsSizeEntry = requires(HandlerCall call, Parent parent, Handler handler)
+{
     MessageMaps::Consume<void(UINT, int, int)>::Call(call, parent, handler, 0, 0, 0);
 };
 static_assert(FitsSizeEntry<void (Base::*)(UINT, int, int)>);

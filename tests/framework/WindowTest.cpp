@@ -300,7 +300,8 @@ TEST_F(WindowLife, AWheelTurnThatIsPassedOnReachesTheParentOnce)
 {
     Listener child(trace, "child");
     child.CreateIn(host);
-    for (const auto& [bConsumes, bCallsBase, nExpected] : {std::tuple(true, false, 0), {false, false, 1}, {false, true, 1}})
+    for (const auto& [bConsumes, bCallsBase, nExpected] :
+         {std::tuple(true, false, 0), {false, false, 1}, {false, true, 1}})
     {
         const MessageLog log(host);
         child.bConsumes = bConsumes;
