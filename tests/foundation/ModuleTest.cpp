@@ -1,0 +1,120 @@
+#include <support/Installed.h>
+#include <support/Support.h>
+
+#include "Drawn.h"
+#include "ModuleIds.h"
+
+#include <OrvelFramework/Module.h>
+#include <OrvelFramework/Wnd.h>
+#include <OrvelUI/foundation/DialogTemplateEx.h>
+#include <OrvelUI/foundation/GAXModule.h>
+#include <OrvelUI/foundation/GAXThemeManager.h>
+#include <OrvelUI/foundation/GAXUtil.h>
+#include <OrvelUI/foundation/GAXWindowsVersion.h>
+#include <OrvelUI/foundation/GAXXTPMetrics.h>
+
+namespace
+{
+const AfterEveryTest forgetThemes([] { GAXThemeManager::Instance().DeleteCache(); });
+
+CString TitleOf(HINSTANCE hModule, UINT nID)
+{
+    CDialogTemplateEx dialog;
+    EXPECT_EQ(dialog.Load(hModule, MAKEINTRESOURCE(nID)) != FALSE, nID != IDD_NO_TEMPLATE);
+    return dialog.GetTitle();
+}
+
+TEST(StartUp, TheLibraryJoinsTheChainWithItsOwnResources)
+{
+    const HMODULE hLibrary = GetModuleHandle(L"OrvelUIU.dll");
+    EXPECT_EQ(GAXResourceModule(), hLibrary);
+    EXPECT_THAT(AfxGetCodeModules(), testing::Contains(hLibrary));
+    EXPECT_STREQ(GAXLoadString(IDS_IN_THE_HOST), L"");
+    EXPECT_STREQ(GAXLoadStringFrom(IDS_IN_THE_HOST, AfxGetInstanceHandle()), L"The host's own");
+}
+
+TEST(StartUp, ALocalisationModuleReplacesThem)
+{
+    WithInstalled(L"OrvelUILoc.dll", L"OrvelUILoc.dll", [] {
+        EXPECT_EQ(GAXResourceModule(), GetModuleHandle(L"OrvelUILoc.dll"));
+        EXPECT_EQ(AfxFindStringResourceHandle(IDS_TRANSLATED), GAXResourceModule());
+        EXPECT_STREQ(GAXLoadString(IDS_TRANSLATED), L"Schließen");
+        EXPECT_STREQ(TitleOf(GAXResourceModule(), IDD_PLAIN_TEMPLATE), L"Seitenlayout");
+    });
+}
+
+TEST(DialogTemplates, GiveTheirCaptionInEitherFormat)
+{
+    EXPECT_STREQ(TitleOf(AfxGetInstanceHandle(), IDD_PLAIN_TEMPLATE), L"Layout");
+    EXPECT_STREQ(TitleOf(GAXResourceModule(), IDD_EXTENDED_TEMPLATE), L"Units\nHow lengths are shown");
+    EXPECT_STREQ(TitleOf(AfxGetInstanceHandle(), IDD_NO_TEMPLATE), L"");
+}
+
+TEST(WindowsVersions, AreClassifiedByNumberAndPlatform)
+{
+    const DWORD rows[][4] = {{4, 0, 1, 1}, {4, 10, 1, 2}, {4, 90, 1, 3}, {3, 51, 2, 4}, {4, 0, 2, 5},  {5, 0, 2, 6},
+                             {5, 1, 2, 7}, {6, 0, 2, 8},  {6, 1, 2, 9},  {5, 2, 2, 10}, {6, 2, 2, 10}, {6, 1, 1, 10}};
+    for (const auto& [dwMajor, dwMinor, dwPlatform, dwClass] : rows)
+    {
+        GAXVersionRecord record{{.dwMajorVersion = dwMajor, .dwMinorVersion = dwMinor, .dwPlatformId = dwPlatform}};
+        EXPECT_EQ(GAXClassifyWindowsVersion(record), static_cast<int>(dwClass));
+    }
+    EXPECT_TRUE(GAXIsWindowsXPOrLater());
+    EXPECT_TRUE(GAXIsWindows2000OrLater());
+    EXPECT_FALSE(GAXIsWindows95Family());
+}
+
+TEST(Themes, AreSharedUntilTheCacheIsDeleted)
+{
+    const HostWindow host;
+    GAXThemeManager& themes = GAXThemeManager::Instance();
+    const HTHEME hToolbar = themes.GetTheme(*CWnd::FromHandle(host), L"Toolbar");
+    ASSERT_TRUE(hToolbar);
+    EXPECT_NE(themes.GetTheme(nullptr, L"BUTTON"), hToolbar);
+    EXPECT_FALSE(themes.GetTheme(nullptr, L"NoSuchClass"));
+
+    SetVisualStyles(false);
+    EXPECT_TRUE(themes.IsXPThemed());
+    EXPECT_EQ(themes.GetTheme(nullptr, L"TOOLBAR"), hToolbar);
+    themes.DeleteCache();
+    EXPECT_FALSE(themes.IsXPThemed());
+    EXPECT_FALSE(themes.GetTheme(nullptr, L"TOOLBAR"));
+}
+
+void ExpectNoThemeLibrary()
+{
+    DWORD dwValue = 42;
+    EXPECT_FALSE(GAXXTPMetrics::LoadXTPLibrary());
+    EXPECT_FALSE(GAXXTPMetrics::GetXTPTheme(&dwValue));
+    EXPECT_FALSE(GAXXTPMetrics::GetXTPColour(1000, &dwValue));
+    EXPECT_EQ(dwValue, 42u);
+}
+
+TEST(ThemeLibrary, IsNotUsedWhenItIsMissingOrHasNoTheme)
+{
+    WithInstalled(L"IdleThemeLibrary.dll", L"OrvelXTPU.dll", ExpectNoThemeLibrary);
+    ExpectNoThemeLibrary();
+}
+
+TEST(ThemeLibrary, IsNotUsedWithoutItsFunctions)
+{
+    WithInstalled(L"OrvelUILoc.dll", L"OrvelXTPU.dll", ExpectNoThemeLibrary);
+}
+
+TEST(ThemeLibrary, ColoursTheSystemGlass)
+{
+    WithInstalled(L"OrvelXTPU.dll", L"OrvelXTPU.dll", [] {
+        EXPECT_FALSE(GAXXTPMetrics::GetXTPColour(1000, nullptr));
+        EXPECT_FALSE(GetModuleHandle(L"OrvelXTPU.dll"));
+
+        DWORD dwTheme = 0;
+        EXPECT_TRUE(GAXXTPMetrics::GetXTPTheme(&dwTheme));
+        EXPECT_EQ(dwTheme, 7u);
+
+        constexpr CRect rc(0, 0, 40, 20);
+        const COLORREF window = GetSysColor(COLOR_WINDOW);
+        EXPECT_EQ(Drawn(40, 20, [&](CDC& dc) { GAXUtil::DrawSystemGlass(dc, rc, true); }),
+                  Drawn(40, 20, [&](CDC& dc) { GAXUtil::DrawGlass(dc, rc, 1066, window, 1017, 1019, true); }));
+    });
+}
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+// This folder takes the identifiers from 20000 to 20199.
+
+#define IDB_GREYS 20000
+#define IDB_SHORT_TABLE 20001
+#define IDB_CUT_SHORT 20002
+#define IDB_TRUE_COLOUR 20003
+#define IDB_ALPHA 20004
+#define IDB_PNG_AND_BITMAP 20005
+#define IDB_DAMAGED_PNG 20006
+#define IDB_MISSING 20007
+
+#define IDR_SIXTEEN_COLOUR_TOOLS 20010
+#define IDR_ALPHA_TOOLS 20011
+#define IDR_TRUE_COLOUR_TOOLS 20012
+
+#define ID_CUT 20100
+#define ID_PASTE 20101
+#define ID_UNNAMED 20102
