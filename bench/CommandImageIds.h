@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDB_COMMAND_IMAGE 3100
