@@ -13,7 +13,7 @@ GAXThemeManager& GAXThemeManager::Instance()
 bool GAXThemeManager::IsXPThemed()
 {
     if (!m_bThemed.has_value())
-        m_bThemed = GAXIsWindowsXPOrLater() && ::IsThemeActive();
+        m_bThemed = GAXIsWindowsXPOrLater() && ::IsThemeActive() && (::GetThemeAppProperties() & STAP_ALLOW_CONTROLS);
     return *m_bThemed;
 }
 

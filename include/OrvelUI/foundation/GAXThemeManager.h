@@ -24,7 +24,8 @@ public:
 
     static GAXThemeManager& Instance();
 
-    /// Whether visual styles are in use. The answer stands until `DeleteCache`.
+    /// Whether visual styles are in use: active on the desktop, and not switched off by the host with
+    /// `SetThemeAppProperties`. The answer stands until `DeleteCache`.
     bool IsXPThemed();
 
     /// The theme of a class list, in any letter case; null without visual styles or for a class that has none. The
