@@ -90,7 +90,8 @@ TEST(Gradients, RunInEightDirectionsAndDiagonalOnesFillHalf)
                     IsNear(bDiagonal ? kBlue : RGB(127, 0, 127)));
     }
     for (const int nDirection : {-1, 8})
-        EXPECT_EQ(DrawnSquare([&](CDC& dc) { DrawGradient(dc, kSquare, kRed, kBlue, nDirection); }).Count(kWhite), 10000);
+        EXPECT_EQ(DrawnSquare([&](CDC& dc) { DrawGradient(dc, kSquare, kRed, kBlue, nDirection); }).Count(kWhite),
+                  10000);
 }
 
 TEST(Glass, HasAnOutlineAndTwoHalves)
@@ -175,7 +176,7 @@ TEST(ColourArithmetic, ShadesTintsAndBlends)
 
     constexpr COLORREF brick = RGB(160, 80, 80);
     const std::tuple<COLORREF, double, COLORREF> tints[] = {
-        {brick, 1.0, brick},  {brick, 1.5, RGB(240, 180, 180)}, {brick, 0.5, RGB(80, 20, 20)},  {brick, 2.5, kWhite},
+        {brick, 1.0, brick},   {brick, 1.5, RGB(240, 180, 180)}, {brick, 0.5, RGB(80, 20, 20)}, {brick, 2.5, kWhite},
         {brick, -1.0, kBlack}, {kGrey, 0.5, RGB(63, 63, 63)},    {kGrey, 3.0, kWhite}};
     for (const auto& [colour, dFactor, tinted] : tints)
         EXPECT_EQ(GetColourTinted(colour, dFactor), tinted) << dFactor;

@@ -43,8 +43,9 @@ TEST_F(CommandImages, ComeInThreeVariantsWithPremultipliedAlpha)
     EXPECT_EQ(Shown(images.GetIndeterminateBitmap(ID_CUT)), (Pixels{0xFFDBDBDB, 0x80414141, 0xFFA7A7A7, 0}));
     EXPECT_EQ(Shown(images.GetDisabledBitmap(ID_CUT)), (Pixels{0x7F6D6D6D, 0x40202020, 0x7F535353, 0}));
 
-    const Picture drawn =
-        Drawn(4, 4, [&](CDC& dc) { GAXBitmapManager::DrawImage(dc, {1, 1}, images.GetEnabledBitmap(ID_CUT), {2, 2}); });
+    const Picture drawn = Drawn(4, 4, [&](CDC& dc) {
+        GAXBitmapManager::DrawImage(dc, {1, 1}, images.GetEnabledBitmap(ID_CUT), {2, 2});
+    });
     EXPECT_EQ(drawn.At(2, 1), RGB(255, 127, 127));
     EXPECT_EQ(drawn.At(1, 2), RGB(0, 255, 0));
     EXPECT_EQ(drawn.Count(RGB(255, 255, 255)), 14);

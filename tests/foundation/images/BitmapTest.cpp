@@ -58,7 +58,8 @@ TEST(Bitmaps, LoadInTheButtonColoursOfTheFirstLoad)
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const Colours mapped{GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNSHADOW), face,
                          GetSysColor(COLOR_BTNHIGHLIGHT), kMagenta};
-    EXPECT_EQ(TopRowOf(GAXBitmap(IDB_GREYS, GAXBitmap::MapNone)), (Colours{kBlack, kDarkGrey, kLightGrey, kWhite, kMagenta}));
+    EXPECT_EQ(TopRowOf(GAXBitmap(IDB_GREYS, GAXBitmap::MapNone)),
+              (Colours{kBlack, kDarkGrey, kLightGrey, kWhite, kMagenta}));
     EXPECT_EQ(TopRowOf(GAXBitmap(IDB_GREYS, GAXBitmap::MapSystem)).at(2), face);
 
     const ColourfulButtons changed;
@@ -191,11 +192,14 @@ TEST(DibSections, BecomeShadowsAndDisabledImagesInPlace)
     EXPECT_EQ(ValuesOf(image.Pixels()), (Pixels{0xFFFFFFFF, 0x80D6D6D6, 0xFFD6D6D6}));
 
     CBitmap shallow;
-    shallow.Attach(LoadImage(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDB_TRUE_COLOUR), IMAGE_BITMAP, 0, 0,
-                             LR_CREATEDIBSECTION));
+    shallow.Attach(
+        LoadImage(GetModuleHandle(nullptr), MAKEINTRESOURCE(IDB_TRUE_COLOUR), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     GAXUtil::CreateShadowImage(shallow, 0, 765);
     GAXUtil::CreateDisabledImage(shallow, 92);
-    EXPECT_EQ(TopRowOf(Drawn(3, 1, [&](CDC& dc) { GAXDibSection::CopyOf(shallow).Draw(dc, {1, 0}); })),
+    EXPECT_EQ(TopRowOf(Drawn(3, 1,
+                             [&](CDC& dc) {
+                                 GAXDibSection::CopyOf(shallow).Draw(dc, {1, 0});
+                             })),
               (Colours{kWhite, kLightGrey, kMagenta}));
 }
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+// The looks and the skin's artwork take the identifiers from 300 to 399.
+
+#define ID_LOOK_SKIN 300
+#define ID_LOOK_VISUAL_STYLES 301
+#define ID_LOOK_CLASSIC 302
+#define IDR_LOOK_MENU 303
+
+#define IDB_SKIN_HOT 310
+#define IDB_SKIN_PRESSED 311
+#define IDB_SKIN_CHECKED 312
+#define IDB_SKIN_HOT_CHECKED 313
+#define IDB_SKIN_DROP_DOWN 314
+#define IDB_SKIN_STATUS_PANE 315
+#define IDB_SKIN_MENU_SEPARATOR 316
+#define IDB_SKIN_HEADER 317
+#define IDB_SKIN_COLLAPSED_HEADER 318
+#define IDB_SKIN_WIDE_GRIPPER 319
+#define IDB_SKIN_TALL_GRIPPER 320
