@@ -36,4 +36,5 @@
 #include <OrvelFramework/ToolTipCtrl.h>
 #include <OrvelFramework/TreeCtrl.h>
 #include <OrvelFramework/WindowMessages.h>
+#include <OrvelFramework/WindowQueries.h>
 #include <OrvelFramework/Wnd.h>

@@ -2,6 +2,7 @@
 
 // What the sources of CWnd share.
 
+#include <OrvelFramework/WindowQueries.h>
 #include <OrvelFramework/Wnd.h>
 
 #include <vector>
@@ -31,9 +32,6 @@ const AFX_MSGMAP_ENTRY* FindWindowMessageEntry(const AFX_MSGMAP* pMap, UINT mess
 
 /// Has the original procedure of a window remembered while the framework's cannot be taken out of its chain.
 inline constexpr const wchar_t* kBypassProperty = L"OrvelFramework.Bypass";
-
-/// The children as they are now, top first: handlers may destroy or reorder them during a walk.
-std::vector<HWND> ChildrenOf(HWND hParent);
 
 /// Drops the automatic tooltip's tool if it belongs to this window.
 void ForgetToolOf(HWND hWnd);

@@ -95,14 +95,6 @@ bool NeedsHandler(HWND hControl)
 }
 } // namespace
 
-std::vector<HWND> ChildrenOf(HWND hParent)
-{
-    std::vector<HWND> children;
-    for (HWND hChild = ::GetWindow(hParent, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        children.push_back(hChild);
-    return children;
-}
-
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPermanent) const
 {
     SendToDescendants(m_hWnd, {nullptr, message, wParam, lParam}, bDeep, bOnlyPermanent);
