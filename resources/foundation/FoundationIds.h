@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDR_GAX_SIZE_GRIP 3050
