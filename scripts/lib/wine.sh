@@ -20,10 +20,12 @@ export WINEDLLOVERRIDES="mscoree=;mshtml=;winedbg.exe=d;winemenubuilder.exe=d"
 # Debian 12's own shares one descriptor table among threads, which Wine does not survive.
 fetch_emulator() {
     echo "Fetching qemu-user from Debian's backports into $1 (once)" >&2
-    local apt=$1/apt suite
-    suite=$(source /etc/os-release && echo "$VERSION_CODENAME-backports")
+    local apt=$1/apt release suite mirror
+    release=$(source /etc/os-release && echo "$VERSION_CODENAME")
+    suite=$release-backports
+    mirror=$(apt-get indextargets --no-release-info --format '$(REPO_URI)' "Release: $release" | sed -n 1p)
     mkdir -p "$apt/lists/partial"
-    echo "deb [arch=amd64] $(apt-get indextargets --no-release-info --format "\$(REPO_URI)" | sed -n 1p) $suite main" >"$apt/sources.list"
+    echo "deb [arch=amd64] $mirror $suite main" >"$apt/sources.list"
     local options=(-qq -o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts=- -o Dir::Cache="$apt"
         -o Dir::State::Lists="$apt/lists" -o APT::Sandbox::User="$(id -un)")
     (cd "$apt" && apt-get "${options[@]}" update && apt-get "${options[@]}" download "qemu-user/$suite") >&2
