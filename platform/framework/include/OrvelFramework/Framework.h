@@ -28,6 +28,7 @@
 #include <OrvelFramework/MiniFrameWnd.h>
 #include <OrvelFramework/Module.h>
 #include <OrvelFramework/Object.h>
+#include <OrvelFramework/PrintWindow.h>
 #include <OrvelFramework/Profile.h>
 #include <OrvelFramework/ScopedHook.h>
 #include <OrvelFramework/StockIds.h>

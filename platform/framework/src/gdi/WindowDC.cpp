@@ -1,5 +1,7 @@
 #include <OrvelFramework/DC.h>
 
+#include "PaintRedirection.h"
+
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/Wnd.h>
 
@@ -36,12 +38,15 @@ CWindowDC::~CWindowDC()
 
 CPaintDC::CPaintDC(const CWnd* pWnd) : m_hWnd(HandleOf(pWnd))
 {
-    if (!Attach(::BeginPaint(m_hWnd, &m_ps)))
+    m_ps.hdc = PaintRedirection::Of(m_hWnd);
+    if (m_ps.hdc)
+        ::GetClientRect(m_hWnd, &m_ps.rcPaint);
+    if (!Attach(m_ps.hdc ? m_ps.hdc : ::BeginPaint(m_hWnd, &m_ps)))
         AfxThrowResourceException();
 }
 
 CPaintDC::~CPaintDC()
 {
-    Detach();
-    ::EndPaint(m_hWnd, &m_ps);
+    if (Detach() != PaintRedirection::Of(m_hWnd))
+        ::EndPaint(m_hWnd, &m_ps);
 }
