@@ -61,7 +61,8 @@ const Box* Box::HitTest(CPoint pt) const
 {
     if (!Shows(pt))
         return nullptr;
-    const Box* pHit = AskChildren(*this, [pt](const Box& child) { return child.HitTest(pt - child.GetParentOffset()); });
+    const Box* pHit =
+        AskChildren(*this, [pt](const Box& child) { return child.HitTest(pt - child.GetParentOffset()); });
     return pHit ? pHit : this;
 }
 

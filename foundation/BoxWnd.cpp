@@ -78,9 +78,7 @@ BEGIN_MESSAGE_MAP(BoxWnd, CWnd)
     ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
-BoxWnd::BoxWnd(Box* pRoot) : m_pRoot(pRoot)
-{
-}
+BoxWnd::BoxWnd(Box* pRoot) : m_pRoot(pRoot) {}
 
 BoxWnd::~BoxWnd()
 {
