@@ -2,6 +2,7 @@
 
 #include <OrvelFramework/App.h>
 #include <OrvelFramework/DC.h>
+#include <OrvelFramework/PrintWindow.h>
 #include <OrvelFramework/Wnd.h>
 
 namespace
@@ -79,7 +80,13 @@ private:
             ShowWindow(SW_SHOWNA);
     }
 
-    void OnPaint() { CPaintDC(this).FillSolidRect(GetClientRect(), kWhite); }
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        dc.FillSolidRect(GetClientRect(), kWhite);
+        // A display without a compositor shows layered windows opaque, which would blank the target out.
+        AfxPrintWindow(m_hTarget, dc);
+    }
 
     LRESULT OnPostToTarget(WPARAM wParam, LPARAM lParam)
     {
