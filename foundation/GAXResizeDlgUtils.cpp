@@ -36,10 +36,11 @@ CRect GripRect(CSize client)
     return {CPoint(client - size), size};
 }
 
+/// Copied pixels could be those of a neighbour that has just moved onto the old place.
 HDWP Defer(HDWP hBatch, HWND hWnd, const CRect& rc)
 {
     return ::DeferWindowPos(hBatch, hWnd, nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
-                            SWP_NOZORDER | SWP_NOACTIVATE);
+                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 template <class Record, class Matches>
@@ -62,7 +63,7 @@ void CMyScrollBar::OnPaint()
         return CScrollBar::OnPaint();
 
     CPaintDC dc(this);
-    const CRect rc = GripRect(GetClientRect().Size());
+    const CRect rc = GetClientRect();
     const COLORREF* pBackground = KTStyleClass::GetInstance()["dialog"].background_colour();
     dc.FillSolidRect(rc, pBackground ? *pBackground : ::GetSysColor(COLOR_BTNFACE));
 

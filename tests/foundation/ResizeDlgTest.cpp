@@ -136,7 +136,7 @@ TEST_F(ResizableDialog, TheGripShowsItsImageOnTheSkinsBackground)
     const Picture grip = CaptureClient(dialog.Item(NotesDialog::kGripID));
     KTStyleClass::GetInstance().Reset();
 
-    EXPECT_EQ(grip.At(2, 2), kSkin);
+    EXPECT_EQ(grip.At(0, 0), kSkin);
     EXPECT_NE(grip.At(grip.Width() - 4, grip.Height() - 4), kSkin);
 }
 } // namespace
