@@ -1,0 +1,104 @@
+// Push buttons, check boxes and radio buttons.
+
+#include "Painters.h"
+
+#include <span>
+
+using namespace Cool;
+
+namespace
+{
+constexpr int kBoxSize = 13;
+constexpr int kRingSize = 12;
+
+// clang-format off
+constexpr POINT kOuterUpperLeft[] = {{1, 9}, {1, 8}, {0, 7}, {0, 6}, {0, 5}, {0, 4}, {1, 3}, {1, 2},
+                                     {2, 1}, {3, 1}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 1}, {9, 1}};
+constexpr POINT kInnerUpperLeft[] = {{2, 8}, {1, 7}, {1, 6}, {1, 5}, {1, 4}, {2, 3}, {2, 2},
+                                     {3, 2}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 2}, {9, 2}};
+constexpr POINT kInnerLowerRight[] = {{2, 9}, {3, 9}, {4, 10}, {5, 10}, {6, 10}, {7, 10}, {8, 9},
+                                      {9, 9}, {9, 8}, {10, 7}, {10, 6}, {10, 5}, {10, 4}, {9, 3}};
+constexpr POINT kOuterLowerRight[] = {{2, 10}, {3, 10}, {4, 11}, {5, 11}, {6, 11}, {7, 11}, {8, 10}, {9, 10},
+                                      {10, 9}, {10, 8}, {11, 7}, {11, 6}, {11, 5}, {11, 4}, {10, 3}, {10, 2}};
+// clang-format on
+
+/// Where the system puts the top of a button's box or ring.
+int TopOfMark(const CRect& rc, DWORD dwStyle)
+{
+    switch (dwStyle & BS_VCENTER)
+    {
+    case BS_TOP:
+        return rc.top + 1;
+    case BS_BOTTOM:
+        return rc.bottom - kBoxSize - 2;
+    default:
+        return rc.top + (rc.Height() - kBoxSize) / 2;
+    }
+}
+
+void DrawArc(CDC& dc, CPoint ptOrigin, std::span<const POINT> arc, Colour colour)
+{
+    for (const POINT pt : arc)
+        dc.SetPixelV(ptOrigin + pt, ::GetSysColor(colour));
+}
+} // namespace
+
+LRESULT Manager::CCMPushButton::WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_SETTEXT || nMessage == BM_SETCHECK)
+        return CallPreviousAndRedraw(nMessage, wParam, lParam);
+    return CCMControl::WindowProc(nMessage, wParam, lParam);
+}
+
+void Manager::CCMPushButton::DrawFrame(CDC& dc, const CRect& rc)
+{
+    const bool bDefault = (Style() & BS_TYPEMASK) == BS_DEFPUSHBUTTON && IsEnabled();
+    const bool bOn = Send(BM_GETCHECK) != BST_UNCHECKED;
+
+    if (IsLit())
+    {
+        if (bDefault)
+            DrawFrames(dc, rc, {{DarkShadow, DarkShadow}, {Hilite, DarkShadow}, {Light, Shadow}});
+        else if (bOn)
+            DrawFrames(dc, rc, {{DarkShadow, Hilite}, {Shadow, Light}});
+        else
+            DrawFrames(dc, rc, {{Hilite, DarkShadow}, {Light, Shadow}, {Face, Face}});
+    }
+    else
+    {
+        if (bDefault)
+            DrawFrames(dc, rc, {{DarkShadow, DarkShadow}, {Hilite, Shadow}, {Face, Face}});
+        else if (bOn)
+            DrawFrames(dc, rc, {{Shadow, Hilite}, {Face, Face}});
+        else
+            DrawFrames(dc, rc, {{Hilite, Shadow}, {Face, Face}, {Face, Face}});
+    }
+}
+
+void Manager::CCMCheckBox::DrawFrame(CDC& dc, const CRect& rc)
+{
+    const DWORD dwStyle = Style();
+    if (dwStyle & BS_PUSHLIKE)
+        return CCMPushButton::DrawFrame(dc, rc);
+
+    const CRect rcBox(CPoint(dwStyle & BS_LEFTTEXT ? rc.right - kBoxSize : rc.left, TopOfMark(rc, dwStyle)),
+                      CSize(kBoxSize, kBoxSize));
+    const Colour inside = !IsEnabled() ? Face : Send(BM_GETCHECK) == BST_INDETERMINATE ? Hilite : Window;
+    if (IsLit())
+        DrawFrames(dc, rcBox, {{DarkShadow, Hilite}, {Shadow, Face}});
+    else
+        DrawFrames(dc, rcBox, {{Shadow, Hilite}, {inside, inside}});
+}
+
+void Manager::CCMRadioButton::DrawFrame(CDC& dc, const CRect& rc)
+{
+    const DWORD dwStyle = Style();
+    if (dwStyle & BS_PUSHLIKE)
+        return CCMPushButton::DrawFrame(dc, rc);
+
+    const CPoint ptOrigin(dwStyle & BS_LEFTTEXT ? rc.right - kRingSize : rc.left + 1, TopOfMark(rc, dwStyle));
+    DrawArc(dc, ptOrigin, kOuterUpperLeft, Shadow);
+    DrawArc(dc, ptOrigin, kInnerUpperLeft, !IsEnabled() ? Face : IsLit() ? DarkShadow : Window);
+    DrawArc(dc, ptOrigin, kInnerLowerRight, Face);
+    DrawArc(dc, ptOrigin, kOuterLowerRight, IsEnabled() ? Window : Hilite);
+}
