@@ -1,6 +1,7 @@
 // A small program on the framework alone: commands and their states, a dialog with data exchange, and tooltips.
 
 #include <app/Scene.h>
+#include <app/StatusLine.h>
 #include <scenes/framework/BadgeView.h>
 #include <scenes/framework/FrameworkIds.h>
 
@@ -69,26 +70,6 @@ private:
 BEGIN_MESSAGE_MAP(ButtonStrip, CDialog)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &ButtonStrip::OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_SIZEPARENT, &ButtonStrip::OnSizeParent)
-END_MESSAGE_MAP()
-
-/// The system's status bar, taking part in the frame's layout.
-class StatusLine : public CWnd
-{
-private:
-    LRESULT OnSizeParent(WPARAM, LPARAM lParam)
-    {
-        auto* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
-        CRect rc = pLayout->rect;
-        rc.top = pLayout->rect.bottom -= GetWindowRect().Height();
-        AfxRepositionWindow(pLayout, m_hWnd, &rc);
-        return 0;
-    }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(StatusLine, CWnd)
-    ON_MESSAGE(WM_SIZEPARENT, &StatusLine::OnSizeParent)
 END_MESSAGE_MAP()
 
 class BadgeFrame : public CFrameWnd
