@@ -1,0 +1,32 @@
+#pragma once
+
+// A layout pass visits every window of the dock, and most of them stay as they are. These leave such windows alone.
+
+#include <OrvelFramework/Wnd.h>
+
+namespace GAX::Dock
+{
+
+/// The identifier of every field, shed and pane.
+inline constexpr UINT kDockWindowId = 1;
+inline constexpr DWORD kContainerStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+
+inline void SetShown(CWnd& wnd, bool bShown)
+{
+    if (wnd.m_hWnd && ((wnd.GetStyle() & WS_VISIBLE) != 0) != bShown)
+        wnd.ShowWindow(bShown ? SW_SHOW : SW_HIDE);
+}
+
+inline void Place(CWnd& wnd, const CRect& rect)
+{
+    AfxRepositionWindow(nullptr, wnd.m_hWnd, rect);
+}
+
+/// Has a floating frame apply its size limits afresh.
+inline void MoveOntoItself(CWnd* pFrame)
+{
+    if (pFrame)
+        pFrame->MoveWindow(pFrame->GetWindowRect());
+}
+
+} // namespace GAX::Dock
