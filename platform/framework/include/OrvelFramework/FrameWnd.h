@@ -1,9 +1,15 @@
 #pragma once
 
+#include <OrvelFramework/Collections.h>
+#include <OrvelFramework/ControlBar.h>
 #include <OrvelFramework/StockIds.h>
 #include <OrvelFramework/Wnd.h>
 
+#include <functional>
+
+class CDockState;
 class CFrameWnd;
+class CMiniDockFrameWnd;
 struct CCreateContext;
 
 /// A frame's window style: the frame takes the size that its bars ask for.
@@ -27,6 +33,8 @@ class ORVELFRAMEWORK_API CFrameWnd : public CWnd
     DECLARE_DYNCREATE(CFrameWnd)
 
 public:
+    ~CFrameWnd() override;
+
     /// Leaves position and size to Windows.
     static const CRect rectDefault;
 
@@ -67,12 +75,49 @@ public:
     /// The window whose text is the status text: the descendant AFX_IDW_STATUS_BAR, or null.
     virtual CWnd* GetMessageBar();
 
+    // ---- Control bars. Docking leaves the frame's layout to the next idle time.
+
+    /// Makes the dock bars that are missing at these sides. Throws the resource exception.
+    virtual void EnableDocking(DWORD dwDockStyle);
+    /// The bar on m_listControlBars with that identifier, or null. Never finds one by 0.
+    CControlBar* GetControlBar(UINT nID) const;
+    /// Also shows or hides the bar's floating frame. With bDelay it all happens at the next idle time.
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+
+    /// Docks a bar at a screen rectangle, as CDockBar::DockControlBar does. With no dock bar named, it goes to the side
+    /// that its style names, or else to the first that it may dock at. FALSE if there is no such dock bar.
+    BOOL DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT pRect = nullptr);
+    BOOL DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT pRect = nullptr);
+    /// The same, but a floating bar returns to the place that it left, if that has been kept.
+    BOOL ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT pRect = nullptr);
+    /// The alignment of the first dock bar that a screen rectangle touches and a dock style allows, or 0.
+    DWORD CanDock(CRect rect, DWORD dwDockStyle, CDockBar** ppDockBar = nullptr) const;
+
+    /// Floats a bar in a frame whose corner is at a screen point. A bar that floats alone in that orientation only
+    /// moves. A new frame comes from `makeFrame`, or else from CreateFloatingFrame.
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP,
+                         const std::function<CMiniDockFrameWnd*(DWORD dwStyle)>& makeFrame = {});
+    /// A hidden, empty frame of m_pFloatingFrameClass. Throws the resource exception.
+    CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
+
+    /// The arrangement of the bars. Setting it passes over bars that the frame does not have.
+    void GetDockState(CDockState& state) const;
+    void SetDockState(const CDockState& state);
+    /// The same by way of the application's profile.
+    void SaveBarState(LPCWSTR pszProfileName) const;
+    void LoadBarState(LPCWSTR pszProfileName);
+
     BOOL IsFrameWnd() const override { return TRUE; }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     /// Commands go to the frame, then to the application.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
+    /// The bars that were created as children of this frame, wherever they are now, in the order of their creation.
+    /// Dock bars are among them, also those of the floating frames.
+    CList<CControlBar*> m_listControlBars;
+    /// A creatable class derived from CMiniDockFrameWnd; null for that class itself.
+    CRuntimeClass* m_pFloatingFrameClass = nullptr;
     /// Whether menu items that have no handler are greyed.
     BOOL m_bAutoMenuEnable = TRUE;
     HACCEL m_hAccelTable = nullptr;
@@ -92,6 +137,10 @@ protected:
     /// Makes the windows inside the frame. FALSE fails the creation.
     virtual BOOL OnCreateClient(LPCREATESTRUCT pCreate, CCreateContext* pContext);
     void PostNcDestroy() override;
+    /// A new dock bar without a window, for EnableDocking.
+    virtual CDockBar* NewDockBar() const;
+    /// Sends WM_INITIALUPDATE to the descendants, and to the bars that float.
+    void SendInitialUpdate();
 
     /// Whether the caption is to look active together with the owner's.
     virtual bool SharesActivation() const { return false; }
@@ -100,6 +149,7 @@ protected:
 
     int OnCreate(LPCREATESTRUCT pCreate);
     void OnClose();
+    void OnNcDestroy();
     void OnSize(UINT nType, int cx, int cy);
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimised);
     BOOL OnNcActivate(BOOL bActive);
@@ -120,6 +170,7 @@ protected:
 private:
     static HWND ActivationLeader(HWND hWnd);
     void SnapToBars();
+    std::vector<HWND> FloatingFrames() const;
     void UpdateMenuItems(CMenu& menu, bool bMenuBar);
     void UpdateMenuBarItems();
 

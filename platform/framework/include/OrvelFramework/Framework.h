@@ -9,11 +9,15 @@
 #include <OrvelFramework/CmdUI.h>
 #include <OrvelFramework/Collections.h>
 #include <OrvelFramework/CommonControls.h>
+#include <OrvelFramework/ControlBar.h>
 #include <OrvelFramework/Controls.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/DataExchange.h>
 #include <OrvelFramework/Dialog.h>
 #include <OrvelFramework/DialogTemplate.h>
+#include <OrvelFramework/DockBar.h>
+#include <OrvelFramework/DockContext.h>
+#include <OrvelFramework/DockState.h>
 #include <OrvelFramework/DragLoop.h>
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/File.h>
@@ -31,6 +35,7 @@
 #include <OrvelFramework/PrintWindow.h>
 #include <OrvelFramework/Profile.h>
 #include <OrvelFramework/ScopedHook.h>
+#include <OrvelFramework/ScreenOutline.h>
 #include <OrvelFramework/StockIds.h>
 #include <OrvelFramework/String.h>
 #include <OrvelFramework/SystemControl.h>

@@ -26,6 +26,7 @@ LPCWSTR FrameClass(HICON hIcon)
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_NCDESTROY()
     ON_WM_SIZE()
     ON_WM_ACTIVATE()
     ON_WM_NCACTIVATE()
@@ -85,7 +86,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     LoadAccelTable(pszName);
     // Whoever passes a context has more to set up, and sends the message when that is done.
     if (!pContext)
-        SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+        SendInitialUpdate();
     return TRUE;
 }
 
@@ -157,8 +158,7 @@ void CFrameWnd::RecalcLayout(BOOL bNotify)
 
 void CFrameWnd::SnapToBars()
 {
-    constexpr int UNLIMITED = 32767;
-    const CRect rcUnlimited(0, 0, UNLIMITED, UNLIMITED);
+    const CRect rcUnlimited(0, 0, CControlBar::UNLIMITED_LENGTH, CControlBar::UNLIMITED_LENGTH);
     CRect rcBars = rcUnlimited;
     RepositionBars(0, LAST_ID, AFX_IDW_PANE_FIRST, reposQuery, &rcBars, &rcUnlimited, FALSE);
     RepositionBars(0, LAST_ID, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder, &rcBars);

@@ -48,6 +48,12 @@ bool IsLockedOut(HWND hWnd)
 
 bool OfferToControl(HWND hControl, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    MSG& passedOn = ThreadWindows::Current().passedOn;
+    if (passedOn.message == message && passedOn.wParam == wParam && passedOn.lParam == lParam)
+    {
+        passedOn = {};
+        return false;
+    }
     CWnd* pControl = CWnd::FromHandlePermanent(hControl);
     return pControl && pControl->OnChildNotify(message, wParam, lParam, pResult);
 }

@@ -18,6 +18,8 @@ struct ThreadWindows
     MSG message{};
     /// Whether Default has run for `message`.
     bool bReplayed = false;
+    /// What a bar is passing on to its owner, which the control that sent it has been offered already.
+    MSG passedOn{};
     /// The window that is exchanging its data.
     HWND hLockedOut = nullptr;
     WindowCreation* pCreation = nullptr;
