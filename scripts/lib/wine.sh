@@ -141,6 +141,7 @@ make_small_prefix() {
 
 # In a virtual desktop Wine draws and moves the frames itself, so no window manager is needed.
 use_virtual_desktop() {
+    preload owned-windows-on-top
     cat >>"$WINEPREFIX/user.reg" <<END
 
 [Software\\\\Wine\\\\Explorer]
