@@ -4,7 +4,9 @@
 #include <OrvelUI/dock/DockField.h>
 #include <OrvelUI/dock/DockFrame.h>
 #include <OrvelUI/dock/DockPaddock.h>
+#include <OrvelUI/dock/DockPane.h>
 #include <OrvelUI/dock/DockRenderer.h>
+#include <OrvelUI/dock/DockShed.h>
 
 namespace GAX::Dock
 {
@@ -36,6 +38,22 @@ void SetInLine(CPoint& corner, CSize size, const CRect& rect, int nSide)
         corner.x = nSide == EdgeLeft ? rect.left : rect.right - size.cx;
     else if (nSide == EdgeTop || nSide == EdgeBottom)
         corner.y = nSide == EdgeTop ? rect.top : rect.bottom - size.cy;
+}
+
+/// The sheds of a floating field lie over each other, which would leave the panes of all but one out of reach.
+void GatherIntoOneShed(Paddock& root)
+{
+    DockCollectAll all;
+    root.Traverse(all);
+    if (all.m_sheds.size() < 2)
+        return;
+
+    const auto showing = [](const Shed* pShed) { return std::pair(pShed->IsVisible(), pShed->IsExpanded()); };
+    Shed& kept = **std::ranges::max_element(all.m_sheds, {}, showing);
+    Pane* pFront = kept.GetFrontPane();
+    root.MovePanesIntoShed(kept, nullptr);
+    if (pFront)
+        pFront->BringToFront();
 }
 
 } // namespace
@@ -178,7 +196,9 @@ void DragDropper::FloatSource()
     if (!pFrame || !pFrame->Create(rect))
         return;
 
-    m_pSource->CloneIntoPaddock(*pFrame->GetField()->GetRootPaddock(), nullptr, nullptr);
+    Paddock& root = *pFrame->GetField()->GetRootPaddock();
+    m_pSource->CloneIntoPaddock(root, nullptr, nullptr);
+    GatherIntoOneShed(root);
     pFrame->ShowWindow(SW_SHOW);
     if (bFromFlyout && bIsArea)
         m_pFarm->HideFlyout();
