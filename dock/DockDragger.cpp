@@ -57,15 +57,12 @@ BOOL CDragRectWnd::OnEraseBkgnd(CDC* pDC)
 
 CDesktopDC::CDesktopDC()
 {
-    const HWND hDesktop = ::GetDesktopWindow();
-    const DWORD dwLocked = ::LockWindowUpdate(hDesktop) ? DCX_LOCKWINDOWUPDATE : 0;
-    Attach(::GetDCEx(hDesktop, nullptr, DCX_WINDOW | DCX_CACHE | dwLocked));
+    m_hDC = m_hAttribDC = m_screen.GetDC().m_hDC;
 }
 
 CDesktopDC::~CDesktopDC()
 {
-    ::LockWindowUpdate(nullptr);
-    ::ReleaseDC(::GetDesktopWindow(), Detach());
+    m_hDC = m_hAttribDC = nullptr;
 }
 
 // ---- Dragger

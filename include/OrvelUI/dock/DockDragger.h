@@ -1,8 +1,8 @@
 #pragma once
 
-#include <OrvelFramework/DC.h>
 #include <OrvelFramework/DragLoop.h>
 #include <OrvelFramework/FrameWnd.h>
+#include <OrvelFramework/ScreenOutline.h>
 #include <OrvelUI/Export.h>
 
 #include <memory>
@@ -37,6 +37,9 @@ class ORVELUI_API CDesktopDC : public CDC
 public:
     CDesktopDC();
     ~CDesktopDC() override;
+
+private:
+    ScreenOutline m_screen; ///< Owns the handle.
 };
 
 /// A drag in the dock: it follows the mouse until the user lets go or gives up, and shows where that would end. Nothing
