@@ -1,6 +1,7 @@
 #include <OrvelUI/dock/DockAccordionShed.h>
 
 #include "DockDrawing.h"
+#include "DockWindows.h"
 
 #include <OrvelCommon/KTDrawing.h>
 #include <OrvelCommon/KTVerify.h>
@@ -17,7 +18,6 @@ namespace GAX::Dock
 namespace
 {
 
-constexpr DWORD kAnimationStyles = AW_SLIDE | AW_BLEND | AW_NOANIMATION;
 constexpr UINT kSlideWindowId = 0;
 /// What a floating frame gets beyond the shed's best size.
 constexpr CSize kFrameAllowance(0, 6);

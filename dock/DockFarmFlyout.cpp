@@ -2,6 +2,8 @@
 
 #include <OrvelUI/dock/DockFarm.h>
 
+#include "DockWindows.h"
+
 #include "DockGeometry.h"
 
 #include <OrvelUI/dock/DockField.h>
@@ -44,7 +46,7 @@ bool IsAtEdge(const FlyoutFrame* pFlyout)
 
 void Farm::SetFlyoutStyle(DWORD dwStyle)
 {
-    m_dwFlyoutStyle = dwStyle & (AW_SLIDE | AW_BLEND | AW_NOANIMATION);
+    m_dwFlyoutStyle = dwStyle & kAnimationStyles;
 }
 
 void Farm::AutoFlyout(Field* pField, bool bImmediate)

@@ -22,6 +22,8 @@ namespace
 constexpr CSize kBandInset(4, 2);
 /// What a title leaves free for the gripper.
 constexpr int kGripperRoom = 8;
+/// How far a header's title lies to the right of where a first tab would begin.
+constexpr int kHeaderTitleIndent = 2;
 constexpr UINT kTabFormat = DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kTitleFormat = kTabFormat | DT_END_ELLIPSIS;
 
@@ -347,7 +349,7 @@ void Renderer::DrawAccordionHeader(bool bCollapsed, CDC& dc, const CRect& rc, CS
     CRect rcContent = ContentOf(rc);
     if (bDrawGripper)
         DrawGripper(dc, WithHeight(rcContent, GetAccordionTitleLength() - 1), false);
-    rcContent.left = GetTabMargin() + kIconGap;
+    rcContent.left = GetTabMargin() + kHeaderTitleIndent;
     rcContent.right = nTextRight;
     DrawTitle(dc, rcContent, strText, FontColourOf(header, ::GetSysColor(COLOR_WINDOWTEXT)));
 }

@@ -2,11 +2,11 @@
 
 #include <OrvelUI/dock/DockShed.h>
 
+#include "DockDrawing.h"
 #include "DockGeometry.h"
 #include "DockWindows.h"
 
 #include <OrvelCommon/KTGuiFont.h>
-#include <OrvelCommon/KTStyleClass.h>
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelUI/dock/DockFarm.h>
 #include <OrvelUI/dock/DockField.h>
@@ -98,7 +98,7 @@ bool Shed::BeginLayout()
 CRect Shed::GetInnerRect() const
 {
     CRect rect(CPoint(), m_rect.Size());
-    if (!KTStyleClass::GetInstance()["studio"]["pane"].IsBackgroundAvailable())
+    if (!ArePanesSkinned())
         rect.DeflateRect(1, 1);
     return rect;
 }

@@ -3,6 +3,7 @@
 // A layout pass visits every window of the dock, and most of them stay as they are. These leave such windows alone.
 
 #include <OrvelFramework/Wnd.h>
+#include <OrvelUI/foundation/AnimatedWindow.h>
 
 namespace GAX::Dock
 {
@@ -10,6 +11,8 @@ namespace GAX::Dock
 /// The identifier of every field, shed and pane.
 inline constexpr UINT kDockWindowId = 1;
 inline constexpr DWORD kContainerStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+/// The bits of a flyout style that say how flyouts and accordions move.
+inline constexpr DWORD kAnimationStyles = AW_SLIDE | AW_BLEND | AW_NOANIMATION;
 
 inline void SetShown(CWnd& wnd, bool bShown)
 {
