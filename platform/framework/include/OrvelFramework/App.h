@@ -5,6 +5,11 @@
 #include <OrvelFramework/Profile.h>
 #include <OrvelFramework/StockIds.h>
 
+#include <functional>
+#include <memory>
+
+class CDocTemplate;
+class CDocument;
 class CWnd;
 
 /// The message loop of the thread that constructs the object: pre-translation, idle work and the main window.
@@ -95,10 +100,27 @@ public:
     /// Takes the main window and its pop-ups off the screen while the application closes.
     void HideApplication();
 
+    /// Takes ownership. The application's documents are those of its templates.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    std::vector<CDocument*> GetDocuments() const;
+    /// Stops at the first false, and answers whether there was none. Documents may be closed meanwhile.
+    bool ForEachDocument(const std::function<bool(CDocument&)>& visit) const;
+    /// Asks about each changed document, and answers whether all may be closed.
+    virtual BOOL SaveAllModified();
+    /// Closes them without asking.
+    void CloseAllDocuments();
+
+    /// Each object that another program is using holds a lock. If the user closes the application meanwhile, it stays
+    /// hidden, out of the user's control, and ends with the last lock.
+    void LockApp() { ++m_nLocks; }
+    void UnlockApp();
+    bool CanExitApp() const { return m_nLocks == 0; }
+
     static constexpr UINT HTML_HELP_CONTEXT = 15;
 
     LPCWSTR m_lpCmdLine = L"";
     int m_nCmdShow = SW_SHOWNORMAL;
+    bool m_bUserControl = true;
 
 protected:
     /// ID_APP_EXIT: asks the main window to close.
@@ -110,6 +132,8 @@ private:
     CWinApp* m_pPreviousApp;
     CString m_strAppName;
     CProfileStore m_profile;
+    std::vector<std::unique_ptr<CDocTemplate>> m_docTemplates;
+    int m_nLocks = 0;
 };
 
 /// Shows the hourglass for as long as it lives.

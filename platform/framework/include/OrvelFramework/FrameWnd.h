@@ -8,12 +8,16 @@
 #include <functional>
 
 class CDockState;
+class CDocument;
 class CFrameWnd;
 class CMiniDockFrameWnd;
+class CView;
 struct CCreateContext;
 
 /// A frame's window style: the frame takes the size that its bars ask for.
 constexpr DWORD FWS_SNAPTOBARS = 0x2000;
+/// A frame's window style: the title names the active document.
+constexpr DWORD FWS_ADDTOTITLE = 0x8000;
 
 /// Something outside a frame that follows its layout, such as the editor of an embedded object.
 class CFrameHook
@@ -75,6 +79,20 @@ public:
     /// The window whose text is the status text: the descendant AFX_IDW_STATUS_BAR, or null.
     virtual CWnd* GetMessageBar();
 
+    // ---- Views and documents
+
+    /// The view that gets the frame's commands and focus, and its document. Either may be null.
+    CView* GetActiveView() const { return m_pViewActive; }
+    virtual CDocument* GetActiveDocument() const;
+    /// bNotify tells the old view and the new one.
+    void SetActiveView(CView* pView, BOOL bNotify = TRUE);
+    /// The frame that the user works in: this one, unless it holds others.
+    virtual CFrameWnd* GetActiveFrame() { return this; }
+    /// Finishes a frame that was created with a context: activates its view, and sends WM_INITIALUPDATE.
+    void InitialUpdateFrame(BOOL bMakeVisible);
+    /// With FWS_ADDTOTITLE, names the active document in the title, with a number if it has several frames.
+    virtual void OnUpdateFrameTitle();
+
     // ---- Control bars. Docking leaves the frame's layout to the next idle time.
 
     /// Makes the dock bars that are missing at these sides. Throws the resource exception.
@@ -110,7 +128,7 @@ public:
     BOOL IsFrameWnd() const override { return TRUE; }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    /// Commands go to the frame, then to the application.
+    /// Commands go to the active view and its document, then to the frame, then to the application.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     /// The bars that were created as children of this frame, wherever they are now, in the order of their creation.
@@ -134,13 +152,24 @@ protected:
     /// What every kind of frame is created by. After FALSE the object is gone.
     BOOL CreateFrame(DWORD dwExStyle, LPCWSTR pszClassName, LPCWSTR pszTitle, DWORD dwStyle, const RECT& rect,
                      CWnd* pParentWnd, HMENU hMenuOrID, CCreateContext* pContext);
-    /// Makes the windows inside the frame. FALSE fails the creation.
+    /// Makes the windows inside the frame: by default the view that the context names. FALSE fails the creation.
     virtual BOOL OnCreateClient(LPCREATESTRUCT pCreate, CCreateContext* pContext);
     void PostNcDestroy() override;
     /// A new dock bar without a window, for EnableDocking.
     virtual CDockBar* NewDockBar() const;
     /// Sends WM_INITIALUPDATE to the descendants, and to the bars that float.
     void SendInitialUpdate();
+    /// Offers a command to the active view, its document and this frame.
+    BOOL RouteWithinFrame(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    virtual CString GetTitleWith(const CString& strDocument) const;
+
+    /// All that WM_CLOSE does; false if something refused. The main window closes every document, and then stays
+    /// hidden for as long as the application is locked.
+    bool TryClose();
+    /// Its first step: asks m_lpfnCloseProc and the active document.
+    bool CanClose();
+    /// Its last step: destroys the frame, by closing the active document if no other frame shows that.
+    void CloseWithDocument();
 
     /// Whether the caption is to look active together with the owner's.
     virtual bool SharesActivation() const { return false; }
@@ -150,6 +179,10 @@ protected:
     int OnCreate(LPCREATESTRUCT pCreate);
     void OnClose();
     void OnNcDestroy();
+    BOOL OnQueryEndSession();
+    void OnSetFocus(CWnd* pOldWnd);
+    /// Opens another frame on the active document. Frames that offer ID_WINDOW_NEW enter it in their maps.
+    void OnWindowNew();
     void OnSize(UINT nType, int cx, int cy);
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimised);
     BOOL OnNcActivate(BOOL bActive);
@@ -169,11 +202,13 @@ protected:
 
 private:
     static HWND ActivationLeader(HWND hWnd);
+    bool CanCloseOtherDocuments();
     void SnapToBars();
     std::vector<HWND> FloatingFrames() const;
     void UpdateMenuItems(CMenu& menu, bool bMenuBar);
     void UpdateMenuBarItems();
 
+    CView* m_pViewActive = nullptr;
     UINT m_nIDLastMessage = 0;
     bool m_bStayActive = false;
     bool m_bDisabledWithOwner = false;

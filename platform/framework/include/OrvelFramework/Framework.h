@@ -18,6 +18,7 @@
 #include <OrvelFramework/DockBar.h>
 #include <OrvelFramework/DockContext.h>
 #include <OrvelFramework/DockState.h>
+#include <OrvelFramework/Document.h>
 #include <OrvelFramework/DragLoop.h>
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/File.h>
@@ -27,6 +28,7 @@
 #include <OrvelFramework/HandleMap.h>
 #include <OrvelFramework/ImageList.h>
 #include <OrvelFramework/ListCtrl.h>
+#include <OrvelFramework/MDIFrameWnd.h>
 #include <OrvelFramework/Menu.h>
 #include <OrvelFramework/MessageMap.h>
 #include <OrvelFramework/MiniFrameWnd.h>

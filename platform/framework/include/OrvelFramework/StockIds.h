@@ -15,6 +15,8 @@
 #define WM_INITIALUPDATE 0x0364
 /// Sent to a window at idle time by its modal loop. lParam counts the calls; a non-zero answer asks for another.
 #define WM_KICKIDLE 0x036A
+/// Posted to a floating frame whose last bar has gone.
+#define WM_RETIREFRAME 0x036B
 
 // ---- Child windows of a frame
 
@@ -76,7 +78,9 @@
 /// The prompt of every entry of a Window menu.
 #define AFX_IDS_MDICHILD 0xEF1F
 
+#define AFX_IDS_UNTITLED 0xF003
 #define AFX_IDS_HIDE 0xF011
+#define AFX_IDP_ASK_TO_SAVE 0xF103
 #define AFX_IDP_FAILED_TO_LAUNCH_HELP 0xF107
 
 /// What data exchange says about input that it refuses.

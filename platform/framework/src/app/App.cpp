@@ -1,6 +1,7 @@
 #include <OrvelFramework/App.h>
 
 #include <OrvelFramework/Dialog.h>
+#include <OrvelFramework/Document.h>
 #include <OrvelFramework/Exception.h>
 
 #include <filesystem>

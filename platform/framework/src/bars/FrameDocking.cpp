@@ -1,5 +1,6 @@
 // What a frame does with its control bars.
 
+#include "../documents/Creation.h"
 #include "Rows.h"
 
 #include <OrvelFramework/DockContext.h>
@@ -62,12 +63,6 @@ void MoveFrame(CWnd& frame, CPoint point)
 } // namespace
 
 // ---- The list
-
-CFrameWnd::~CFrameWnd()
-{
-    for (CControlBar* pBar : m_listControlBars)
-        pBar->m_pDockSite = nullptr;
-}
 
 CControlBar* CFrameWnd::GetControlBar(UINT nID) const
 {
@@ -206,8 +201,7 @@ DWORD CFrameWnd::CanDock(CRect rect, DWORD dwDockStyle, CDockBar** ppDockBar) co
 CMiniDockFrameWnd* CFrameWnd::CreateFloatingFrame(DWORD dwStyle)
 {
     const CRuntimeClass* pClass = m_pFloatingFrameClass ? m_pFloatingFrameClass : RUNTIME_CLASS(CMiniDockFrameWnd);
-    CObject* pObject = pClass->IsDerivedFrom(RUNTIME_CLASS(CMiniDockFrameWnd)) ? pClass->CreateObject() : nullptr;
-    auto* pFrame = static_cast<CMiniDockFrameWnd*>(pObject);
+    auto* pFrame = CreateAs<CMiniDockFrameWnd>(pClass);
     if (!pFrame || !pFrame->Create(this, dwStyle))
         AfxThrowResourceException();
     return pFrame;

@@ -2,9 +2,6 @@
 
 #include <OrvelFramework/DockContext.h>
 
-/// Posted to a floating frame whose last bar has gone. It follows the messages of StockIds.h.
-constexpr UINT WM_RETIREFRAME = 0x036B;
-
 IMPLEMENT_DYNCREATE(CMiniDockFrameWnd, CMiniFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CMiniFrameWnd)

@@ -27,6 +27,8 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_NCDESTROY()
+    ON_WM_QUERYENDSESSION()
+    ON_WM_SETFOCUS()
     ON_WM_SIZE()
     ON_WM_ACTIVATE()
     ON_WM_NCACTIVATE()
@@ -42,6 +44,14 @@ END_MESSAGE_MAP()
 // ---- Creation and destruction
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
+
+CFrameWnd::~CFrameWnd()
+{
+    // If the window still exists, its children end only after this.
+    SetActiveView(nullptr, FALSE);
+    for (CControlBar* pBar : m_listControlBars)
+        pBar->m_pDockSite = nullptr;
+}
 
 BOOL CFrameWnd::CreateFrame(DWORD dwExStyle, LPCWSTR pszClassName, LPCWSTR pszTitle, DWORD dwStyle, const RECT& rect,
                             CWnd* pParentWnd, HMENU hMenuOrID, CCreateContext* pContext)
@@ -115,20 +125,6 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT pCreate)
     return 0;
 }
 
-BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT /*pCreate*/, CCreateContext* /*pContext*/)
-{
-    return TRUE;
-}
-
-void CFrameWnd::OnClose()
-{
-    if (m_lpfnCloseProc && !m_lpfnCloseProc(this))
-        return;
-    if (AfxGetApp()->m_pMainWnd == this)
-        AfxGetApp()->HideApplication();
-    DestroyWindow();
-}
-
 void CFrameWnd::PostNcDestroy()
 {
     delete this;
@@ -200,7 +196,7 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) || AfxGetApp()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    return RouteWithinFrame(nID, nCode, pExtra, pHandlerInfo) || AfxGetApp()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 // ---- Activation
