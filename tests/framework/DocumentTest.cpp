@@ -271,7 +271,8 @@ TEST_F(OwnFrames, ADocumentWhoseFrameCannotBeMadeIsGivenUp)
         {RUNTIME_CLASS(Sketch), RUNTIME_CLASS(SketchView)}};
     for (const auto& [pFrameClass, pViewClass] : cases)
     {
-        EXPECT_EQ(CDocTemplate(IDR_TEST_SKETCH, RUNTIME_CLASS(Sketch), pFrameClass, pViewClass).OpenNewDocument(), nullptr);
+        EXPECT_EQ(CDocTemplate(IDR_TEST_SKETCH, RUNTIME_CLASS(Sketch), pFrameClass, pViewClass).OpenNewDocument(),
+                  nullptr);
         EXPECT_EQ(Sketch::s_nAlive, 0);
     }
 }

@@ -85,7 +85,8 @@ void CFrameWnd::OnUpdateFrameTitle()
 
     CString strDocument = pDoc->GetTitle();
     if (const std::vector<CFrameWnd*> frames = pDoc->GetFrames(); frames.size() > 1)
-        strDocument += CString::Formatted(L":%d", static_cast<int>(std::ranges::find(frames, this) - frames.begin()) + 1);
+        strDocument +=
+            CString::Formatted(L":%d", static_cast<int>(std::ranges::find(frames, this) - frames.begin()) + 1);
     AfxSetWindowText(m_hWnd, GetTitleWith(strDocument));
 }
 

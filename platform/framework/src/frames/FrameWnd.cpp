@@ -196,7 +196,8 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    return RouteWithinFrame(nID, nCode, pExtra, pHandlerInfo) || AfxGetApp()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    return RouteWithinFrame(nID, nCode, pExtra, pHandlerInfo) ||
+           AfxGetApp()->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 // ---- Activation

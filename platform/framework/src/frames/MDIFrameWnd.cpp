@@ -73,7 +73,8 @@ void CMDIFrameWnd::OnSize(UINT nType, int /*cx*/, int /*cy*/)
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximised) const
 {
-    const auto hChild = reinterpret_cast<HWND>(m_hWndMDIClient ? ::SendMessageW(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0) : 0);
+    const auto hChild =
+        reinterpret_cast<HWND>(m_hWndMDIClient ? ::SendMessageW(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0) : 0);
     if (pbMaximised)
         *pbMaximised = ::IsZoomed(hChild);
     return dynamic_cast<CMDIChildWnd*>(FromHandlePermanent(hChild));
@@ -140,7 +141,8 @@ void CMDIFrameWnd::OnArrangeChildren(UINT nID)
     else if (nID == ID_WINDOW_CASCADE)
         ::SendMessageW(m_hWndMDIClient, WM_MDICASCADE, 0, 0);
     else
-        ::SendMessageW(m_hWndMDIClient, WM_MDITILE, nID == ID_WINDOW_TILE_HORZ ? MDITILE_HORIZONTAL : MDITILE_VERTICAL, 0);
+        ::SendMessageW(m_hWndMDIClient, WM_MDITILE, nID == ID_WINDOW_TILE_HORZ ? MDITILE_HORIZONTAL : MDITILE_VERTICAL,
+                       0);
 }
 
 void CMDIFrameWnd::OnUpdateWindowCommand(CCmdUI* pCmdUI)
