@@ -426,13 +426,9 @@ void GAXButton::ButtonLeave()
     TellParent(WM_BUTTONLEAVE);
 }
 
-void GAXButton::PreSendMessage()
-{
-}
+void GAXButton::PreSendMessage() {}
 
-void GAXButton::PostSendMessage()
-{
-}
+void GAXButton::PostSendMessage() {}
 
 // ---- The tooltip
 

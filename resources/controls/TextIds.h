@@ -1,0 +1,6 @@
+#pragma once
+
+/// The pointing hand over a link.
+#define IDC_GAX_LINK 3032
+/// The cross that clears a field.
+#define IDR_GAX_CLEAR 3043
