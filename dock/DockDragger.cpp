@@ -84,8 +84,12 @@ DragEnd Dragger::Track(bool bRelative)
     m_bRelative = bRelative;
     BeginFeedback();
     const DragResult drag = RunDragLoop(*m_pTracked, {.onMove = onMove, .onKey = onKey});
-    EndFeedback();
+    DrawDragRect(true);
+    m_pDesktopDC.reset();
 
+    // The window goes only after the drop. Were the main frame uncovered just where a floating frame then appears, Wine
+    // would take it to lie in front of all its floating frames.
+    const std::unique_ptr<CDragRectWnd> pDragWnd = std::move(m_pDragWnd);
     if (drag.WasDropped())
         OnDrop();
     return drag.end;
@@ -102,13 +106,6 @@ void Dragger::BeginFeedback()
     else
         m_pDesktopDC = std::make_unique<CDesktopDC>();
     DrawDragRect(false);
-}
-
-void Dragger::EndFeedback()
-{
-    DrawDragRect(true);
-    m_pDesktopDC.reset();
-    m_pDragWnd.reset();
 }
 
 void Dragger::FollowMouse(CPoint ptScreen)

@@ -65,7 +65,7 @@ void Farm::AutoFlyout(Field* pField, bool bImmediate)
         return;
     m_pFlyout = pFlyout;
 
-    // At the opposite edge, the flying field has its splitter and gripper on the side of the workspace.
+    // At the opposite edge, the flying field has its gripper where the minimised field's was, under the mouse.
     Field& flying = *pFlyout->GetField();
     flying.SetEdge(OppositeEdge(pField->GetEdge()));
     flying.GetRootPaddock()->SetVert(true);

@@ -212,6 +212,15 @@ TEST_F(DockDrag, FloatingFramesSnapEdgeToEdgeAndLineUp)
     EXPECT_EQ(FrameOf(b).GetWindowRect(), other - CSize(0, cy));
 }
 
+TEST_F(DockDrag, ANewFloatingFrameLeavesTheOthersInFrontOfTheMainFrame)
+{
+    AddShed(EdgeLeft, {&a, &b, &c});
+    TearOff(c, At(host, 250, 100));
+    TearOff(b, At(host, 550, 100));
+    EXPECT_EQ(::WindowFromPoint(CentreOf(c)), c.m_hWnd);
+    EXPECT_EQ(::WindowFromPoint(CentreOf(b)), b.m_hWnd);
+}
+
 TEST_F(DockDrag, AFloatingFrameMovesOverItselfAndDocksWithAllItsPanes)
 {
     AddShed(EdgeLeft, {&a, &b, &c});

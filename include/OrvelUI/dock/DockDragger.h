@@ -77,7 +77,6 @@ protected:
 
 private:
     void BeginFeedback();
-    void EndFeedback();
     void FollowMouse(CPoint ptScreen);
     void Invert(const CRect& rect);
 
