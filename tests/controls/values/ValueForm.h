@@ -3,6 +3,7 @@
 #include <support/Support.h>
 
 #include <OrvelFramework/Wnd.h>
+#include <OrvelUI/foundation/GAXThemeManager.h>
 
 /// A test with a parent that reflects its controls' notifications, as a dialog does.
 class ValueFormTest : public UiTest
@@ -18,6 +19,14 @@ protected:
                    WS_VISIBLE, ClientRectOf(hHost), FromHandle(hHost), 1);
         }
     };
+
+    ~ValueFormTest() override { GAXThemeManager::Instance().DeleteCache(); }
+
+    static void UseVisualStyles(bool bOn)
+    {
+        SetVisualStyles(bOn);
+        GAXThemeManager::Instance().DeleteCache();
+    }
 
     HostWindow host;
     Form form{host};

@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDS_GAX_NOT_A_NUMBER 3024
+#define IDS_GAX_OUT_OF_RANGE 3025
+
+#define IDC_GAX_DIAL 3030
