@@ -38,6 +38,13 @@ bool CDragRectWnd::Create(CWnd* pOwner)
     return true;
 }
 
+void CDragRectWnd::MoveTo(const CRect& rect)
+{
+    // At another size, the pixels that Windows would keep have the old border in them.
+    const UINT nRepaint = rect.Size() != GetWindowRect().Size() ? SWP_NOCOPYBITS : 0;
+    SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE | nRepaint);
+}
+
 BOOL CDragRectWnd::OnEraseBkgnd(CDC* pDC)
 {
     const auto drawBox = [pDC](CRect rect, COLORREF inside) {
@@ -136,7 +143,7 @@ void Dragger::DrawDragRect(bool bErase)
     if (m_pDesktopDC)
         Invert(m_rectShown);
     else if (!bErase)
-        m_pDragWnd->MoveWindow(m_rectShown);
+        m_pDragWnd->MoveTo(m_rectShown);
 }
 
 void Dragger::Invert(const CRect& rect)

@@ -42,8 +42,7 @@ TEST_F(DockDrag, TheFeedbackIsAHalfTransparentFrameWithAHole)
     ::GetLayeredWindowAttributes(*FeedbackWindow(), &key, &alpha, &dwFlags);
     EXPECT_EQ(std::tuple(key, alpha, dwFlags), std::tuple(RGB(0, 0, 0), 128, DWORD{LWA_ALPHA | LWA_COLORKEY}));
 
-    const Picture picture = Picture::Drawn(
-        200, 600, [](HDC hDC) { FeedbackWindow()->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC)); });
+    const Picture picture = CaptureClient(*FeedbackWindow());
     EXPECT_EQ(picture.At(0, 50), RGB(255, 255, 255));
     EXPECT_EQ(picture.At(5, 50), RGB(64, 64, 64));
     EXPECT_EQ(picture.At(6, 50), RGB(255, 255, 255));

@@ -20,6 +20,8 @@ public:
     using CFrameWnd::Create;
     /// The window is shown without being activated. Without an owner it belongs to the thread's main window.
     bool Create(CWnd* pOwner);
+    /// The rectangle is on the screen.
+    void MoveTo(const CRect& rect);
 
 protected:
     void PostNcDestroy() override {}
