@@ -42,9 +42,10 @@ TEST_F(ValueControls, OnlyTheChosenArrowStandsOut)
     const CRect rcWest(CPoint(0, rc.Height() / 2 - 8), CSize(17, 17));
     user.Click(At(compass, rcWest));
 
-    const CRect rcChosen = CaptureClient(compass).BoundsOf(RGB(0, 0, 255));
+    const CRect rcChosen = CaptureClient(compass).BoundsOf(RGB(0x14, 0x40, 0x7A));
     EXPECT_FALSE(rcChosen.IsRectEmpty());
     EXPECT_EQ(rcChosen & rcWest, rcChosen);
+    EXPECT_EQ(CaptureClient(compass).At(rcWest.TopLeft() + CSize(2, 2)), ::GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(News(), L"The shadow falls to the west");
 }
 

@@ -114,13 +114,26 @@ private:
         m_plainDial.Create(IDC_PLAIN_DIAL, VacateSquare(IDC_PLAIN_DIAL), this);
         m_plainDial.SetStatusTipMode(GAXDialCtrl::StatusTipOnDrag);
 
-        m_knob.LoadBitmap(IDB_KNOB);
         m_knobDial.Create(IDC_KNOB_DIAL, VacateSquare(IDC_KNOB_DIAL), this);
         m_knobDial.SetStatusTipMode(GAXDialCtrl::StatusTipOnHover);
-        m_knobDial.SetButtonBitmap(&m_knob);
-        m_knobDial.SetBackgroundColour(::GetSysColor(COLOR_BTNFACE));
         m_knobDial.SetIndicatorRadius(17);
         m_knobDial.SetDialAngle(200, true);
+        LoadKnob();
+    }
+
+    /// Recolouring changes the bitmap for good, so each look starts from a fresh one.
+    void LoadKnob()
+    {
+        m_knob.DeleteObject();
+        m_knob.LoadBitmap(IDB_KNOB);
+        m_knobDial.SetButtonBitmap(&m_knob);
+        m_knobDial.SetBackgroundColour(::GetSysColor(COLOR_BTNFACE));
+    }
+
+    void OnSysColorChange()
+    {
+        ControlsPanel::OnSysColorChange();
+        LoadKnob();
     }
 
     void CreatePickers()
@@ -232,6 +245,7 @@ BEGIN_MESSAGE_MAP(ValuesPanel, ControlsPanel)
     ON_BN_CLICKED(IDC_DIRECTION, &ValuesPanel::OnDirectionChosen)
     ON_NOTIFY(GAXCirclePosCtrl::PointTracking, IDC_LIGHT, &ValuesPanel::OnLightMoved)
     ON_WM_VSCROLL()
+    ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 const ControlsPanels::Entry<ValuesPanel> entry(1);
