@@ -118,9 +118,7 @@ void GAXBitmapRadio::OnLButtonUp(UINT, CPoint pt)
         ModifyButtonStyle(StyleChecked, 0);
 }
 
-void GAXBitmapRadio::OnMouseMove(UINT, CPoint)
-{
-}
+void GAXBitmapRadio::OnMouseMove(UINT, CPoint) {}
 
 void GAXBitmapRadio::OnSetFocus(CWnd*)
 {

@@ -34,9 +34,7 @@ BEGIN_MESSAGE_MAP(GAXEdit, CEdit)
     ON_MESSAGE(WM_PRINT, &GAXEdit::OnPrint)
 END_MESSAGE_MAP()
 
-GAXEdit::GAXEdit() : m_pClearImage(KTBitmap::FromResource(IDR_GAX_CLEAR))
-{
-}
+GAXEdit::GAXEdit() : m_pClearImage(KTBitmap::FromResource(IDR_GAX_CLEAR)) {}
 
 BOOL GAXEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParent, UINT nID)
 {

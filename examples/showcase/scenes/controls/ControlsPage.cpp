@@ -18,6 +18,13 @@ void ControlsPanel::Announce(const CString& text) const
     GetParent()->SetDlgItemText(IDC_CONTROLS_NEWS, text);
 }
 
+CRect ControlsPanel::Vacate(UINT nID)
+{
+    const CRect rc = WindowRectIn(::GetDlgItem(m_hWnd, nID), m_hWnd);
+    GetDlgItem(nID)->DestroyWindow();
+    return rc;
+}
+
 namespace
 {
 /// The panels side by side, above the strip that the template describes.

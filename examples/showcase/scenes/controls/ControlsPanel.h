@@ -22,6 +22,8 @@ public:
 protected:
     /// Shows what has just happened at the foot of the page.
     void Announce(const CString& text) const;
+    /// Takes a frame of the template away, and answers where it was.
+    CRect Vacate(UINT nID);
 
     // Enter and Escape would end the panel as they end a dialog.
     void OnOK() override {}

@@ -18,7 +18,8 @@ public:
 
     // These only store their setting, so call them before SetBitmap.
     void SetPng(bool bPng) { m_bPng = bPng; }
-    /// Whether a colour table's classic greys become the button colours, and its magenta the window colour, as at first.
+    /// Whether a colour table's classic greys become the button colours, and its magenta the window colour, as at
+    /// first.
     void SetSysColor(bool bSysColours) { m_bSysColours = bSysColours; }
     /// The module that has the resource; at first the application's.
     void SetInstance(HINSTANCE hInstance) { m_hInstance = hInstance; }

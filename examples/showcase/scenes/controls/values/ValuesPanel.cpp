@@ -67,14 +67,6 @@ protected:
     }
 
 private:
-    /// Takes a frame of the template away, and answers where it was.
-    CRect Vacate(UINT nID)
-    {
-        const CRect rc = WindowRectIn(::GetDlgItem(m_hWnd, nID), m_hWnd);
-        GetDlgItem(nID)->DestroyWindow();
-        return rc;
-    }
-
     /// The side is even, since a ring is smooth only when its radius is whole.
     CRect VacateSquare(UINT nID)
     {
