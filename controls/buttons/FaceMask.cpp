@@ -7,6 +7,8 @@ namespace
 /// Raster operations that paint the brush where the source is black, or white, and leave the rest.
 constexpr DWORD kBrushWhereBlack = 0x00B8074A;
 constexpr DWORD kBrushWhereWhite = 0x00E20746;
+/// One that keeps only the bits that the brush has.
+constexpr DWORD kAndWithBrush = 0x00A000C9;
 
 constexpr CSize kRelief(1, 1);
 } // namespace
@@ -26,8 +28,12 @@ void FaceMask::CreateMask()
     // What lies beyond the picture's edge is not copied, and so stays face.
     m_dcMask.PatBlt(0, 0, cx, cy, WHITENESS);
 
-    // Copying to one bit turns the source's background colour white, and all others black.
+    // A blended image leaves its alpha in the pixels, where it would spoil the comparison of colours. White has none.
     const ScopedSaveDC saved(m_dc);
+    m_dc.SelectStockObject(WHITE_BRUSH);
+    m_dc.PatBlt(m_rcArea.left, m_rcArea.top, cx, cy, kAndWithBrush);
+
+    // Copying to one bit turns the source's background colour white, and all others black.
     m_dc.SetBkColor(m_face);
     m_dcMask.BitBlt(0, 0, cx, cy, &m_dc, m_rcArea.left, m_rcArea.top, SRCCOPY);
     m_dc.SetBkColor(m_highlight);

@@ -2,6 +2,7 @@
 
 #include <OrvelFramework/Controls.h>
 #include <OrvelUI/controls/buttons/GAXFlatButton.h>
+#include <OrvelUI/foundation/GAXDibSection.h>
 
 namespace
 {
@@ -77,6 +78,16 @@ TEST_F(FlatButton, DithersGreysAndEmbosses)
         EXPECT_EQ(picture.Cropped(CRect(36, yBelowImage, 44, yBelowImage + 1)).Count(highlight) == 8, look.bRelief);
         EXPECT_TRUE(LeaksNoGdiObjects([&] { button.RedrawWindow(); }));
     }
+}
+
+TEST_F(FlatButton, DropsTheWhiteOfABlendedImageWhenDisabled)
+{
+    const GAXDibSection white(CSize(16, 16));
+    white.Pixels().ForEach([](GAXPixel& pixel) { pixel = GAXPixel::From(::GetSysColor(COLOR_BTNHIGHLIGHT)); });
+    images.Create(16, 16, ILC_COLOR32, 0, 1);
+    images.Add(&white, nullptr);
+    Make(Flat::StyleImage | Flat::StyleDisabled);
+    EXPECT_EQ(Middle(button), ::GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(FlatButton, FollowsChecksEnablingAndTheStateOfItsImages)

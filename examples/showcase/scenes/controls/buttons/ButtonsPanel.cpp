@@ -37,6 +37,8 @@ enum Tool
 };
 
 constexpr CSize kToolSize(16, 16);
+/// The images have alpha, but disabled buttons take their outlines from the mask that naming a colour gives the list.
+constexpr COLORREF kMaskColour = RGB(255, 0, 255);
 constexpr int kPageKinds = 2;
 constexpr int kBarGap = 2;
 constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
@@ -80,7 +82,7 @@ protected:
     {
         m_palette.SetPng(true);
         ControlsPanel::OnInitDialog();
-        m_tools.Create(IDB_TOOL_IMAGES, kToolSize.cx, 1, CLR_NONE);
+        m_tools.Create(IDB_TOOL_IMAGES, kToolSize.cx, 1, kMaskColour);
 
         CreatePictureButtons();
         CreateFlatButtons();
