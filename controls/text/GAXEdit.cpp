@@ -13,6 +13,13 @@ constexpr CPoint kCorner(4, 8);
 constexpr int kClearWidth = 16;
 constexpr CSize kClearImageSize(16, 15);
 
+CRgn OutlineOf(const CRect& rect)
+{
+    CRgn outline;
+    outline.CreateRoundRectRgn(rect.left, rect.top, rect.right + 1, rect.bottom + 1, kCorner.x, kCorner.y);
+    return outline;
+}
+
 bool BelongsInCode(UINT nChar)
 {
     return (nChar >= 'A' && nChar <= 'Z') || (nChar >= 'a' && nChar <= 'z') || (nChar >= '0' && nChar <= '9') ||
@@ -144,8 +151,7 @@ void GAXEdit::OnNcPaint()
 {
     CWindowDC dc(this);
     const CRect rect = FrameRect();
-    CRgn outline;
-    outline.CreateRoundRectRgn(0, 0, rect.right + 1, rect.bottom + 1, kCorner.x, kCorner.y);
+    const CRgn outline = OutlineOf(rect);
 
     const ScopedSaveDC saved(dc);
     dc.SelectClipRgn(&outline);
@@ -167,10 +173,10 @@ LRESULT GAXEdit::OnPrint(WPARAM wParam, LPARAM lParam)
 void GAXEdit::Paint(CDC* pDC)
 {
     CRect rect = FrameRect();
-    const CPen border(PS_SOLID, 1, ::GetSysColor(COLOR_ACTIVEBORDER));
-    const ScopedSelect pen(*pDC, border);
-    const ScopedSelect brush(*pDC, ::GetSysColorBrush(COLOR_WINDOW));
-    pDC->RoundRect(rect, kCorner);
+    // Wine's RoundRect can leave out the top and bottom rows of this shape, where the glow would then stay.
+    const CRgn outline = OutlineOf(rect);
+    ::FillRgn(*pDC, outline, ::GetSysColorBrush(COLOR_WINDOW));
+    ::FrameRgn(*pDC, outline, ::GetSysColorBrush(COLOR_ACTIVEBORDER), 1, 1);
 
     GetClearRect(rect);
     if (!rect.IsRectEmpty())

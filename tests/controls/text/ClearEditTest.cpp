@@ -24,6 +24,7 @@ TEST_F(ClearEdit, TheCrossGlowsAndLikeEscapeAndEnterOnlyTellsTheParent)
     EXPECT_EQ(edit.GetClientRect().Size(), CSize(56, KTGuiFont::Instance()->GetFontHeight()));
     user.Click(edit).Type(L"a b").Key(VK_RETURN).Key(VK_ESCAPE);
     const Picture cold = CrossLook();
+    EXPECT_EQ(cold.At(8, 0), ::GetSysColor(COLOR_ACTIVEBORDER));
     EXPECT_NE(cold.At(8, 15), ::GetSysColor(COLOR_WINDOW));
 
     user.MoveTo(Cross());
