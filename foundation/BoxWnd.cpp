@@ -18,6 +18,34 @@ namespace
 {
 constexpr UINT_PTR kHoverTimer = 0xB121;
 
+/// Holds a box across a handler that may delete it.
+class BoxWatch
+{
+public:
+    explicit BoxWatch(Box* pBox) : m_pBox(pBox), m_pOuter(std::exchange(s_pInnermost, this)) {}
+    BoxWatch(const BoxWatch&) = delete;
+    BoxWatch& operator=(const BoxWatch&) = delete;
+    ~BoxWatch() { s_pInnermost = m_pOuter; }
+
+    /// Null once the box is gone.
+    Box* Get() const { return m_pBox; }
+
+    static void Forget(const Box& box)
+    {
+        for (BoxWatch* pWatch = s_pInnermost; pWatch; pWatch = pWatch->m_pOuter)
+        {
+            if (pWatch->m_pBox == &box)
+                pWatch->m_pBox = nullptr;
+        }
+    }
+
+private:
+    static inline thread_local BoxWatch* s_pInnermost = nullptr;
+
+    Box* m_pBox;
+    BoxWatch* const m_pOuter;
+};
+
 CPoint ToLocal(const Box& box, CPoint ptClient)
 {
     box.AncestorToLocal(ptClient, nullptr);
@@ -120,15 +148,22 @@ void BoxWnd::SetChildFocus(Box* pBox)
 {
     if (pBox == m_pFocus)
         return;
+
+    // The focus can move before there is a window to watch.
+    const std::shared_ptr<BoxWnd*> pLink = m_pLink;
+    const BoxWatch next(pBox);
     if (m_pFocus)
         m_pFocus->OnFocusChanged(false);
-    m_pFocus = pBox;
-    if (pBox)
-        pBox->OnFocusChanged(true);
+    if (!*pLink)
+        return;
+    m_pFocus = next.Get();
+    if (m_pFocus)
+        m_pFocus->OnFocusChanged(true);
 }
 
 void BoxWnd::OnBoxDeleted(const Box& box)
 {
+    BoxWatch::Forget(box);
     // With the box goes the only one who would have released the mouse.
     if (m_pCaptured == &box)
         SetChildCapture(nullptr);
@@ -182,11 +217,12 @@ Box* BoxWnd::FocusBoxAt(CPoint pt)
 {
     if (m_pCaptured)
         return nullptr;
+    const WindowWatch watch(*this);
     SetFocus();
-    Box* pBox = HitTest(pt);
-    if (pBox)
-        pBox->SetFocus();
-    return pBox;
+    const BoxWatch hit(watch.IsAlive() ? HitTest(pt) : nullptr);
+    if (hit.Get())
+        hit.Get()->SetFocus();
+    return watch.IsAlive() ? hit.Get() : nullptr;
 }
 
 void BoxWnd::OnLButtonDown(UINT nFlags, CPoint pt)
@@ -259,11 +295,15 @@ void BoxWnd::TrackMouseOver(CPoint pt)
         return;
     }
 
+    const WindowWatch watch(*this);
+    const BoxWatch hit(pHit);
     if (m_pMouseOver)
         m_pMouseOver->OnMouseLeave();
-    if (pHit)
-        pHit->OnMouseEnter();
-    m_pMouseOver = pHit;
+    if (watch.IsAlive() && hit.Get())
+        hit.Get()->OnMouseEnter();
+    if (!watch.IsAlive())
+        return;
+    m_pMouseOver = hit.Get();
     ResetHover(pt);
 }
 

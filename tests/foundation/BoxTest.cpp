@@ -42,10 +42,11 @@ struct Probe : Box
     void OnMouseWheel(UINT, short, CPoint pt) override { Note("wheel", pt); }
     void OnMouseMove(UINT nFlags, CPoint pt) override { ptLastMove = pt, Box::OnMouseMove(nFlags, pt); }
     void OnMouseEnter() override { ++nEntered; }
-    void OnMouseLeave() override { ++nLeft; }
+    void OnMouseLeave() override { ++nLeft, GiveWay(); }
     void OnMouseHover() override { ++nHovered; }
     void OnCaptureLost() override { Note("lost"); }
-    void OnFocusChanged(bool bFocus) override { Note(bFocus ? "focus" : "blur"); }
+    void OnFocusChanged(bool bFocus) override { Note(bFocus ? "focus" : "blur"), GiveWay(); }
+    void GiveWay() { delete std::exchange(pDoomed, nullptr); }
     bool CanHaveFocus() const override { return bFocusable; }
     bool OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override
     {
@@ -61,6 +62,7 @@ struct Probe : Box
 
     COLORREF colour;
     bool bCaptures = false, bFocusable = false;
+    Box* pDoomed = nullptr; ///< Deleted when the mouse leaves this box, or its focus changes.
     UINT nKey = 0;
     CString hint, tip;
     std::vector<std::string> heard;
@@ -247,6 +249,23 @@ TEST_F(Boxes, KeysGoToTheFocusAndThenDownFromTheRoot)
 
     EXPECT_TRUE(wnd.OnWMCommand('A'));
     EXPECT_FALSE(wnd.OnWMCommand('C'));
+}
+
+TEST_F(Boxes, TheBoxThatIsLeftMayDeleteTheOneThatComesNext)
+{
+    user.MoveTo(At(wnd, 60, 60));
+    panel.pDoomed = &card;
+    user.MoveTo(At(wnd, 105, 96));
+    EXPECT_NE(wnd.GetMouseOver(), &card);
+    user.MoveBy(1, 0);
+    EXPECT_EQ(wnd.GetMouseOver(), &panel);
+
+    root.bFocusable = panel.bFocusable = true;
+    root.SetFocus();
+    root.pDoomed = &panel;
+    user.Click();
+    EXPECT_EQ(wnd.GetChildFocus(), nullptr);
+    EXPECT_THAT(root.heard, ElementsAre("focus", "blur"));
 }
 
 TEST_F(Boxes, ReparentingRefusesACycle)
