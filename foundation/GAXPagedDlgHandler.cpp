@@ -25,8 +25,12 @@ bool IsSelected(const TVITEM& item)
 void GAXPagedDlgHandler::GAXPagedDlgTitleBar::OnPaint()
 {
     CPaintDC dc(this);
+    const CRect rc = GetClientRect();
+    // A gradient bar leaves its last row unfilled, so this one's is the first of another.
+    GAXUtil::DrawGradientBar(dc, CRect(rc.left, rc.bottom - 1, rc.right, rc.bottom + 1), nullptr, {}, {});
+
     GAXPageDlg* pPage = m_handler.m_pCurrentPage;
-    GAXUtil::DrawGradientBar(dc, GetClientRect(), m_handler.m_pDlg->GetFont(), pPage ? pPage->GetTitle() : CString(),
+    GAXUtil::DrawGradientBar(dc, rc, m_handler.m_pDlg->GetFont(), pPage ? pPage->GetTitle() : CString(),
                              pPage ? pPage->GetDescription() : CString());
 }
 

@@ -84,7 +84,8 @@ TEST_F(PagedDialog, AClickInTheTreeChangesThePageAndTheTitleBar)
     EXPECT_EQ(grid.GetClientRect(), CRect(ClientRectOf(GetDlgItem(dialog, IDC_DLG_AREA))));
 
     const Picture title = CaptureClient(GetDlgItem(dialog, IDC_DLG_TITLE));
-    EXPECT_EQ(title.At(0, 0), GetSysColor(COLOR_BTNSHADOW));
+    for (const int y : {0, title.Height() - 1})
+        EXPECT_EQ(title.At(0, y), GetSysColor(COLOR_BTNSHADOW)) << y;
     user.Click(ItemOf(units));
     ExpectOnlyShown(&units);
     EXPECT_NE(CaptureClient(GetDlgItem(dialog, IDC_DLG_TITLE)), title);
