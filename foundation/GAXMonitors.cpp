@@ -66,41 +66,6 @@ bool FitsIn(const CRect& rect, const CRect& rcArea)
 }
 } // namespace
 
-int GAXGetSystemMetrics(int nIndex)
-{
-    return ::GetSystemMetrics(nIndex);
-}
-
-HMONITOR GAXMonitorFromWindow(HWND hWnd, DWORD dwFlags)
-{
-    return ::MonitorFromWindow(hWnd, dwFlags);
-}
-
-HMONITOR GAXMonitorFromRect(const RECT* pRect, DWORD dwFlags)
-{
-    return ::MonitorFromRect(pRect, dwFlags);
-}
-
-HMONITOR GAXMonitorFromPoint(POINT pt, DWORD dwFlags)
-{
-    return ::MonitorFromPoint(pt, dwFlags);
-}
-
-BOOL GAXGetMonitorInfo(HMONITOR hMonitor, MONITORINFO* pInfo)
-{
-    return ::GetMonitorInfo(hMonitor, pInfo);
-}
-
-BOOL GAXEnumDisplayMonitors(HDC hDC, const RECT* pClip, MONITORENUMPROC pfnEnum, LPARAM lData)
-{
-    return ::EnumDisplayMonitors(hDC, pClip, pfnEnum, lData);
-}
-
-BOOL GAXEnumDisplayDevices(PVOID pszDevice, DWORD nDevice, DISPLAY_DEVICEW* pDevice, DWORD dwFlags)
-{
-    return ::EnumDisplayDevices(static_cast<LPCWSTR>(pszDevice), nDevice, pDevice, dwFlags);
-}
-
 CRect GAXGetMonitorRect(HMONITOR hMonitor, bool bWorkArea)
 {
     const MONITORINFO info = InfoOf(hMonitor);

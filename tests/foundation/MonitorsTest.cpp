@@ -155,6 +155,36 @@ TEST_F(TwoMonitors, AWindowMovesToWhereItCoversLeast)
     EXPECT_EQ(wnd.GetWindowRect().bottom, 320);
 }
 
+/// A system that knows nothing of monitors.
+class NoMonitors : public UiTest
+{
+    static int WINAPI Metric(int nIndex) { return nIndex >= SM_XVIRTUALSCREEN ? 0 : ::GetSystemMetrics(nIndex); }
+    static BOOL WINAPI GetInfo(HMONITOR, MONITORINFO*) { return FALSE; }
+
+    ReplacedImport m_metric{"GetSystemMetrics", Metric};
+    ReplacedImport m_getInfo{"GetMonitorInfoW", GetInfo};
+};
+
+TEST_F(NoMonitors, TheScreenStandsInAsThePrimaryOne)
+{
+    const CRect rcScreen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    const HMONITOR hScreen = GAXGetPrimaryMonitor();
+    EXPECT_EQ(GAXGetMonitorRect(hScreen, false), rcScreen);
+    EXPECT_EQ(GAXGetVirtualDesktopRect(), rcScreen);
+    EXPECT_EQ(GAXGetSystemMetrics(SM_CMONITORS), 1);
+    EXPECT_FALSE(GAXGetSecondaryMonitor());
+
+    EXPECT_EQ(GAXMonitorFromWindow(HostWindow(), MONITOR_DEFAULTTONULL), hScreen);
+    EXPECT_EQ(GAXMonitorFromPoint({0, 0}, MONITOR_DEFAULTTONULL), hScreen);
+    EXPECT_FALSE(GAXMonitorFromPoint({rcScreen.right, 0}, MONITOR_DEFAULTTONULL));
+
+    CRect rect(-300, 50, -200, 150);
+    EXPECT_FALSE(GAXIsOnScreen(rect));
+    GAXMoveToNearestMonitor(&rect, -1, false);
+    EXPECT_EQ(rect, CRect(8, 50, 108, 150));
+    EXPECT_TRUE(GAXIsOnScreen(rect));
+}
+
 class WindowPlacement : public UiTest
 {
 protected:
