@@ -39,7 +39,7 @@ protected:
     Animation()
     {
         panel.Create(nullptr, L"", WS_VISIBLE | WS_CLIPCHILDREN, CRect(20, 20, 260, 260), CWnd::FromHandle(host), 1);
-        child.Create(nullptr, L"", WS_VISIBLE, CRect(200, 0, 240, 30), &panel, 2);
+        child.Create(nullptr, L"", WS_VISIBLE | WS_BORDER, CRect(200, 0, 240, 30), &panel, 2);
         label.Create(L"STATIC", L"Layers", WS_VISIBLE, CRect(0, 0, 60, 20), &panel, 3);
         user.Settle();
     }

@@ -43,6 +43,24 @@ void SendPrint(HWND hWnd, HDC hDC, DWORD dwParts)
     ::SendMessage(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(hDC), dwParts);
 }
 
+/// Wine prints no frames, so plain ones go underneath whatever the system does print.
+void DrawPlainFrame(const WINDOWINFO& info, HDC hDC)
+{
+    CRect rect(CPoint(), CRect(info.rcWindow).Size());
+    if (info.dwStyle & (WS_DLGFRAME | WS_THICKFRAME))
+    {
+        ::DrawEdge(hDC, &rect, EDGE_RAISED, BF_RECT);
+        return;
+    }
+    if (info.dwStyle & WS_BORDER)
+    {
+        ::FrameRect(hDC, rect, ::GetSysColorBrush(COLOR_WINDOWFRAME));
+        rect.DeflateRect(1, 1);
+    }
+    if (info.dwExStyle & WS_EX_CLIENTEDGE)
+        ::DrawEdge(hDC, &rect, EDGE_SUNKEN, BF_RECT);
+}
+
 bool PaintsOnlyInOnPaint(HWND hWnd)
 {
     const CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -78,6 +96,7 @@ void AfxPrintWindow(HWND hWnd, HDC hDC)
     WINDOWINFO info{.cbSize = sizeof info};
     if (!::GetWindowInfo(hWnd, &info))
         return;
+    DrawPlainFrame(info, hDC);
     SendPrint(hWnd, hDC, PRF_NONCLIENT);
     if (const CRect rcClient = CRect(info.rcClient) - CRect(info.rcWindow).TopLeft(); !rcClient.IsRectEmpty())
         PrintClientArea(hWnd, Layer(hDC, rcClient));
