@@ -28,6 +28,19 @@ TEST_F(BoxesScene, ACardFollowsTheMouseOutOfTheWindowAndEscapePutsItBack)
     EXPECT_EQ(card.GetRect(), rcBefore + beyond);
 }
 
+TEST_F(BoxesScene, ACardDroppedOnAnotherLiesOnTopAndCanBeTakenAgain)
+{
+    const GAX::Box& card = *board.Content().GetChild();
+    const CRect rcBefore = card.GetRect();
+    const CPoint ptHome = At(board, rcBefore);
+    const CPoint ptNeighbour = At(board, card.GetRightSibling()->GetRect());
+
+    user.Drag(ptHome, ptNeighbour);
+    EXPECT_EQ(card.GetRightSibling(), nullptr);
+    user.Drag(ptNeighbour, ptHome);
+    EXPECT_EQ(card.GetRect(), rcBefore);
+}
+
 TEST_F(BoxesScene, TheWheelScrollsThePaneUnderTheMouseAndTheMiddleButtonPans)
 {
     user.MoveTo(index).Wheel(-1);

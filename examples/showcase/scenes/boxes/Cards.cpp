@@ -55,6 +55,15 @@ void Card::OnLButtonDown(UINT, CPoint pt)
     m_ptGrip = pt;
     m_ptBeforeDrag = GetRect().TopLeft();
     SetCapture();
+    Raise();
+}
+
+void Card::Raise()
+{
+    GAX::Box& board = *GetParent();
+    Detach();
+    Create(board);
+    Invalidate();
 }
 
 void Card::OnMouseMove(UINT, CPoint pt)

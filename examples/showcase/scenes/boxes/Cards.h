@@ -36,6 +36,7 @@ private:
     HICON GetCursorAndHint(CPoint pt, CString& strHint) const override;
     CString GetTooltipText(CPoint pt, bool& bCentre) const override;
 
+    void Raise();
     void MoveTo(CPoint pt);
 
     const Topic& m_topic;

@@ -105,6 +105,18 @@ void Sheet::Backdrop::OnDraw(CDC& dc) const
     Box::OnDraw(dc);
 }
 
+// Where boxes overlap, the base would answer the one underneath.
+GAX::Box* Sheet::Backdrop::HitTest(CPoint pt)
+{
+    Box* pHit = Box::HitTest(pt);
+    for (Box* pChild = pHit ? GetChild() : nullptr; pChild; pChild = pChild->GetRightSibling())
+    {
+        if (Box* pAbove = pChild->HitTest(pt - pChild->GetParentOffset()))
+            pHit = pAbove;
+    }
+    return pHit;
+}
+
 void Sheet::Backdrop::OnMouseWheel(UINT nFlags, short zDelta, CPoint)
 {
     const int nStep = -zDelta * kLinesPerNotch * Scaled(kLine) / WHEEL_DELTA;

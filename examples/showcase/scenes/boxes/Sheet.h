@@ -34,6 +34,7 @@ private:
 
     private:
         void OnDraw(CDC& dc) const override;
+        Box* HitTest(CPoint pt) override;
         void OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
         HICON GetCursorAndHint(CPoint pt, CString& strHint) const override;
 
