@@ -12,6 +12,7 @@
 #include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/foundation/GAXWindowsVersion.h>
 #include <OrvelUI/foundation/GAXXTPMetrics.h>
+#include <OrvelUI/resources/foundation/FoundationIds.h>
 
 namespace
 {
@@ -29,6 +30,7 @@ TEST(StartUp, TheLibraryJoinsTheChainWithItsOwnResources)
     const HMODULE hLibrary = GetModuleHandle(L"OrvelUIU.dll");
     EXPECT_EQ(GAXResourceModule(), hLibrary);
     EXPECT_THAT(AfxGetCodeModules(), testing::Contains(hLibrary));
+    EXPECT_GT(GAXLoadPng(IDR_GAX_SIZE_GRIP)->GetWidth(), 0);
     EXPECT_STREQ(GAXLoadString(IDS_IN_THE_HOST), L"");
     EXPECT_STREQ(GAXLoadStringFrom(IDS_IN_THE_HOST, AfxGetInstanceHandle()), L"The host's own");
 }
@@ -40,6 +42,7 @@ TEST(StartUp, ALocalisationModuleReplacesThem)
         EXPECT_EQ(AfxFindStringResourceHandle(IDS_TRANSLATED), GAXResourceModule());
         EXPECT_STREQ(GAXLoadString(IDS_TRANSLATED), L"Schließen");
         EXPECT_STREQ(TitleOf(GAXResourceModule(), IDD_PLAIN_TEMPLATE), L"Seitenlayout");
+        EXPECT_EQ(GAXLoadPng(IDR_GAX_SIZE_GRIP)->GetWidth(), 0) << "what it lacks is not taken from the library";
     });
 }
 
