@@ -162,7 +162,10 @@ void Pane::SettleInShed()
     if (Shed* pShed = GetShed())
     {
         MoveWindowInto(pShed);
-        if (m_bVisible && !pShed->GetFrontPane())
+        // A shed without visible panes gets no rectangle, and so no layout pass that would hide them.
+        if (!m_bVisible)
+            SetShown(*this, false);
+        else if (!pShed->GetFrontPane())
             pShed->ChooseFrontPane(false);
     }
 }
