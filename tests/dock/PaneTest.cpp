@@ -140,7 +140,8 @@ TEST_F(DockPanes, ASkinShowsBehindThePanesLabels)
 {
     constexpr COLORREF kSkin = RGB(10, 200, 30);
     KTStyleClass::GetInstance()["studio"]["control"]["static"].SetBackgroundColour(kSkin);
-    const HWND hLabel = ::CreateWindow(L"STATIC", L"x", WS_CHILD | WS_VISIBLE, 5, 5, 80, 20, c, nullptr, nullptr, nullptr);
+    const HWND hLabel =
+        ::CreateWindow(L"STATIC", L"x", WS_CHILD | WS_VISIBLE, 5, 5, 80, 20, c, nullptr, nullptr, nullptr);
     EXPECT_EQ(CaptureClient(hLabel).At(70, 10), kSkin);
 }
 

@@ -43,7 +43,10 @@ protected:
             {"collapse or expand", [&] { Toggle(*pane.GetShed()); }},
             {"minimise or restore", [&] { farm.Minimize(&FieldAt(AnyEdge()), Below(2) == 0); }},
             {"fly out", [&] { FlyOut(FieldAt(AnyEdge())); }},
-            {"resize", [&] { host.SetClientSize({300 + Below(700), 200 + Below(600)}); }},
+            {"resize",
+             [&] {
+                 host.SetClientSize({300 + Below(700), 200 + Below(600)});
+             }},
             {"save and load", [&] { Below(2) == 0 ? SaveAndLoad() : LoadAnEarlierLayout(); }},
         };
         const auto& [pszName, action] = actions[Below(static_cast<int>(std::size(actions)))];
@@ -131,7 +134,8 @@ private:
         ASSERT_TRUE(farm.SetProperties(&layout));
     }
 
-    /// The first load may change numbers: it gives the panes of a shed one best size, and raises frames to their minimum.
+    /// The first load may change numbers: it gives the panes of a shed one best size, and raises frames to their
+    /// minimum.
     void SaveAndLoad()
     {
         const std::string arrangement = Arrangement();

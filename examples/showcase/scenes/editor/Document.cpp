@@ -18,6 +18,16 @@ void Document::Preview(const Shape& shape)
         changed.Raise();
 }
 
+std::vector<CString> Document::ChangeNames() const
+{
+    std::vector<CString> names;
+    for (const Record& record : m_undo)
+        names.push_back(record.strName);
+    for (auto it = m_redo.rbegin(); it != m_redo.rend(); ++it)
+        names.push_back(it->strName);
+    return names;
+}
+
 void Document::Reset()
 {
     m_undo.clear();

@@ -26,6 +26,10 @@ public:
     void Undo() { Step(m_undo, m_redo); }
     void Redo() { Step(m_redo, m_undo); }
 
+    /// The names of all changes from the first, those that have been undone too, and how many of them are in force.
+    std::vector<CString> ChangeNames() const;
+    int CountOfChangesMade() const { return static_cast<int>(m_undo.size()); }
+
     /// Starts again, without a history.
     void Reset();
 

@@ -23,6 +23,7 @@ EditorFeature::EditorFeature(EditorFrame& frame)
 
 BEGIN_MESSAGE_MAP(EditorFrame, Base)
     ON_WM_SETFOCUS()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 EditorFrame::~EditorFrame()
@@ -53,6 +54,22 @@ void EditorFrame::Open()
     for (const auto& pFeature : m_features)
         pFeature->OnOpened();
     RecalcLayout();
+}
+
+void EditorFrame::RecalcLayout(BOOL bNotify)
+{
+    if (m_bInRecalcLayout)
+        return;
+    for (const auto& pFeature : m_features)
+        pFeature->OnLayout(m_rectBorder);
+    Base::RecalcLayout(bNotify);
+}
+
+LRESULT EditorFrame::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
+{
+    for (const auto& pFeature : m_features)
+        pFeature->OnIdle();
+    return Base::OnIdleUpdateCmdUI(wParam, lParam);
 }
 
 BOOL EditorFrame::DestroyWindow()

@@ -40,6 +40,11 @@ public:
     /// The frame is about to be destroyed, and all its windows still exist: the time to save a layout.
     virtual void OnClosing() {}
 
+    /// The frame is about to lay itself out. The feature may claim margins round the view.
+    virtual void OnLayout(CRect& /*margins*/) {}
+
+    virtual void OnIdle() {}
+
     /// Offered each message before the frame's accelerators. True consumes it.
     virtual bool PreTranslateMessage(MSG&) { return false; }
 
@@ -81,6 +86,7 @@ public:
     /// Makes the features and lets them restore their layouts. The frame has its size by then.
     void Open();
 
+    void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL DestroyWindow() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -88,6 +94,7 @@ public:
 private:
     BOOL OnCreateClient(LPCREATESTRUCT pCreate, CCreateContext* pContext) override;
     void OnSetFocus(CWnd* pOldWnd);
+    LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     Document m_document;
     PageView m_view{m_document};

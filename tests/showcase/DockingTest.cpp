@@ -1,0 +1,72 @@
+#include "ShowcaseTest.h"
+
+#include <scenes/editor/features/docking/EditorPane.h>
+
+#include <OrvelUI/dock/Dock.h>
+
+namespace
+{
+using namespace GAX::Dock;
+using namespace Showcase;
+
+class EditorPanesTest : public ShowcaseTest
+{
+protected:
+    EditorPanesTest() { Open(L"editor"); }
+
+    const Shape& CurrentShape() { return dynamic_cast<EditorFrame&>(Frame()).GetDocument().GetShape(); }
+
+    Pane& PaneOf(int nId)
+    {
+        for (CWnd* pChild = Frame().GetTopWindow(); pChild; pChild = pChild->GetNextWindow())
+        {
+            if (const auto* pField = dynamic_cast<Field*>(pChild))
+                return *pField->GetFarm()->PaneFromId(nId);
+        }
+        throw std::runtime_error("The editor has no dock");
+    }
+
+    POINT TabOf(int nId)
+    {
+        Pane& pane = PaneOf(nId);
+        return At(*pane.GetShed(), pane.GetShed()->GetTabRect(pane));
+    }
+};
+
+TEST_F(EditorPanesTest, TheLayoutIsKeptBetweenRunsUntilItIsReset)
+{
+    user.Drag(TabOf(ID_PANE_LAYERS), CentreOf(Frame()));
+    user.Click(CaptionOf(Frame())).Choose({L"Panes", L"Navigator"});
+    const CRect floating = PaneOf(ID_PANE_LAYERS).GetWindowRect();
+
+    Open(L"editor");
+    EXPECT_TRUE(PaneOf(ID_PANE_LAYERS).IsFloating() && PaneOf(ID_PANE_LAYERS).IsWindowVisible());
+    EXPECT_EQ(PaneOf(ID_PANE_LAYERS).GetWindowRect(), floating);
+    EXPECT_FALSE(PaneOf(ID_PANE_NAVIGATOR).IsWindowVisible());
+
+    user.Click(CaptionOf(Frame())).Choose({L"Panes", L"Reset Panes"});
+    EXPECT_FALSE(PaneOf(ID_PANE_LAYERS).IsFloating());
+    EXPECT_TRUE(PaneOf(ID_PANE_NAVIGATOR).IsWindowVisible());
+}
+
+TEST_F(EditorPanesTest, ADamagedLayoutGivesTheFirstOne)
+{
+    Close();
+    const BYTE rubbish[] = {1, 2, 3};
+    AfxGetApp()->GetProfileStore().WriteBinary(L"Editor", L"Panes", rubbish);
+    Open(L"editor");
+    EXPECT_TRUE(PaneOf(ID_PANE_LAYERS).IsWindowVisible());
+}
+
+TEST_F(EditorPanesTest, ThePanesChangeTheDrawingAndTheHistoryTakesThatBack)
+{
+    const Shape original = CurrentShape();
+    user.Click(At(PaneOf(ID_PANE_FILL), 15, 15));
+    user.Click(*PaneOf(ID_PANE_SHAPE).GetDescendantWindow(ID_SHAPE_ELLIPSE));
+    EXPECT_NE(CurrentShape().fill, original.fill);
+    EXPECT_EQ(CurrentShape().kind, Shape::Kind::Ellipse);
+
+    user.Click(At(PaneOf(ID_PANE_HISTORY), 30, 6));
+    EXPECT_TRUE(CurrentShape() == original);
+}
+} // namespace
