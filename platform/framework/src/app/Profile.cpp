@@ -44,10 +44,37 @@ public:
     }
 
     bool DeleteValue(LPCWSTR pszName) const { return IsGone(::RegDeleteKeyValueW(m_hRoot, m_path.c_str(), pszName)); }
-    bool Delete() const { return IsGone(::RegDeleteTreeW(m_hRoot, m_path.c_str())); }
+
+    /// Deletes all that it can: the system's own call gives up at the first sub-key that resists.
+    bool Delete() const
+    {
+        if (IsGone(::RegDeleteTreeW(m_hRoot, m_path.c_str())))
+            return true;
+        for (const std::wstring& name : SubKeyNames())
+        {
+            RegistrySection sub = *this;
+            sub.m_path += L'\\' + name;
+            sub.Delete();
+        }
+        return false;
+    }
 
 private:
     static bool IsGone(LSTATUS status) { return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND; }
+
+    std::vector<std::wstring> SubKeyNames() const
+    {
+        constexpr DWORD NAME_ROOM = 256;
+        std::vector<std::wstring> names;
+        HKEY hKey = nullptr;
+        if (::RegOpenKeyExW(m_hRoot, m_path.c_str(), 0, KEY_ENUMERATE_SUB_KEYS, &hKey) != ERROR_SUCCESS)
+            return names;
+        const std::unique_ptr<std::remove_pointer_t<HKEY>, decltype(&::RegCloseKey)> key(hKey, &::RegCloseKey);
+        wchar_t szName[NAME_ROOM];
+        while (::RegEnumKeyW(hKey, static_cast<DWORD>(names.size()), szName, NAME_ROOM) == ERROR_SUCCESS)
+            names.emplace_back(szName);
+        return names;
+    }
 
     HKEY m_hRoot;
     std::wstring m_path;
