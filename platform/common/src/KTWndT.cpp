@@ -10,6 +10,10 @@ namespace
 std::atomic<KTFaultObserver> s_pfnObserver;
 std::atomic<const bool*> s_pLastFlag;
 std::atomic<int> s_nFaultsRunning;
+std::atomic<ULONGLONG> s_nTimeOfLastFault;
+
+/// A pause this long, in milliseconds, ends a run of faults: rare ones must not add up over a day's work.
+constexpr ULONGLONG kQuietSpell = 60'000;
 
 bool IsProcessorFault(DWORD dwCode)
 {
@@ -47,7 +51,9 @@ int KTWndProcExceptionFilter(DWORD dwCode, EXCEPTION_POINTERS* pPointers, bool& 
         return EXCEPTION_CONTINUE_SEARCH;
 
     ReportFault(dwCode, pPointers ? pPointers->ExceptionRecord->ExceptionAddress : nullptr);
-    if (s_pLastFlag.exchange(&bFaulted) != &bFaulted)
+    const ULONGLONG nNow = GetTickCount64();
+    const bool bAfterPause = nNow - s_nTimeOfLastFault.exchange(nNow) > kQuietSpell;
+    if (s_pLastFlag.exchange(&bFaulted) != &bFaulted || bAfterPause)
         s_nFaultsRunning = 0;
     if (++s_nFaultsRunning >= KT_FAULT_LIMIT)
         bFaulted = true;
