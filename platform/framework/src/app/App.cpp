@@ -1,5 +1,7 @@
 #include <OrvelFramework/App.h>
 
+#include "../controls/CommonClasses.h"
+
 #include <OrvelFramework/Dialog.h>
 #include <OrvelFramework/Document.h>
 #include <OrvelFramework/Exception.h>
@@ -61,8 +63,7 @@ CWinApp* AfxGetApp()
 int AfxWinMain(LPCWSTR pszCmdLine, int nCmdShow)
 {
     constexpr int FAILED_TO_RUN = -1;
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    ::InitCommonControlsEx(&controls);
+    RegisterCommonClasses();
 
     CWinApp& app = *AfxGetApp();
     app.m_lpCmdLine = pszCmdLine;

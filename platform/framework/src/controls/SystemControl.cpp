@@ -1,5 +1,7 @@
 #include <OrvelFramework/SystemControl.h>
 
+#include "CommonClasses.h"
+
 #include <algorithm>
 
 HandleMap<HWND, CWnd>& TemporaryControls()
@@ -10,8 +12,7 @@ HandleMap<HWND, CWnd>& TemporaryControls()
 
 void CSystemControl::RegisterCommonControls()
 {
-    constexpr INITCOMMONCONTROLSEX CLASSES{sizeof CLASSES, ICC_WIN95_CLASSES | ICC_USEREX_CLASSES};
-    [[maybe_unused]] static const BOOL bRegistered = ::InitCommonControlsEx(&CLASSES);
+    RegisterCommonClasses();
 }
 
 BOOL CSystemControl::CreateControl(LPCWSTR pszClass, LPCWSTR pszText, DWORD dwStyle, const RECT& rect, CWnd* pParent,

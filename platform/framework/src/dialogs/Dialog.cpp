@@ -1,5 +1,7 @@
 #include <OrvelFramework/Dialog.h>
 
+#include "../controls/CommonClasses.h"
+
 #include <OrvelFramework/App.h>
 #include <OrvelFramework/DialogTemplate.h>
 #include <OrvelFramework/GdiObjects.h>
@@ -97,6 +99,7 @@ bool CDialog::CreateFrom(Source source, HWND hParent, void* pInitParam, bool bMo
     m_nModalResult = NOT_CREATED;
     m_bCentre = source.pTemplate && CDialogTemplate::HasNoPosition(source.pTemplate);
 
+    RegisterCommonClasses(); // the template may name any of them
     WindowCreation creation(*this);
     const HINSTANCE hModule = source.hModule ? source.hModule : AfxGetInstanceHandle();
     if (source.pTemplate && ::IsWindow(::CreateDialogIndirectParamW(hModule, source.pTemplate, hParent, HandleNothing,

@@ -6,14 +6,6 @@ namespace
 {
 constexpr UINT kPlaceOnly = SWP_NOZORDER | SWP_NOACTIVATE;
 
-CRect RectInParent(HWND hChild)
-{
-    CRect rect;
-    ::GetWindowRect(hChild, &rect);
-    ::MapWindowPoints(nullptr, ::GetAncestor(hChild, GA_PARENT), reinterpret_cast<LPPOINT>(&rect), 2);
-    return rect;
-}
-
 CRect WorkAreaNear(HWND hWnd)
 {
     MONITORINFO monitor{.cbSize = sizeof monitor};
@@ -138,7 +130,7 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
 void AfxRepositionWindow(AFX_SIZEPARENTPARAMS* pLayout, HWND hWnd, LPCRECT pRect)
 {
     const CRect rect(*pRect);
-    if ((pLayout && !pLayout->hDWP) || !::IsWindow(hWnd) || RectInParent(hWnd) == rect)
+    if ((pLayout && !pLayout->hDWP) || !::IsWindow(hWnd) || WindowRectIn(hWnd, ::GetAncestor(hWnd, GA_PARENT)) == rect)
         return;
 
     if (pLayout)

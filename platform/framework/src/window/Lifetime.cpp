@@ -43,9 +43,7 @@ int Extent(UINT nFrom, UINT nTo)
 /// The system makes a thread's input-method window in the middle of creating its first real one.
 bool IsInputMethodWindow(HWND hWnd)
 {
-    wchar_t szClass[8]{};
-    ::GetClassName(hWnd, szClass, std::size(szClass));
-    return (::GetClassLong(hWnd, GCL_STYLE) & CS_IME) || ::lstrcmpi(szClass, L"IME") == 0;
+    return (::GetClassLong(hWnd, GCL_STYLE) & CS_IME) || HasWindowClass(hWnd, L"IME");
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Internals.h"
 
+#include <OrvelFramework/Controls.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/Menu.h>
 
@@ -100,5 +101,6 @@ CMenu* MessageMaps::Menu(UINT_PTR handle)
 CScrollBar* MessageMaps::ScrollBar(UINT_PTR handle)
 {
     // CScrollBar adds no data to CWnd, and handlers compare this pointer with their own controls of any class.
+    static_assert(sizeof(CScrollBar) == sizeof(CWnd));
     return reinterpret_cast<CScrollBar*>(Window(handle));
 }

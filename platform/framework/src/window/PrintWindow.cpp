@@ -82,9 +82,7 @@ void PrintClientArea(HWND hWnd, HDC hDC)
     const std::vector<HWND> children = ChildrenOf(hWnd);
     for (const HWND hChild : std::views::reverse(children))
     {
-        CRect rect;
-        ::GetWindowRect(hChild, &rect);
-        ::MapWindowPoints(nullptr, hWnd, reinterpret_cast<LPPOINT>(&rect), 2);
+        const CRect rect = WindowRectIn(hChild, hWnd);
         if ((::GetWindowLong(hChild, GWL_STYLE) & WS_VISIBLE) && ::RectVisible(hDC, rect))
             AfxPrintWindow(hChild, Layer(hDC, rect));
     }

@@ -1,5 +1,6 @@
 // Automatic tooltips: each thread has one tooltip control, whose only tool is whatever OnToolHitTest last described.
 
+#include "../controls/CommonClasses.h"
 #include "Internals.h"
 
 #include <OrvelFramework/Exception.h>
@@ -84,8 +85,7 @@ public:
             pCurrent->DestroyWindow();
         if (!pCurrent)
         {
-            const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
-            ::InitCommonControlsEx(&classes);
+            RegisterCommonClasses();
             pCurrent = new AutomaticToolTip;
             pCurrent->CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hRoot, nullptr);

@@ -2,6 +2,7 @@
 
 #include "Internals.h"
 
+#include <OrvelFramework/Controls.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/Menu.h>
 
@@ -81,7 +82,7 @@ struct Bar
 
 Bar BarOf(const CWnd& wnd, int nBar)
 {
-    const auto* pControl = nBar == SB_CTL ? nullptr : reinterpret_cast<const CWnd*>(wnd.GetScrollBarCtrl(nBar));
+    const CWnd* pControl = nBar == SB_CTL ? nullptr : wnd.GetScrollBarCtrl(nBar);
     return pControl ? Bar{pControl->m_hWnd, SB_CTL} : Bar{wnd.m_hWnd, nBar};
 }
 
