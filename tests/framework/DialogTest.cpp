@@ -1,5 +1,6 @@
 #include "ApplicationFixture.h"
 
+#include <OrvelFramework/Controls.h>
 #include <OrvelFramework/Dialog.h>
 #include <OrvelFramework/DialogTemplate.h>
 
@@ -167,6 +168,34 @@ TEST_F(Dialog, AChildPageDoesNotActivateItsHost)
     CDialog page;
     ASSERT_TRUE(page.Create(IDD_PAGE, OpenPalette(WS_CAPTION)));
     EXPECT_EQ(GetActiveWindow(), pFrame->m_hWnd);
+}
+
+TEST_F(Dialog, RunsFromATemplateInMemoryAndBindsItsControlsAtEachRun)
+{
+    struct Bound : CDialog
+    {
+        void DoDataExchange(CDataExchange* pDX) override
+        {
+            DDX_Control(pDX, IDC_NAME, name);
+            DDX_Text(pDX, IDC_NAME, nCount);
+        }
+        CEdit name;
+        UINT nCount = 0;
+    } bound;
+    CDialogTemplate copy;
+    ASSERT_TRUE(copy.Load(MAKEINTRESOURCEW(IDD_ORDER)));
+    ASSERT_TRUE(bound.InitModalIndirect(static_cast<const DLGTEMPLATE*>(GlobalLock(copy.m_hTemplate)), pFrame));
+
+    for (const UINT nTyped : {7u, 4000000000u})
+    {
+        const auto result = user.Start([&] { return bound.DoModal(); });
+        EXPECT_EQ(bound.name.m_hWnd, GetDlgItem(bound, IDC_NAME));
+        user.Type(L"-1\n");
+        EXPECT_EQ(std::exchange(app.prompts, {}).size(), 1u);
+        user.Type(std::to_wstring(nTyped) + L"\n");
+        EXPECT_EQ(result.Value(), IDOK);
+        EXPECT_EQ(bound.nCount, nTyped);
+    }
 }
 
 TEST_F(Dialog, IsMadeFromACopiedTemplateOfEitherFormat)

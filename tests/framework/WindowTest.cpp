@@ -1,5 +1,6 @@
 #include "TracedWindow.h"
 
+#include <OrvelFramework/Controls.h>
 #include <OrvelFramework/Exception.h>
 
 namespace
@@ -351,6 +352,45 @@ TEST_F(BarLayout, BarsTakeTheirShareAndThePaneGetsTheRestLessItsMargins)
 
     frame.RepositionBars(0, AFX_IDW_TOOLBAR - 1, AFX_IDW_PANE_FIRST);
     EXPECT_EQ(PlaceOf(pane), CRect(0, 0, 300, 200));
+}
+
+TEST_F(BarLayout, CentringKeepsAChildsCornerInsideItsParent)
+{
+    pane.MoveWindow(0, 0, 100, 260);
+    pane.CenterWindow();
+    EXPECT_EQ(PlaceOf(pane), CRect(100, 0, 200, 260));
+}
+
+TEST_F(BarLayout, ScrollOperationsReachTheControlThatStandsInForABar)
+{
+    struct Scrolled : CWnd
+    {
+        CScrollBar* GetScrollBarCtrl(int nBar) const override { return nBar == SB_VERT ? &control : nullptr; }
+        mutable CScrollBar control;
+    } view;
+    ASSERT_TRUE(view.Create(nullptr, L"", WS_HSCROLL, CRect(0, 0, 99, 99), &frame, 1));
+    ASSERT_TRUE(view.control.Create(SBS_VERT, CRect(100, 0, 116, 99), &frame, 2));
+
+    SCROLLINFO info{.fMask = SIF_ALL, .nMax = 49, .nPage = 10, .nPos = 30};
+    view.SetScrollInfo(SB_VERT, &info);
+    view.SetScrollPos(SB_HORZ, 7);
+    EXPECT_EQ(view.control.GetScrollPos(), 30);
+    EXPECT_EQ(view.GetScrollLimit(SB_VERT), 40);
+    EXPECT_EQ(::GetScrollPos(view, SB_HORZ), 7);
+    EXPECT_FALSE(view.GetStyle() & WS_VSCROLL);
+}
+
+TEST_F(BarLayout, ChangesOfTheSystemReachANestedChildOnce)
+{
+    const MessageLog log(pane);
+    CWnd topLevel;
+    ASSERT_TRUE(topLevel.SubclassWindow(host));
+    for (const UINT message : {WM_SYSCOLORCHANGE, WM_SETTINGCHANGE})
+    {
+        topLevel.SendMessage(message);
+        EXPECT_EQ(log.Count(message), 1);
+    }
+    topLevel.UnsubclassWindow();
 }
 
 TEST_F(BarLayout, AQueryMovesNothing)
