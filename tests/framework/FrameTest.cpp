@@ -1,5 +1,7 @@
 #include "ApplicationFixture.h"
 
+#include <OrvelFramework/Dialog.h>
+
 namespace
 {
 using Application = ApplicationTest;
@@ -199,6 +201,25 @@ TEST_F(MiniFrame, LooksActiveTogetherWithItsOwner)
     user.Click(other);
     EXPECT_EQ(looks(), std::pair(false, false));
     user.Click(*pFrame);
+    EXPECT_EQ(looks(), std::pair(true, true));
+}
+
+TEST_F(MiniFrame, LooksActiveTogetherWithADialogThatOwnsIt)
+{
+    HostWindow other(100, 100, {100, 550});
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_ORDER, pFrame));
+    dialog.ShowWindow(SW_SHOW);
+    auto* pPalette = new CMiniFrameWnd;
+    ASSERT_TRUE(pPalette->Create(nullptr, L"", WS_POPUP | WS_CAPTION | MFS_SYNCACTIVE, {720, 100, 900, 300}, &dialog));
+    pPalette->ShowWindow(SW_SHOWNA);
+    const auto looks = [&] { return std::pair(LooksActive(dialog), LooksActive(*pPalette)); };
+
+    user.Click(*pPalette).Click(GetDlgItem(dialog, IDC_NAME));
+    EXPECT_EQ(looks(), std::pair(true, true));
+    user.Click(other);
+    EXPECT_EQ(looks(), std::pair(false, false));
+    user.Click(GetDlgItem(dialog, IDC_NAME));
     EXPECT_EQ(looks(), std::pair(true, true));
 }
 

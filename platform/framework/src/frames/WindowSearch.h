@@ -5,6 +5,9 @@
 
 #include <vector>
 
+/// Tells a frame that its owner, which is no frame, has gained or lost activation. lParam is the active window.
+inline constexpr UINT WM_OWNERACTIVATION = 0x037F;
+
 /// A copy of the list, so that the caller may create and destroy windows as it walks it.
 inline std::vector<HWND> TopLevelWindowsOfThread()
 {

@@ -1,5 +1,6 @@
 // The operations of CWnd that involve the application, frames or data exchange.
 
+#include "../frames/WindowSearch.h"
 #include "Internals.h"
 
 #include <OrvelFramework/App.h>
@@ -101,17 +102,20 @@ public:
 private:
     HWND m_hOuter;
 };
-
-CFrameWnd* FrameOf(HWND hWnd)
-{
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    return pWnd && pWnd->IsFrameWnd() ? dynamic_cast<CFrameWnd*>(pWnd) : nullptr;
-}
 } // namespace
 
 void TellThreadOfEnd(const CWnd& wnd)
 {
     AfxGetThread()->OnWindowDestroyed(&wnd);
+}
+
+void TellOwnedFramesOfActivation(HWND hOwner, HWND hActive)
+{
+    for (const HWND hWnd : TopLevelWindowsOfThread())
+    {
+        if (::GetWindow(hWnd, GW_OWNER) == hOwner && FrameFromHandle(hWnd))
+            ::SendMessage(hWnd, WM_OWNERACTIVATION, 0, reinterpret_cast<LPARAM>(hActive));
+    }
 }
 
 int CWnd::RunModalLoop(DWORD dwFlags)
@@ -166,7 +170,7 @@ CFrameWnd* CWnd::GetParentFrame() const
 {
     for (HWND hWnd = ::GetParent(m_hWnd); hWnd; hWnd = ::GetParent(hWnd))
     {
-        if (CFrameWnd* pFrame = FrameOf(hWnd))
+        if (CFrameWnd* pFrame = FrameFromHandle(hWnd))
             return pFrame;
     }
     return nullptr;
@@ -177,7 +181,7 @@ CFrameWnd* CWnd::GetTopLevelFrame() const
     CFrameWnd* pOutermost = nullptr;
     for (HWND hWnd = m_hWnd; hWnd; hWnd = ::GetParent(hWnd))
     {
-        if (CFrameWnd* pFrame = FrameOf(hWnd))
+        if (CFrameWnd* pFrame = FrameFromHandle(hWnd))
             pOutermost = pFrame;
     }
     return pOutermost;

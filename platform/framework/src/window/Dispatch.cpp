@@ -3,6 +3,7 @@
 
 #include "Internals.h"
 
+#include <OrvelFramework/Controls.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/Menu.h>
@@ -214,6 +215,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         return *pResult != 0;
     case WM_NOTIFY:
         return lParam != 0 && OnNotify(wParam, lParam, pResult);
+    case WM_ACTIVATE:
+        // Not a map entry, which the handler of any derived class would hide. Frames see to their family themselves.
+        if (const HWND hWnd = m_hWnd; !IsFrameWnd())
+        {
+            TellOwnedFramesOfActivation(hWnd, LOWORD(wParam) == WA_INACTIVE ? reinterpret_cast<HWND>(lParam) : hWnd);
+            if (HasGone(this, hWnd))
+                return TRUE;
+        }
+        [[fallthrough]];
     default:
         return RunEntry(*this, FindWindowMessageEntry(GetMessageMap(), message), wParam, lParam, pResult);
     }
@@ -296,12 +306,12 @@ LRESULT CWnd::ReflectOrDefault(HWND hControl)
 
 void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar)
 {
-    ReflectOrDefault(HandleOf(reinterpret_cast<CWnd*>(pScrollBar)));
+    ReflectOrDefault(HandleOf(pScrollBar));
 }
 
 void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar)
 {
-    ReflectOrDefault(HandleOf(reinterpret_cast<CWnd*>(pScrollBar)));
+    ReflectOrDefault(HandleOf(pScrollBar));
 }
 
 LRESULT CWnd::OnAnyCtlColor(WPARAM wParam, LPARAM lParam)

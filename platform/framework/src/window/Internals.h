@@ -41,6 +41,9 @@ void ForgetToolOf(HWND hWnd);
 /// Lets the thread object know, so that the end of the main window ends the program.
 void TellThreadOfEnd(const CWnd& wnd);
 
+/// Lets the frames that a window owns paint their captions to match, given the window that is now active.
+void TellOwnedFramesOfActivation(HWND hOwner, HWND hActive);
+
 inline bool IsChildWindow(HWND hWnd)
 {
     return ::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD;
