@@ -1,7 +1,9 @@
 #include "ImageIds.h"
 
 #include <OrvelCommon/KTBitmap.h>
+#include <OrvelCommon/KTBmpWrite.h>
 #include <OrvelCommon/KTImageDecoder.h>
+#include <OrvelCommon/KTMultiBitmap.h>
 #include <OrvelCommon/KTStyleClass.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/Module.h>
@@ -167,6 +169,44 @@ TEST_F(Style, StretchesTheMiddleOfItsBackgroundButNotTheFrame)
 
     const Picture tiny = Drawn([&](CDC* pDC) { pane.DrawBackground(pDC, CRect(2, 2, 3, 3)); });
     EXPECT_EQ(tiny.Count(kWhite), 35) << "a frame that does not fit stays inside the rectangle";
+}
+
+TEST(ImageGrid, DrawsTheImageOfANumberWithoutTheGaps)
+{
+    const KTMultiBitmap images(IDB_FOUR_IMAGES, 2, 2, 1);
+    EXPECT_EQ(images.GetImageSize(), CSize(2, 1));
+    const Picture picture = Drawn([&](CDC* pDC) {
+        for (int nImage = -1; nImage <= 4; ++nImage)
+            EXPECT_EQ(images.Draw(pDC, nImage, {1, nImage + 1}), nImage >= 0 && nImage < 4);
+    });
+    int y = 1;
+    for (const COLORREF colour : {kRed, kGreen, kBlue, RGB(255, 255, 0)})
+    {
+        EXPECT_EQ(CRect(picture.BoundsOf(colour)), CRect(1, y, 3, y + 1));
+        ++y;
+    }
+
+    EXPECT_EQ(KTMultiBitmap(IDR_FOUR_PIXELS, 1, 1).GetImageCount(), 0);
+    for (const int nColumns : {-1, 0, 6})
+        EXPECT_EQ(KTMultiBitmap(IDB_FOUR_IMAGES, nColumns, 1).GetImageCount(), 0);
+}
+
+TEST(OffScreenBitmap, KeepsWhatWasDrawnUntilItIsStartedAgain)
+{
+    KTBmpWrite cached;
+    cached.CreateScreen(nullptr, {3, 2})->FillSolidRect(0, 0, 3, 2, kRed);
+    cached.Close();
+    const Picture picture = Drawn([&](CDC* pDC) {
+        CDC source;
+        source.CreateCompatibleDC(pDC);
+        const ScopedSelect select(source, cached.GetBitmap());
+        pDC->BitBlt(0, 0, 3, 2, &source, 0, 0, SRCCOPY);
+    });
+    EXPECT_EQ(picture.Count(kRed), 6);
+
+    EXPECT_EQ(cached.CreateScreen(nullptr, {0, 2}), nullptr);
+    EXPECT_EQ(cached.GetBitmap().m_hObject, nullptr);
+    EXPECT_TRUE(LeaksNoGdiObjects([] { KTBmpWrite().CreateScreen(nullptr, {3, 2}); }));
 }
 
 } // namespace
