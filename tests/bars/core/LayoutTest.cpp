@@ -229,4 +229,32 @@ TEST_F(BarLayouts, InAFileManagersAreOfferedTheSectionsThatExist)
     EXPECT_EQ(registry.GetString(L"Main-Bar4", L"WindowName"), L"");
     EXPECT_TRUE(GAXControlBarMgr::ValidState(L"Group", L"Other", kVersion));
 }
+
+TEST_F(BarLayouts, AKeyThatCannotBeDeletedShieldsNoOtherLayout)
+{
+    const auto permit = [](HKEY hKey, REGSAM access) {
+        BYTE everyone[SECURITY_MAX_SID_SIZE];
+        DWORD dwSize = sizeof everyone;
+        ::CreateWellKnownSid(WinWorldSid, nullptr, everyone, &dwSize);
+        ACL acl[16];
+        ::InitializeAcl(acl, sizeof acl, ACL_REVISION);
+        ::AddAccessAllowedAce(acl, ACL_REVISION, access, everyone);
+        SECURITY_DESCRIPTOR descriptor;
+        ::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+        ::SetSecurityDescriptorDacl(&descriptor, TRUE, acl, FALSE);
+        EXPECT_EQ(::RegSetKeySecurity(hKey, DACL_SECURITY_INFORMATION, &descriptor), ERROR_SUCCESS);
+    };
+    Save(L"Other");
+    const CString strPath = AfxGetApp()->GetProfileStore().GetPath() + L"\\GAXControlBarMgrInfo\\Group\\Locked";
+    HKEY hLocked = nullptr;
+    ::RegCreateKeyExW(HKEY_CURRENT_USER, strPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hLocked, nullptr);
+    permit(hLocked, KEY_QUERY_VALUE);
+
+    Save();
+    EXPECT_TRUE(Load());
+    EXPECT_FALSE(GAXControlBarMgr::ValidState(L"Group", L"Other", kVersion));
+    EXPECT_NE(::RegDeleteKeyW(HKEY_CURRENT_USER, strPath), ERROR_FILE_NOT_FOUND);
+    permit(hLocked, KEY_ALL_ACCESS);
+    ::RegCloseKey(hLocked);
+}
 } // namespace

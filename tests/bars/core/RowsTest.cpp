@@ -214,4 +214,39 @@ TEST_F(DockBars, RowsNeverWrapAndAToolBarMayFillOne)
     beyond.ShowControlBar(FALSE, FALSE);
     EXPECT_EQ(dockBar.NextVisibleBarThisRow(1), nullptr);
 }
+
+TEST_F(DockBars, AToolBarMayHaveItsGripperInPlaceOfItsLeadingMargin)
+{
+    auto& bar = NewBar<ToolBar>({100, 24});
+    bar.SetBorders(1, 2, 3, 4);
+    const auto inside = [&](BOOL bHorz, BOOL bVertGripper) {
+        CRect rect(0, 0, 100, 100);
+        bar.CalcInsideRect(rect, bHorz, bVertGripper);
+        return rect;
+    };
+    EXPECT_EQ(inside(TRUE, TRUE), CRect(1, 2, 97, 95));
+    bar.m_dwSCBStyle |= SCBS_INSIDEGRIPPER;
+    EXPECT_EQ(inside(TRUE, FALSE), CRect(10, 2, 97, 95));
+    EXPECT_EQ(inside(FALSE, TRUE), CRect(2, 10, 96, 96));
+    EXPECT_EQ(inside(FALSE, FALSE), CRect(2, 1, 96, 96));
+}
+
+class QuietDockBar : public GAXDockBar
+{
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(QuietDockBar, GAXDockBar)
+    ON_MESSAGE(WM_SIZEPARENT, &QuietDockBar::OnSizeParent)
+END_MESSAGE_MAP()
+
+TEST_F(DockBars, ADerivedDockBarMayTakeItsSideQuietly)
+{
+    pFrame->GetControlBar(AFX_IDW_DOCKBAR_BOTTOM)->DestroyWindow();
+    auto* pDockBar = new QuietDockBar;
+    ASSERT_TRUE(pDockBar->Create(pFrame, WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM));
+    DockRow(AFX_IDW_DOCKBAR_BOTTOM, {&NewBar({100, 48})});
+    EXPECT_EQ(WindowRectIn(*pDockBar, *pFrame), CRect(0, 450, 600, 500));
+    EXPECT_EQ(pFrame->pane.GetWindowRect().Height(), 450);
+}
 } // namespace
