@@ -1,0 +1,13 @@
+#pragma once
+
+#define IDR_BARS 7000
+#define IDS_BARS_STORY 7001
+
+// Each of these is a bar, the command that shows and hides it, and that command's status text.
+#define ID_BAR_SYNOPSIS 7010
+#define ID_BAR_NOTES 7011
+#define ID_BAR_CHAPTERS 7012
+#define ID_BAR_CHARACTERS 7013
+#define ID_BAR_RESEARCH 7014
+
+#define ID_BARS_LOCK 7020
