@@ -231,6 +231,10 @@ void GAXDialCtrl::DrawIndicator(CDC* pDC, bool bErase)
         dc.FillSolidRect(rcLamp, ::GetSysColor(COLOR_BTNFACE));
     else
         DrawLamp(dc, rcLamp, m_bDragging ? kLampDragging : kLampResting);
+
+    // The base changes the angle by erasing and drawing, which neither relights the scale nor restores a knob image.
+    if (bErase && !pDC)
+        Invalidate(FALSE);
 }
 
 void GAXDialCtrl::DrawScale(CDC* pDC, const CRect& rc)

@@ -205,6 +205,20 @@ TEST_F(Dial, AKnobImageIsRecolouredAndRestoredUnderTheLamp)
     EXPECT_EQ(CaptureClient(dial), before);
 }
 
+TEST_F(Dial, ABuddysValueMovesTheScaleAndLeavesNoMarkOnTheKnob)
+{
+    GAXDibSection knob(CSize(70, 70));
+    knob.Pixels().ForEach([](GAXPixel& pixel) { pixel = GAXPixel::From(RGB(150, 20, 200)); });
+    dial.SetButtonBitmap(&knob);
+    dial.SetDialAngle(270, true);
+    const Picture expected = CaptureClient(dial);
+
+    dial.SetDialAngle(45, true);
+    user.Settle();
+    dial.UpdateValueFromController(KTUnit(360 - 270, KTUnit::Internal));
+    EXPECT_EQ(CaptureClient(dial), expected);
+}
+
 TEST_F(Dial, PercentagesAreOfTheSweep)
 {
     EXPECT_EQ(dial.AngleToPercent(135), 50);
