@@ -45,7 +45,9 @@ void Exchange(CDataExchange& exchange, int nIDC, CWnd& control, int& nValue, Ini
     if (bFirstCall)
         SubclassItem(exchange, nIDC, control);
 
-    auto* pModel = dynamic_cast<GAXCtrl*>(&control);
+    GAXCtrl* pModel = dynamic_cast<GAXEditCtrl*>(&control);
+    if (!pModel)
+        pModel = dynamic_cast<GAXSpinCtrl*>(&control);
     if (!pModel)
         return;
 

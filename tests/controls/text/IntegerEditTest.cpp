@@ -116,9 +116,12 @@ TEST_F(IntegerEdit, TheFirstExchangeOnlyInitialisesAndLaterOnesClamp)
     CDataExchange save(&form, TRUE), load(&form, FALSE);
     int nMember = 12;
     {
-        CEdit plain;
+        struct OtherKind : CEdit, GAXCtrl
+        {
+        } plain;
         DDX_GAX_Control(&load, kItem, plain, nMember);
         DDX_GAX_Control(&save, kItem, plain, nMember);
+        EXPECT_EQ(ValueOf(plain), 0);
         EXPECT_EQ(TextOf(plain.UnsubclassWindow()), L"3");
     }
 
