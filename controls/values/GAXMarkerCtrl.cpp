@@ -1,7 +1,6 @@
 #include <OrvelUI/controls/values/GAXMarkerCtrl.h>
 
 #include <OrvelKernel/Rounding.h>
-#include <OrvelUI/foundation/GAXMemoryDC.h>
 
 #include <algorithm>
 
@@ -34,6 +33,7 @@ BOOL GAXMarkerCtrl::Create(DWORD dwStyle, const RECT& rc, CWnd* pParent, UINT nI
         return FALSE;
 
     m_rcExtent = CRect(CPoint(), CRect(rc).Size());
+    CreateBackBuffer();
     m_bHorizontal = m_rcExtent.Width() > m_rcExtent.Height();
     m_nTrackLength = GetSliderLength() - m_movableSize.cx;
     AddMarker(0, 0, GAXMarker::Normal, false);
@@ -45,6 +45,7 @@ void GAXMarkerCtrl::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
     m_rcExtent.SetRect(0, 0, cx, cy);
+    CreateBackBuffer();
 }
 
 // ---- The markers
@@ -244,6 +245,12 @@ void GAXMarkerCtrl::OnKillFocus(CWnd*)
 
 // ---- Painting
 
+void GAXMarkerCtrl::CreateBackBuffer()
+{
+    CClientDC screen(nullptr);
+    m_buffer.emplace(&screen, m_rcExtent, false);
+}
+
 BOOL GAXMarkerCtrl::OnEraseBkgnd(CDC*)
 {
     return TRUE;
@@ -253,7 +260,14 @@ void GAXMarkerCtrl::OnPaint()
 {
     CPaintDC paint(this);
     const CRect rcClient = GetClientRect();
-    GAXMemoryDC dc(&paint, rcClient, true);
+    if (!m_buffer) // a subclassed window has had its WM_SIZE before
+    {
+        m_rcExtent = rcClient;
+        CreateBackBuffer();
+    }
+
+    CDC& dc = *m_buffer;
+    const ScopedSaveDC colours(dc); // those that a marker leaves would tint the next focus rectangle
     dc.FillRect(rcClient, CBrush::FromHandle(::GetSysColorBrush(COLOR_BTNFACE)));
     if (m_bFocused)
         dc.DrawFocusRect(rcClient);
@@ -265,6 +279,7 @@ void GAXMarkerCtrl::OnPaint()
     }
     if (m_pCurrent)
         DrawMarker(dc, *m_pCurrent);
+    paint.BitBlt(0, 0, m_rcExtent.Width(), m_rcExtent.Height(), &dc, 0, 0, SRCCOPY);
 }
 
 void GAXMarkerCtrl::DrawMarker(CDC& dc, const GAXMarker& marker) const

@@ -72,6 +72,15 @@ TEST_F(MarkerTrack, TheRightButtonRemovesTheMarkerUnderItEvenWhenIndexesRepeat)
     EXPECT_EQ(std::pair(track.GetPos(), track.GetPercent()), std::pair(61, 33));
 }
 
+TEST_F(MarkerTrack, AWindowThatGrowsIsPaintedWhole)
+{
+    GAXMarkerCtrl track;
+    track.Create(WS_VISIBLE, CRect(0, 0, 200, 20), &form, kControlID);
+    track.Add(0, 150, Marker::Current, true);
+    track.MoveWindow(CRect(0, 0, 300, 20));
+    EXPECT_EQ(CaptureClient(track).At(284, 3), RGB(0, 0, 0));
+}
+
 TEST_F(MarkerTrack, WithoutATrackOrAnEarlierMarkerNothingGoesWrong)
 {
     GAXMarkerCtrl track;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <OrvelFramework/Wnd.h>
-#include <OrvelUI/Export.h>
+#include <OrvelUI/foundation/GAXMemoryDC.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// A track with a fixed marker at either end, such as the stops of a gradient need. A double click adds a marker,
@@ -88,6 +89,8 @@ protected:
     GAXMarker* HitTest(CPoint pt) const;
     /// The marker itself, else the first with its index, else the end.
     Markers::iterator Find(const GAXMarker& marker);
+    /// Replaces the buffer with one of the size of `m_rcExtent`.
+    void CreateBackBuffer();
     /// Sends the parent a message about a marker, if there is one. Answers whether the control has survived it.
     bool SendCmd(GAXMarker* pMarker, UINT nMessage);
 
@@ -109,6 +112,8 @@ protected:
     Markers m_markers;
     GAXMarker* m_pCurrent = nullptr;
     CRect m_rcExtent;
+    /// Where the control is painted before it is shown.
+    std::optional<GAXMemoryDC> m_buffer;
     bool m_bFocused = false;
     bool m_bHorizontal = true;
     int m_nTrackLength = 0;
