@@ -1,7 +1,9 @@
 #include "../ControlsPanel.h"
 #include "ButtonsPanelIds.h"
 
+#include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTText.h>
+#include <OrvelUI/controls/buttons/GAXAttachedButton.h>
 #include <OrvelUI/controls/buttons/GAXBitmapRadio.h>
 #include <OrvelUI/controls/buttons/GAXButton.h>
 #include <OrvelUI/controls/buttons/GAXExpandoButton.h>
@@ -11,6 +13,7 @@
 #include <OrvelUI/controls/buttons/GAXHotButtonBar.h>
 #include <OrvelUI/controls/buttons/GAXImageButton.h>
 #include <OrvelUI/controls/buttons/GAXOwnerDrawButton.h>
+#include <OrvelUI/controls/flyouts/GAXFlyout.h>
 #include <OrvelUI/controls/text/GAXBitmapCtrl.h>
 #include <OrvelUI/controls/text/GAXEdit.h>
 #include <OrvelUI/controls/text/GAXHintCtrl.h>
@@ -50,8 +53,37 @@ constexpr UINT_PTR kSearchTimer = 1;
 constexpr UINT kSearchStepMilliseconds = 30;
 constexpr long kSearchSteps = 40;
 
+/// A column of magnifications to choose from.
+class ZoomFlyout : public GAXFlyout
+{
+public:
+    ZoomFlyout() : GAXFlyout(FALSE, TRUE, FALSE)
+    {
+        SetCreateDim(CRect(0, 0, kChoice.cx + 2 * kMargin, kChoices * kChoice.cy + 2 * kMargin));
+    }
+
+    void Flyout(long x, long y, CWnd* pParent) override
+    {
+        GAXFlyout::Flyout(x, y, pParent);
+        for (int n = 0; n < kChoices && m_hWnd && !m_choices[n].m_hWnd; ++n)
+        {
+            const CString strPrompt = KTResString(IDC_ZOOM_HALF + n);
+            const CRect rc(CPoint(kMargin, kMargin + n * kChoice.cy), kChoice);
+            m_choices[n].Create(strPrompt.Mid(strPrompt.Find(L'\n') + 1), kShown, rc, this, IDC_ZOOM_HALF + n);
+            m_choices[n].SetFont(KTGuiFont::Instance());
+        }
+    }
+
+private:
+    static constexpr int kChoices = 3;
+    static constexpr int kMargin = 4;
+    static constexpr CSize kChoice{60, 24};
+
+    std::array<CButton, kChoices> m_choices;
+};
+
 /// Every kind of button, and the text controls. Each tells what it does in the page's news line.
-class ButtonsPanel : public ControlsPanel
+class ButtonsPanel : public ControlsPanel, public GAXCmdTarget
 {
 public:
     ButtonsPanel() : ControlsPanel(IDD_BUTTONS) {}
@@ -85,6 +117,7 @@ protected:
         m_tools.Create(IDB_TOOL_IMAGES, kToolSize.cx, 1, kMaskColour);
 
         CreatePictureButtons();
+        CreateAttachedButton();
         CreateFlatButtons();
         CreateHotButtons();
         SetUpOwnerDrawnButtons();
@@ -116,6 +149,22 @@ private:
     {
         button.SetImage(&m_tools, tool);
         button.Create(L"", kShown | BS_OWNERDRAW, Vacate(nID), this, nID);
+    }
+
+    void CreateAttachedButton()
+    {
+        CWnd* pField = GetDlgItem(IDC_MAGNIFICATION);
+        const int nSide = pField->GetWindowRect().Height();
+        pField->SetWindowText(L"100%");
+        m_magnify.SetStyle(GAXButton::StylePush);
+        m_magnify.Create(this, CRect(0, 0, nSide, nSide));
+        m_magnify.AttachWnd(pField, GAXAttachedButton::AnchorRight);
+        m_magnify.SendMessage(WM_TRACKATTACHMENT);
+
+        auto pFlyout = std::make_unique<ZoomFlyout>();
+        pFlyout->AddObserver(this);
+        AddBroadcast(pFlyout.get());
+        m_magnify.AttachFlyout(pFlyout.release(), GAXAttachedButton::AnchorBelow);
     }
 
     void CreateFlatButtons()
@@ -215,6 +264,11 @@ private:
 
         switch (nID)
         {
+        case IDC_ZOOM_HALF:
+        case IDC_ZOOM_FULL:
+        case IDC_ZOOM_DOUBLE:
+            SetDlgItemText(IDC_MAGNIFICATION, strPrompt.Mid(nBreak + 1));
+            break;
         case IDC_FLAT_GRID:
             m_grid.SendMessage(BM_SETCHECK, !m_grid.IsChecked());
             break;
@@ -277,6 +331,7 @@ private:
     GAXImageButton m_crop;
     GAXImageButton m_duplicate;
     GAXImageButton m_gridToggle{true};
+    GAXAttachedButton m_magnify{IDB_ZOOM, IDB_ZOOM_DISABLED, IDC_MAGNIFY, FALSE};
 
     GAXFlatButton m_open;
     GAXFlatButton m_save;
