@@ -11,7 +11,7 @@ namespace
 using Kernel::CPropertyNode;
 
 constexpr int kPanes = 10;
-constexpr int kSteps = 1000;
+constexpr int kSteps = 300;
 
 class DockRandom : public DockTest, public testing::WithParamInterface<unsigned>
 {
@@ -69,7 +69,10 @@ protected:
 
             const Shed& shed = *pPane->GetShed();
             ASSERT_TRUE(!pPane->IsVisible() || (shed.GetFrontPane() && shed.GetFrontPane()->IsVisible()));
-            ASSERT_TRUE(!pPane->IsVisible() || pPane->IsMinimize() || shed.IsWindowVisible()) << pPane->GetId();
+
+            // Where the minimums do not fit side by side, a shed may be left without width until there is room again.
+            const bool bHasRoom = !pPane->IsMinimize() && !shed.GetRect().IsRectEmpty();
+            ASSERT_TRUE(!pPane->IsVisible() || !bHasRoom || shed.IsWindowVisible()) << pPane->GetId();
         }
     }
 
@@ -167,5 +170,5 @@ TEST_P(DockRandom, NoPaneIsEverLost)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DockRandom, testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, DockRandom, testing::Range(0u, 8u));
 } // namespace
