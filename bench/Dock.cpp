@@ -52,7 +52,8 @@ protected:
 
     void CreatePlain(CWnd& wnd, UINT nID)
     {
-        const LPCTSTR pszClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, nullptr, ::GetSysColorBrush(COLOR_BTNFACE));
+        const LPCTSTR pszClass =
+            AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, nullptr, ::GetSysColorBrush(COLOR_BTNFACE));
         wnd.Create(pszClass, nullptr, WS_CHILD | WS_VISIBLE, CRect(), this, nID);
     }
 
@@ -91,7 +92,8 @@ public:
         {
             CRect rc = strips[i % 4];
             const bool bUpright = i % 2 == 0;
-            const CSize size = bUpright ? CSize(kThickness, rc.Height() / nPerStrip) : CSize(rc.Width() / nPerStrip, kThickness);
+            const CSize size =
+                bUpright ? CSize(kThickness, rc.Height() / nPerStrip) : CSize(rc.Width() / nPerStrip, kThickness);
             rc.OffsetRect(bUpright ? CSize(0, i / 4 * size.cy) : CSize(i / 4 * size.cx, 0));
             hBatch = Defer(hBatch, m_children[i], CRect(rc.TopLeft(), size));
         }

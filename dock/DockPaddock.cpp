@@ -8,6 +8,9 @@
 #include <OrvelUI/dock/DockRenderer.h>
 #include <OrvelUI/dock/DockShed.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace GAX::Dock
 {
 namespace
