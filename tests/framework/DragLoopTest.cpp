@@ -55,6 +55,23 @@ TEST_F(Dragging, OnlyAReleaseIsADrop)
     }
 }
 
+TEST_F(Dragging, TheRightButtonCancelsAtOnceAndItsReleaseOpensNoMenu)
+{
+    const MessageLog log(host);
+    for (const Button firstUp : {Button::Right, Button::Left})
+    {
+        const auto drag = StartDrag({.bRightButtonCancels = true});
+        user.MoveTo(At(host, 150, 100)).Press(Button::Right);
+        EXPECT_FALSE(user.IsInModalLoop());
+        user.MoveBy(5, 5).Release(firstUp).Release(firstUp == Button::Left ? Button::Right : Button::Left);
+        EXPECT_EQ(drag.Value().end, DragEnd::Cancelled);
+        EXPECT_EQ(log.Count(WM_CONTEXTMENU), 0);
+        EXPECT_EQ(::GetCapture(), nullptr);
+    }
+    user.Click(Button::Right);
+    EXPECT_EQ(log.Count(WM_CONTEXTMENU), 1);
+}
+
 TEST_F(Dragging, EscapeCanBeWithoutMeaning)
 {
     const auto drag = StartDrag({.bEscapeCancels = false});

@@ -28,6 +28,34 @@ private:
     HWND m_hWnd;
 };
 
+/// A hidden window that holds the capture until the right button is up. The release of a press that has cancelled a
+/// drag would otherwise open the context menu of the window under the mouse, even one of another program.
+class ReleaseCatcher final : public CWnd
+{
+public:
+    static void Start()
+    {
+        auto* pCatcher = new ReleaseCatcher;
+        if (pCatcher->CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), L"", WS_POPUP, CRect(), nullptr, 0))
+            pCatcher->SetCapture();
+    }
+
+private:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const bool bButtonUp = message >= WM_MOUSEFIRST && message <= WM_MOUSELAST && !(wParam & MK_RBUTTON);
+        if (bButtonUp)
+            ::ReleaseCapture();
+        else if (message == WM_CAPTURECHANGED)
+            DestroyWindow();
+        else
+            return CWnd::WindowProc(message, wParam, lParam);
+        return 0;
+    }
+
+    void PostNcDestroy() override { delete this; }
+};
+
 /// Deals with one message, and answers how the drag ends if that message ends it.
 std::optional<DragEnd> Handle(const MSG& msg, const DragHandlers& handlers)
 {
@@ -43,9 +71,10 @@ std::optional<DragEnd> Handle(const MSG& msg, const DragHandlers& handlers)
             handlers.onMove(msg.pt);
         return std::nullopt;
     case WM_RBUTTONDOWN:
-        if (handlers.bRightButtonCancels)
-            return DragEnd::Cancelled;
-        break;
+        if (!handlers.bRightButtonCancels)
+            break;
+        ReleaseCatcher::Start();
+        return DragEnd::Cancelled;
     case WM_KEYDOWN:
         if (msg.wParam == VK_ESCAPE && handlers.bEscapeCancels)
             return DragEnd::Cancelled;
