@@ -83,7 +83,8 @@ BOOL CDockContext::Track()
     const auto close = [pOutline = m_pOutline](ScreenOutline*) { pOutline->Close(); };
     const std::unique_ptr<ScreenOutline, decltype(close)> outline(m_pOutline.get(), close);
 
-    const DragEnd end = ::GetCapture() ? DragEnd::Interrupted : RunDragLoop(*m_pBar, handlers).end;
+    const bool bMouseTaken = ::GetCapture() && ::GetCapture() != m_pBar->m_hWnd;
+    const DragEnd end = bMouseTaken ? DragEnd::Interrupted : RunDragLoop(*m_pBar, handlers).end;
     if (end == DragEnd::WindowGone)
         return FALSE;
 
