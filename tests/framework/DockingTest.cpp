@@ -34,6 +34,8 @@ public:
     {
         if (dwMode & (LM_HORZDOCK | LM_VERTDOCK))
             return dwMode & LM_HORZ ? CSize(LENGTH, THICKNESS) : CSize(THICKNESS, LENGTH);
+        if (dwMode & LM_LENGTHY)
+            nLength = LENGTH * THICKNESS / std::max(nLength, 1);
         const int nWidth = dwMode & LM_MRUWIDTH ? static_cast<int>(m_nMRUWidth) : std::clamp(nLength, 60, LENGTH);
         if (dwMode & LM_COMMIT)
             m_nMRUWidth = nWidth;
@@ -259,6 +261,42 @@ TEST_F(Docking, ABarFloatsIsResizedAndReturnsToWhereItWas)
     EXPECT_EQ(PlacementOf(brushes), afloat);
 }
 
+TEST_F(Docking, TheTopAndBottomEdgesResizeTooAndTheOppositeCornerStays)
+{
+    CFrameWnd& floating = Float(brushes);
+    const CRect rcBefore = floating.GetWindowRect();
+    const CPoint ptBottom(rcBefore.CenterPoint().x, rcBefore.bottom - 1);
+    user.Drag(ptBottom, ptBottom + CSize(0, THICKNESS));
+    const CRect rcTall = floating.GetWindowRect();
+    EXPECT_EQ(brushes.GetWindowRect().Size(), CSize(LENGTH / 2, THICKNESS * 2));
+    EXPECT_EQ(rcTall.TopLeft(), rcBefore.TopLeft());
+
+    const CPoint ptTop(rcTall.CenterPoint().x, rcTall.top);
+    user.Drag(ptTop, ptTop + CSize(0, THICKNESS));
+    EXPECT_EQ(floating.GetWindowRect(), CRect(rcTall.BottomRight() - rcBefore.Size(), rcBefore.Size()));
+}
+
+TEST_F(Docking, ShiftTurnsABarOfFixedShape)
+{
+    shapes.SetBarStyle((shapes.GetBarStyle() & ~CBRS_SIZE_DYNAMIC) | CBRS_SIZE_FIXED);
+    user.Press(shapes.Gripper()).GlideTo(At(hFrame, 300, 250)).KeyDown(VK_SHIFT).Release().KeyUp(VK_SHIFT);
+    EXPECT_TRUE(shapes.IsFloating());
+    EXPECT_EQ(shapes.GetWindowRect().Size(), CSize(THICKNESS, LENGTH));
+}
+
+TEST_F(Docking, OnlyAnotherWindowsCaptureKeepsADragFromStarting)
+{
+    for (CWnd* pHolder : std::initializer_list<CWnd*>{&pFrame->pane, &shapes})
+    {
+        pFrame->pane.SetCapture();
+        user.Press(shapes.Gripper());
+        pHolder->SetCapture();
+        user.Start([&] { shapes.m_pDockContext->StartDrag(shapes.Gripper()); });
+        user.GlideTo(At(hFrame, 300, 250)).Release();
+        EXPECT_EQ(shapes.IsFloating(), pHolder == &shapes);
+    }
+}
+
 TEST_F(Docking, ACancelledDragChangesNothing)
 {
     const Placement before = PlacementOf(shapes);
@@ -357,6 +395,16 @@ TEST_F(Docking, ToolsOfAFloatingBarStillBelongToTheFrame)
     EXPECT_EQ(button.nClicks, 1);
 
     user.MoveTo({50, 50}).WaitUntil([&] { return TextOf(pFrame->status) == L"Ready"; });
+}
+
+TEST_F(Docking, TheOwnerDrawsWhatAFloatingBarDoesNot)
+{
+    Float(shapes);
+    const MessageLog log(hFrame);
+    ::CreateWindowW(L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 40, 4, 60, 22, shapes, nullptr, nullptr,
+                    nullptr);
+    user.Settle();
+    EXPECT_GT(log.Count(WM_DRAWITEM), 0);
 }
 
 // ---- Lifetimes
@@ -479,6 +527,25 @@ TEST_P(StoredLayout, KeepsAPlaceForABarThatALaterRecordMakes)
     }
     user.Settle();
     EXPECT_EQ(PlacementOf(brushes), before);
+}
+
+TEST_P(StoredLayout, AFloatingFrameFollowsAChangeOfScreenWithItsCaptionInReach)
+{
+    const CSize sizeScreen = CDockState().GetScreenSize();
+    const std::pair<CPoint, CPoint> cases[] = {{{600, 400}, {300, 200}}, {{-900, -700}, {0, 0}}};
+    for (const auto& [ptSaved, ptExpected] : cases)
+    {
+        pFrame->FloatControlBar(&brushes, ptSaved);
+        CDockState state;
+        pFrame->GetDockState(state);
+        state.SetScreenSize(sizeScreen + sizeScreen);
+        state.SaveState(NAME);
+        Restart();
+
+        pFrame->LoadBarState(NAME);
+        user.Settle();
+        EXPECT_EQ(brushes.GetParentFrame()->GetWindowRect().TopLeft(), ptExpected);
+    }
 }
 
 TEST_P(StoredLayout, DamageIsPassedOver)

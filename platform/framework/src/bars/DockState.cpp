@@ -3,6 +3,7 @@
 #include <OrvelFramework/DockState.h>
 
 #include <OrvelFramework/App.h>
+#include <OrvelFramework/MiniFrameWnd.h>
 
 #include <sstream>
 
@@ -60,6 +61,17 @@ int Coordinate(LONGLONG n)
     return static_cast<int>(std::clamp<LONGLONG>(n, SHRT_MIN, SHRT_MAX));
 }
 
+/// Fits the start of a floating frame's client area to the screen. It is the corner above it that must stay in reach.
+CPoint FittedClientOrigin(CPoint ptClient, const CDockState& state)
+{
+    CRect rcBorders(0, 0, 0, 0);
+    CMiniFrameWnd::CalcBorders(&rcBorders);
+    const CSize toCorner(rcBorders.left, rcBorders.top);
+    CPoint ptCorner = ptClient + toCorner;
+    state.ScalePoint(ptCorner);
+    return ptCorner - toCorner;
+}
+
 // A list of places is stored as one text, with three numbers for each.
 
 CString TextOf(const CArray<CControlBarInfo::Place>& places)
@@ -113,7 +125,7 @@ BOOL CControlBarInfo::LoadState(LPCWSTR pszProfileName, int nIndex, CDockState* 
         m_arrBarID = PlacesFrom(Profile().ReadString(strSection, PLACES).value_or(CString()));
 
     if (pDockState && m_bFloating)
-        pDockState->ScalePoint(m_pointPos);
+        m_pointPos = FittedClientOrigin(m_pointPos, *pDockState);
     if (pDockState && m_bDocking && m_ptMRUFloatPos.x >= 0 && m_ptMRUFloatPos.y >= 0)
         pDockState->ScalePoint(m_ptMRUFloatPos);
     return TRUE;
