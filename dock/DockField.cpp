@@ -87,14 +87,16 @@ void Field::ClearPaddock(bool bDelete)
 
 void Field::SetActiveShed(Shed* pShed)
 {
-    if (pShed == m_pActiveShed)
-        return;
+    const bool bChanges = pShed != m_pActiveShed;
+    if (bChanges)
+        ShowActivation(m_pActiveShed, false);
 
-    ShowActivation(m_pActiveShed, false);
+    // The focus may be coming back from another field, which leaves this one's active shed as it was.
     m_pActiveShed = pShed;
-    if (m_pFarm)
+    if (m_pFarm && (bChanges || pShed))
         m_pFarm->SetActiveShed(pShed);
-    ShowActivation(pShed, true);
+    if (bChanges)
+        ShowActivation(pShed, true);
 }
 
 // ---- Size

@@ -119,6 +119,11 @@ TEST_F(DockPanes, FocusActivatesThePanesShed)
     EXPECT_TRUE(d.shedIsActive && !c.shedIsActive);
     EXPECT_EQ(farm.GetActiveShed(), &other);
 
+    AddShed(EdgeRight, {&a});
+    a.SetFocus();
+    d.SetFocus();
+    EXPECT_EQ(farm.GetActiveShed(), &other) << "back from another field";
+
     shed.AddPane(d, nullptr, false, false);
     farm.CleanUp();
     EXPECT_EQ(FieldAt(EdgeLeft).GetActiveShed(), nullptr);
