@@ -40,22 +40,6 @@ void SetInLine(CPoint& corner, CSize size, const CRect& rect, int nSide)
         corner.y = nSide == EdgeTop ? rect.top : rect.bottom - size.cy;
 }
 
-/// The sheds of a floating field lie over each other, which would leave the panes of all but one out of reach.
-void GatherIntoOneShed(Paddock& root)
-{
-    DockCollectAll all;
-    root.Traverse(all);
-    if (all.m_sheds.size() < 2)
-        return;
-
-    const auto showing = [](const Shed* pShed) { return std::pair(pShed->IsVisible(), pShed->IsExpanded()); };
-    Shed& kept = **std::ranges::max_element(all.m_sheds, {}, showing);
-    Pane* pFront = kept.GetFrontPane();
-    root.MovePanesIntoShed(kept, nullptr);
-    if (pFront)
-        pFront->BringToFront();
-}
-
 } // namespace
 
 DragDropper::DragDropper(Farm& farm, CWnd& tracked, DragSource& source, CPoint start, CFrameWnd* pFrame)
@@ -198,7 +182,7 @@ void DragDropper::FloatSource()
 
     Paddock& root = *pFrame->GetField()->GetRootPaddock();
     m_pSource->CloneIntoPaddock(root, nullptr, nullptr);
-    GatherIntoOneShed(root);
+    root.GatherIntoOneShed();
     pFrame->ShowWindow(SW_SHOW);
     if (bFromFlyout && bIsArea)
         m_pFarm->HideFlyout();

@@ -4,6 +4,7 @@
 #include <OrvelUI/dock/DockField.h>
 #include <OrvelUI/dock/DockPaddock.h>
 #include <OrvelUI/dock/DockPane.h>
+#include <OrvelUI/dock/DockRenderer.h>
 #include <OrvelUI/dock/DockShed.h>
 #include <OrvelUI/foundation/GAXMonitors.h>
 #include <OrvelUI/foundation/GAXMouseWheel.h>
@@ -15,6 +16,8 @@ namespace
 
 /// The least move that turns a press on the caption into a drag.
 constexpr int kDragThreshold = 6;
+/// The menu button and the hide button, neither wider than the band is high.
+constexpr int kBandButtons = 2;
 
 DockCollectAll ContentOf(const Field& field)
 {
@@ -67,11 +70,16 @@ void FieldFrame::AdjustRectForStyle(CRect& rect, DWORD dwStyle)
 
 void FieldFrame::EnsureOnScreen()
 {
-    CRect rect = GetWindowRect();
+    const CRect rect = GetWindowRect();
     CPoint ptClient;
     ClientToScreen(&ptClient);
-    GAXMoveToNearestMonitor(&rect, ptClient.y - rect.top, false);
-    MoveWindow(rect);
+
+    // There is no caption, so what must stay within reach is the shed's band, short of its buttons.
+    const Renderer& renderer = *m_pField->GetFarm()->GetRenderer();
+    const int nHeight = ptClient.y - rect.top + renderer.GetTabTopMargin() + renderer.GetTitleLength();
+    CRect handle(rect.TopLeft(), CSize(std::max(rect.Width() - kBandButtons * nHeight, nHeight), nHeight));
+    GAXMoveToNearestMonitor(&handle, nHeight, false);
+    MoveWindow(CRect(handle.TopLeft(), rect.Size()));
 }
 
 void FieldFrame::SizeField(int cx, int cy)

@@ -7,6 +7,7 @@
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelUI/dock/DockFarm.h>
 #include <OrvelUI/dock/DockField.h>
+#include <OrvelUI/dock/DockPane.h>
 #include <OrvelUI/dock/DockRenderer.h>
 #include <OrvelUI/dock/DockShed.h>
 #include <OrvelUI/dock/DockSplitterDragger.h>
@@ -162,6 +163,21 @@ void Paddock::MovePanesIntoShed(Shed& dest, const Pane* pBefore)
     for (Area* pArea : GetChildAreas())
         if (pArea != &dest)
             pArea->MovePanesIntoShed(dest, pBefore);
+}
+
+void Paddock::GatherIntoOneShed()
+{
+    DockCollectAll all;
+    Traverse(all);
+    if (all.m_sheds.size() < 2)
+        return;
+
+    const auto showing = [](const Shed* pShed) { return std::pair(pShed->IsVisible(), pShed->IsExpanded()); };
+    Shed& kept = **std::ranges::max_element(all.m_sheds, {}, showing);
+    Pane* pFront = kept.GetFrontPane();
+    MovePanesIntoShed(kept, nullptr);
+    if (pFront)
+        pFront->BringToFront();
 }
 
 // ---- Splitters

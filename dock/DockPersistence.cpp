@@ -193,22 +193,49 @@ bool Field::GetProperties(IClassProperty* pNode) const
 bool Field::SetProperties(IClassProperty* pNode)
 {
     // A flyout is stored with its edge and comes back floating. An edge field without an edge would cover the frame.
-    if (const auto edge = ValueOf<FieldEdge>(*pNode, L"edge"); !IsFloating() && IsFrameEdge(edge))
-        m_edge = edge;
-
-    ReadLength(*pNode, L"size", m_nHeight, 0);
-    ReadLength(*pNode, L"savedheight", m_nSavedHeight, kNoSavedHeight);
-    ReadLength(*pNode, L"stdheight", m_nStdHeight, kDefaultStdHeight);
-    // A floating field has no gripper to restore it with.
-    if (IsFloating() && IsMinimize())
-        m_nHeight = kDefaultHeight;
+    const auto edge = ValueOf<FieldEdge>(*pNode, L"edge");
+    if (IsFrameEdge(edge) && !IsFloating())
+        TakeEdge(edge);
+    ReadHeights(*pNode);
 
     IClassProperty* pPaddock = pNode->GetChild(kPaddockTag);
     if (!pPaddock || !m_pRoot->SetProperties(pPaddock))
         return false;
+    if (IsFrameEdge(edge) && IsFloating())
+    {
+        m_pRoot->GatherIntoOneShed();
+        m_pRoot->CleanUp();
+    }
 
     Read(*pNode, L"locked", m_bLocked);
     return true;
+}
+
+/// Two fields at one edge would hide each other, so a field that is there already gets this one's edge in exchange.
+void Field::TakeEdge(FieldEdge edge)
+{
+    if (Field* pOther = m_type == Fixed ? m_pFarm->GetField(edge) : nullptr; pOther && pOther != this)
+    {
+        pOther->m_edge = m_edge;
+        if (pOther->m_pRoot->GetChildCount() == 0)
+            pOther->m_pRoot->SetVert(pOther->IsVert());
+    }
+    m_edge = edge;
+}
+
+void Field::ReadHeights(const IClassProperty& node)
+{
+    ReadLength(node, L"size", m_nHeight, 0);
+    ReadLength(node, L"savedheight", m_nSavedHeight, kNoSavedHeight);
+    ReadLength(node, L"stdheight", m_nStdHeight, kDefaultStdHeight);
+
+    // Only its splitter can open a field again. A floating field has none, and the others must have room for theirs.
+    const int nSplitter = GetSplitterLength();
+    m_nHeight = IsFloating() && IsMinimize() ? kDefaultHeight : std::max(m_nHeight, nSplitter);
+    if (m_nSavedHeight < nSplitter)
+        m_nSavedHeight = kNoSavedHeight;
+    if (m_nStdHeight < nSplitter)
+        m_nStdHeight = kDefaultStdHeight;
 }
 
 // ---- Paddock

@@ -101,13 +101,62 @@ TEST_F(DockPersistence, AnArrangementReturnsWithLiveWindowsAndFloatingPanesRedoc
 TEST_F(DockPersistence, AnOpenFlyoutComesBackAsAnOrdinaryFloatingFrame)
 {
     AddShed(EdgeTop, {&a});
+    AddShed(EdgeTop, {&b});
     farm.Minimize(&FieldAt(EdgeTop), true);
     farm.AutoFlyout(&FieldAt(EdgeTop), true);
 
     ASSERT_TRUE(Load(*SavedLayout()));
-    user.WaitUntil([&] { return Arrangement() == "floating[(A*)]"; });
+    user.WaitUntil([&] { return Arrangement() == "floating[(A* B)]"; }); // two sheds would hide each other
     EXPECT_EQ(a.GetField()->GetEdge(), EdgeNone);
     EXPECT_EQ(a.GetShed()->GetRect(), a.GetField()->GetClientRect());
+}
+
+TEST_F(DockPersistence, AFrameFromAMonitorThatHasGoneComesBackWithinReach)
+{
+    AddShed(EdgeLeft, {&a});
+    a.Float(true);
+    LayOut();
+    const Layout pLayout = SavedLayout();
+
+    for (const CPoint corner : {CPoint(3000, 200), CPoint(-3000, 200), CPoint(200, 3000), CPoint(200, -3000)})
+    {
+        pLayout->GetChild(L"floating")->GetChild(L"field")->SetProperty(L"pos", CRect(corner, CSize(200, 240)));
+        ASSERT_TRUE(Load(*pLayout));
+
+        CRect band = a.GetShed()->GetTabsRect();
+        band.right = a.GetShed()->GetMenuBtnRect().left;
+        a.GetShed()->ClientToScreen(&band);
+        const CRect inReach = band & ScreenRectOf(::GetDesktopWindow());
+        EXPECT_TRUE(inReach.Width() >= 16 && inReach.Height() >= 16) << corner.x << ", " << corner.y;
+    }
+}
+
+TEST_F(DockPersistence, ALayoutWithOtherFieldsLeavesOneAtEachEdge)
+{
+    // The only entry goes to the first field, which is the left one here.
+    AddShed(EdgeTop, {&a});
+    CPropertyNode layout;
+    layout.SetWritesAllValues(true);
+    FieldAt(EdgeTop).GetProperties(layout.CreateChild(L"field"));
+    farm.DestroyAll();
+
+    ASSERT_TRUE(Load(layout));
+    EXPECT_EQ(farm.GetBorders(), CRect(0, 200, 0, 0));
+    ASSERT_NE(farm.GetField(EdgeLeft), nullptr);
+    EXPECT_TRUE(RootAt(EdgeLeft).IsVert());
+}
+
+TEST_F(DockPersistence, AFieldStoredWithoutAThicknessCanBeOpened)
+{
+    AddShed(EdgeLeft, {&a});
+    const Layout pLayout = SavedLayout();
+    for (const LPCWSTR pszKey : {L"size", L"savedheight", L"stdheight"})
+        pLayout->GetChild(L"field")->SetProperty(pszKey, 0);
+
+    ASSERT_TRUE(Load(*pLayout));
+    user.Click(GripperOf(FieldAt(EdgeLeft)));
+    EXPECT_EQ(farm.GetBorders().left, 220);
+    EXPECT_TRUE(a.IsWindowVisible());
 }
 
 TEST_F(DockPersistence, WhatCannotBeLoadedIsReported)

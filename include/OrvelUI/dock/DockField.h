@@ -125,6 +125,8 @@ private:
     bool IsOnSplitter(CPoint point) const;
     CRect GetContentRect() const;
     void RecalcParentLayout();
+    void TakeEdge(FieldEdge edge);
+    void ReadHeights(const IClassProperty& node);
 
     void Paint(CDC& dc);
     void DrawPaddocks(CDC& dc);

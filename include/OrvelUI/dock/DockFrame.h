@@ -16,7 +16,7 @@ public:
     ~FieldFrame() override;
 
     Field* GetField() const { return m_pField.get(); }
-    /// Moves the frame, if need be, so that some of it is on a monitor.
+    /// Moves the frame, if need be, so that the user can take hold of it on a monitor.
     void EnsureOnScreen();
 
 protected:

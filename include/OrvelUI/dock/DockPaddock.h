@@ -119,6 +119,7 @@ protected:
     Area* GetAdjacentArea(int nGap, bool bAfter) const;
 
 private:
+    friend class DragDropper;
     friend class Farm;
     friend class Field;
     friend class Shed;
@@ -132,6 +133,9 @@ private:
     bool ArrangeChildren(const std::vector<Child*>& visible);
     bool CollapseNextShed();
     void ReadChild(IClassProperty& node);
+    /// For a flyout's content that comes to float: sheds lie over each other there, and hide all but one. The emptied
+    /// sheds stay until CleanUp.
+    void GatherIntoOneShed();
 
     int GetLastGap() const { return static_cast<int>(m_splitters.size()) - 1; }
     bool HasExpandedChildren() const { return std::ssize(m_splitters) > m_nCollapsedChildren; }
