@@ -14,6 +14,25 @@
 
 namespace GAX::Dock
 {
+namespace
+{
+
+/// Has the open sheds of an area ask for the height, or else the width, that they have now.
+void KeepExtent(Area& area, bool bVertical)
+{
+    DockCollectAll all;
+    area.Traverse(all);
+    for (Shed* pShed : all.m_sheds)
+    {
+        if (!pShed->IsVisible() || !pShed->IsExpanded())
+            continue;
+        const CSize best = pShed->GetBestSize();
+        const CSize now = pShed->GetRect().Size();
+        pShed->SetBestSize(bVertical ? CSize(best.cx, now.cy) : CSize(now.cx, best.cy));
+    }
+}
+
+} // namespace
 
 // ---- Gaps
 
@@ -215,9 +234,27 @@ void Paddock::DragStart(CPoint point)
     if (itLeft == m_children.rend() || itRight == m_children.end())
         return;
 
+    const double dLeftSize = itLeft->dSize;
     SplitterDragger dragger(GetDimension(CSize(point)), *itLeft, *itRight, m_bVertical);
-    if (dragger.Track(true) != DragEnd::WindowGone)
-        UpdateLayout();
+    const DragEnd end = dragger.Track(true);
+    if (end == DragEnd::WindowGone)
+        return;
+
+    if (end == DragEnd::Dropped && itLeft->dSize != dLeftSize)
+        HoldOtherSplitters(*itLeft->pArea, *itRight->pArea);
+    UpdateLayout();
+}
+
+/// A layout pass shares the room by all the best sizes, so with only two of them changed, every splitter would move.
+void Paddock::HoldOtherSplitters(const Area& left, const Area& right)
+{
+    for (Area* pArea : GetChildAreas())
+    {
+        if (pArea != &left && pArea != &right)
+            KeepExtent(*pArea, m_bVertical);
+        else if (!pArea->IsShed()) // It has just given its whole best size to each of its children.
+            KeepExtent(*pArea, !m_bVertical);
+    }
 }
 
 } // namespace GAX::Dock

@@ -60,6 +60,21 @@ TEST_F(DockSplitter, SplittersWorkInAndBesideANestedPaddock)
 
     user.Drag(Below(row), At(host, 20, 650));
     EXPECT_EQ(std::pair(HeightOf(left), HeightOf(lower)), std::pair(595 - kLeastShed, kLeastShed));
+    EXPECT_EQ(left.GetRect().Width(), 60);
+}
+
+TEST_F(DockSplitter, OneOfSeveralSplittersStaysWhereItIsDroppedAndMovesNoOther)
+{
+    Shed& first = AddShed(EdgeLeft, {&a});
+    AddShed(EdgeLeft, {&b});
+    Shed& third = AddShed(EdgeLeft, {&c});
+    const int nFirst = HeightOf(first);
+    const CRect rectThird = third.GetRect();
+
+    user.Press(Below(first)).MoveBy(0, -10).Release();
+    LayOut();
+    EXPECT_EQ(HeightOf(first), nFirst - 10);
+    EXPECT_EQ(third.GetRect(), rectThird);
 }
 
 TEST_F(DockSplitter, CollapsedAndHiddenShedsAreSteppedOver)

@@ -143,6 +143,8 @@ private:
     /// A bar as thick as a splitter, whether or not the gap has one.
     CRect GetGapRect(int nGap) const;
     std::optional<int> FindSplitter(CPoint point) const;
+    /// After the splitter between two children has been dragged.
+    void HoldOtherSplitters(const Area& left, const Area& right);
     bool HitGap(int nGap, HitTestResult& result);
     bool HitTestOutside(HitTestResult& result);
     /// Turns a hit at either end of a child into one on the gap there.
