@@ -2,6 +2,8 @@
 
 #include "DockFixture.h"
 
+#include <support/Installed.h>
+
 #include <OrvelCommon/KTStyleClass.h>
 #include <OrvelFramework/ImageList.h>
 
@@ -148,6 +150,14 @@ TEST_F(DockPanes, ASkinShowsBehindThePanesLabels)
     const HWND hLabel =
         ::CreateWindow(L"STATIC", L"x", WS_CHILD | WS_VISIBLE, 5, 5, 80, 20, c, nullptr, nullptr, nullptr);
     EXPECT_EQ(CaptureClient(hLabel).At(70, 10), kSkin);
+}
+
+TEST_F(DockPanes, TheThemeLibraryColoursThePane)
+{
+    WithInstalled(L"Theme.dll", L"OrvelXTPU.dll", [&] {
+        user.Settle();
+        EXPECT_EQ(CaptureClient(c).At(10, 10), RGB(240, 235, 220));
+    });
 }
 
 TEST_F(DockPanes, OnlyVisiblePanesGetIdleTime)
