@@ -22,8 +22,8 @@ private:
 
 GAXBuddiableControl::~GAXBuddiableControl()
 {
-    if (m_pController)
-        m_pController->RemoveControl(this);
+    while (!m_groups.empty())
+        m_groups.back()->RemoveControl(this);
 }
 
 void GAXBuddiableControl::ReportToController(KTUnit value) const
@@ -37,8 +37,8 @@ std::map<UINT_PTR, GAXBuddyController*> GAXBuddyController::s_objectMap;
 GAXBuddyController::~GAXBuddyController()
 {
     KillGraceTimer(m_nGraceTimer);
-    for (GAXBuddiableControl* pControl : m_controls)
-        pControl->SetController(nullptr);
+    while (!m_controls.empty())
+        RemoveControl(m_controls.back());
 }
 
 bool GAXBuddyController::AddControl(GAXBuddiableControl* pControl)
@@ -47,6 +47,7 @@ bool GAXBuddyController::AddControl(GAXBuddiableControl* pControl)
         return false;
 
     m_controls.push_back(pControl);
+    pControl->m_groups.push_back(this);
     pControl->SetController(this);
     return true;
 }
@@ -58,7 +59,9 @@ bool GAXBuddyController::RemoveControl(GAXBuddiableControl* pControl)
     if (std::erase(m_controls, pControl) == 0)
         return false;
 
-    pControl->SetController(nullptr);
+    std::erase(pControl->m_groups, this);
+    if (pControl->m_pController == this)
+        pControl->SetController(nullptr);
     return true;
 }
 

@@ -157,4 +157,17 @@ TEST_F(BuddyGroup, MembershipEndsByRemovalOrWithTheController)
     GAXBuddyController().AddControl(&a);
     EXPECT_EQ(a.m_pController, nullptr);
 }
+
+TEST_F(BuddyGroup, ADestroyedControlLeavesEveryGroupThatItJoined)
+{
+    GAXBuddyController first, second;
+    std::optional<Member> member(std::in_place, 0, 10);
+    first.AddControl(&*member);
+    second.AddControl(&*member);
+
+    // Its successor has the same address, and would be refused by a group that still held it.
+    member.emplace(0, 10);
+    EXPECT_TRUE(first.AddControl(&*member));
+    EXPECT_TRUE(second.AddControl(&*member));
+}
 } // namespace

@@ -43,6 +43,12 @@ protected:
     void ReportToController(KTUnit value) const;
 
     GAXBuddyController* m_pController = nullptr;
+
+private:
+    friend class GAXBuddyController;
+
+    /// Every group that pushes values to this control. It reports only to the one that it joined last.
+    std::vector<GAXBuddyController*> m_groups;
 };
 
 /// Passes a change of one control on to the others of its group, within the range that all of them accept, and then
