@@ -46,6 +46,59 @@ bool Emboss(const CImageList& list, int nImage, const CBitmap& colours, const CB
     // Drawn transparently the second silhouette joins the first, also in a list that has a background colour.
     return list.Draw(&maskDC, nImage, kHighlightOffset, ILD_MASK | ILD_TRANSPARENT);
 }
+
+bool HasMask(const CImageList& list, int nImage)
+{
+    IMAGEINFO info{};
+    return list.GetImageInfo(nImage, &info) && info.hbmMask;
+}
+
+GAXDibSection DrawnOn(COLORREF background, const CImageList& list, int nImage)
+{
+    GAXDibSection picture(list.GetImageSize());
+    if (CDC dc; dc.CreateCompatibleDC(nullptr))
+    {
+        const ScopedSelect target(dc, picture);
+        dc.FillSolidRect(CRect(CPoint(), list.GetImageSize()), background);
+        list.Draw(&dc, nImage, CPoint(), ILD_TRANSPARENT);
+    }
+    return picture;
+}
+
+/// The relief for a list without a mask. The silhouette is what the image's alpha mostly covers. An opaque image stands
+/// on the colour of its corner, which the relief keeps.
+GAXDibSection EmbossUnmasked(const CImageList& list, int nImage, COLORREF highlight, COLORREF shadow)
+{
+    const GAXDibSection drawnOnBlack = DrawnOn(RGB(0, 0, 0), list, nImage);
+    const GAXDibSection drawnOnWhite = DrawnOn(RGB(255, 255, 255), list, nImage);
+    GAXDibSection relief(list.GetImageSize());
+    const GAXPixelView onBlack = drawnOnBlack.Pixels(), onWhite = drawnOnWhite.Pixels(), pixels = relief.Pixels();
+    if (onBlack.IsEmpty() || onWhite.IsEmpty() || pixels.IsEmpty())
+        return {};
+
+    const auto covers = [&](int x, int y) {
+        return onWhite.At(x, y).nGreen - onBlack.At(x, y).nGreen <= GAXPixel::kOpaque / 2;
+    };
+    const COLORREF corner = onBlack.At(0, 0).Colour();
+    const bool bOnColour = covers(0, 0);
+    const auto isInk = [&](int x, int y) {
+        return x >= 0 && y >= 0 && covers(x, y) && !(bOnColour && onBlack.At(x, y).Colour() == corner);
+    };
+
+    for (int y = 0; y < pixels.GetSize().cy; ++y)
+    {
+        for (int x = 0; x < pixels.GetSize().cx; ++x)
+        {
+            if (isInk(x, y))
+                pixels.At(x, y) = GAXPixel::From(shadow);
+            else if (isInk(x - kHighlightOffset.x, y - kHighlightOffset.y))
+                pixels.At(x, y) = GAXPixel::From(highlight);
+            else if (covers(x, y))
+                pixels.At(x, y) = GAXPixel::From(corner);
+        }
+    }
+    return relief;
+}
 } // namespace
 
 int AddDisabledImage(CImageList& list, int nImage, COLORREF highlight, COLORREF shadow)
@@ -56,6 +109,12 @@ int AddDisabledImage(CImageList& list, int nImage, COLORREF highlight, COLORREF 
     {
         highlight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
         shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    }
+
+    if (!HasMask(list, nImage))
+    {
+        const GAXDibSection relief = EmbossUnmasked(list, nImage, highlight, shadow);
+        return relief.m_hObject ? list.Add(&relief, nullptr) : -1;
     }
 
     const CSize size = list.GetImageSize();

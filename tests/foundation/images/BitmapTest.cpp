@@ -180,6 +180,29 @@ TEST(ImageLists, ADisabledImageIsTheSilhouetteInRelief)
     EXPECT_EQ(Image(GAXUtil::AddDisabledImage(list, 0)).Count(GetSysColor(COLOR_BTNSHADOW)), 9);
 }
 
+TEST(ImageLists, WithoutAMaskTheSilhouetteIsWhatStandsOutByAlphaOrColour)
+{
+    for (const bool bAlpha : {true, false})
+    {
+        SCOPED_TRACE(bAlpha);
+        GAXDibSection square({8, 8});
+        if (!bAlpha)
+            square.Pixels().ForEach([](GAXPixel& pixel) { pixel = GAXPixel::From(kMagenta, 0); });
+        square.Pixels().Part({2, 2, 5, 5}).ForEach([&](GAXPixel& pixel) { pixel = GAXPixel::From(kBlack, bAlpha ? 255 : 0); });
+        CImageList list;
+        list.Create(8, 8, bAlpha ? ILC_COLOR32 : ILC_COLOR24, 1, 1);
+        list.Add(&square, nullptr);
+
+        ASSERT_EQ(GAXUtil::AddDisabledImage(list, 0, kRed, kBlue), 1);
+        EXPECT_EQ(Drawn(8, 8, [&](CDC& dc) { list.Draw(&dc, 1, CPoint(), ILD_NORMAL); }), Drawn(8, 8, [&](CDC& dc) {
+                      if (!bAlpha)
+                          dc.FillSolidRect(0, 0, 8, 8, kMagenta);
+                      dc.FillSolidRect(3, 3, 3, 3, kRed);
+                      dc.FillSolidRect(2, 2, 3, 3, kBlue);
+                  }));
+    }
+}
+
 TEST(DibSections, BecomeShadowsAndDisabledImagesInPlace)
 {
     const Pixels original{0xFFFFFFFF, 0x80102030, 0xFF102031};

@@ -72,7 +72,7 @@ public:
     // ---- Appearance
 
     /// The list stays the caller's. Without a hot image the normal one serves, and without a disabled one the button
-    /// appends an embossed copy to the list when it first needs it, for which the list must have a mask.
+    /// appends an embossed copy to the list when it first needs it.
     void SetImages(CImageList& images, int nNormal, int nHot = kNoImage, int nDisabled = kNoImage);
     void SetImageNormal(int nImage);
     void SetImageHot(int nImage);
