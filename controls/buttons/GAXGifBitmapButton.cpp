@@ -85,9 +85,13 @@ void GAXGifBitmapButton::OnPaint()
 void GAXGifBitmapButton::OnMouseMove(UINT nFlags, CPoint pt)
 {
     CWnd::OnMouseMove(nFlags, pt);
-    if (m_frame == Normal)
+    if (m_frame == Disabled)
+        return;
+
+    // A dialog or menu that the click opened has taken the capture, without which the mouse would leave unseen.
+    if (m_frame == Normal || !HasCapture(*this))
         Enter();
-    else if (m_frame != Disabled && !GetClientRect().PtInRect(pt))
+    else if (!GetClientRect().PtInRect(pt))
         Leave();
 }
 

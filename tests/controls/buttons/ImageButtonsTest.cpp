@@ -59,6 +59,11 @@ TEST_F(ImageButtons, AStripButtonShowsAFrameForEachState)
     user.MoveTo(button).Release();
     EXPECT_THAT(log.Commands(), ElementsAre(Click()));
 
+    ::ReleaseCapture(); // as a dialog that the command opens would
+    user.MoveBy(1, 0).MoveTo(Away());
+    EXPECT_EQ(Middle(button), kRed);
+
+    user.MoveTo(button);
     button.Enable(FALSE);
     EXPECT_EQ(::GetCapture(), nullptr);
     button.Invalidate();
