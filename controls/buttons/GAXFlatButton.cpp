@@ -226,7 +226,12 @@ bool GAXFlatButton::Click()
 
 void GAXFlatButton::OnLButtonDown(UINT nFlags, CPoint pt)
 {
+    // The control that loses the focus may close the dialog.
+    const WindowWatch watch(*this);
     SetFocus();
+    if (!watch.IsAlive())
+        return;
+
     if (!HasCapture(*this))
     {
         SetCapture();
