@@ -7,7 +7,6 @@
 #include <OrvelCommon/KTText.h>
 #include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/controls/buttons/GAXDitherBrush.h>
-#include <OrvelUI/foundation/GAXMemoryDC.h>
 #include <OrvelUI/foundation/GAXUtil.h>
 
 #include <utility>
@@ -316,12 +315,14 @@ void GAXFlatButton::OnKeyUp(UINT nKey, UINT nRepeat, UINT nFlags)
 
 void GAXFlatButton::OnSetFocus(CWnd* pOld)
 {
+    m_bFocused = true;
     Invalidate();
     CWnd::OnSetFocus(pOld);
 }
 
 void GAXFlatButton::OnKillFocus(CWnd* pNew)
 {
+    m_bFocused = false;
     if (IsPressed())
         ChangeState(StateFlat);
     Invalidate();
@@ -349,7 +350,19 @@ void GAXFlatButton::OnPaint()
 {
     CPaintDC paint(this);
     const CRect rc = GetClientRect();
-    GAXMemoryDC dc(&paint, rc, true);
+    if (m_buffer.Pixels().GetSize() != rc.Size())
+        m_buffer = GAXDibSection(rc.Size());
+
+    CDC dc;
+    if (!m_buffer.m_hObject || !dc.CreateCompatibleDC(&paint))
+        return;
+    const ScopedSelect buffer(dc, m_buffer);
+    DrawButton(dc, rc);
+    paint.BitBlt(0, 0, rc.Width(), rc.Height(), &dc, 0, 0, SRCCOPY);
+}
+
+void GAXFlatButton::DrawButton(CDC& dc, const CRect& rc)
+{
     const CRect rcInside = DrawFace(dc, rc);
     if (IsDisabled())
         DrawDisabled(dc, rcInside);
@@ -362,7 +375,7 @@ void GAXFlatButton::OnPaint()
 /// Answers the area to dither or emboss: the client area, moved past the frame if there is one.
 CRect GAXFlatButton::DrawFace(CDC& dc, const CRect& rc)
 {
-    dc.FillSolidRect(rc, ::GetSysColor(COLOR_BTNFACE));
+    ::FillRect(dc, rc, ::GetSysColorBrush(COLOR_BTNFACE));
     const bool bFramed = DrawFrame(dc, rc);
 
     CPoint ptImage = CentredIn(rc, m_imageSize);
@@ -375,7 +388,7 @@ CRect GAXFlatButton::DrawFace(CDC& dc, const CRect& rc)
         m_pImages->Draw(&dc, m_nImage, ptImage, ILD_TRANSPARENT);
     if (IsText())
         DrawCaption(dc, rc, ptImage.x + m_imageSize.cx);
-    if (::GetFocus() == m_hWnd)
+    if (m_bFocused)
     {
         // The dots are made of the text and background colours, and the fills above have changed the second.
         dc.SetBkColor(RGB(255, 255, 255));

@@ -46,6 +46,23 @@ TEST_F(FlatButton, RisesSinksAndClicksByMouseOrSpaceBar)
     EXPECT_THAT(log.Commands(), ElementsAre(Click(), Click(), Click()));
 }
 
+TEST_F(FlatButton, ShowsTheFocusWhileItHasItAndFillsANewSize)
+{
+    Make(Flat::StyleImage);
+    user.MoveTo(Away());
+    const Picture plain = CaptureClient(button);
+    button.SetFocus();
+    user.Settle();
+    EXPECT_NE(CaptureClient(button), plain);
+    form.SetFocus();
+    user.Settle();
+    EXPECT_EQ(CaptureClient(button), plain);
+
+    button.MoveWindow(CRect(kPlace.TopLeft(), CSize(200, 100)));
+    user.Settle();
+    EXPECT_EQ(BoundsOf(button, kRed).TopLeft(), CPoint(92, 42));
+}
+
 TEST_F(FlatButton, DithersGreysAndEmbosses)
 {
     const COLORREF face = ::GetSysColor(COLOR_BTNFACE);

@@ -3,6 +3,7 @@
 #include <OrvelFramework/ImageList.h>
 #include <OrvelFramework/ToolTipCtrl.h>
 #include <OrvelUI/Export.h>
+#include <OrvelUI/foundation/GAXDibSection.h>
 
 #include <memory>
 
@@ -108,6 +109,7 @@ private:
     bool Click();
     void StopHoverTimer();
 
+    void DrawButton(CDC& dc, const CRect& rc);
     CRect DrawFace(CDC& dc, const CRect& rc);
     bool DrawFrame(CDC& dc, const CRect& rc) const;
     void DrawCaption(CDC& dc, const CRect& rc, int xAfterImage);
@@ -120,12 +122,17 @@ private:
     CSize m_imageSize;
     CString m_strText;
     CFont m_font;
+    /// Drawn afresh at each paint. It is a DIB section because Wine asks the display for its depth whenever another
+    /// kind of bitmap is made, selected or blended onto, which takes longer than the drawing.
+    GAXDibSection m_buffer;
     std::unique_ptr<CToolTipCtrl> m_pToolTip;
 
     UINT m_nID;
     UINT m_nStyle = 0;
     bool m_bXPMode = false;
     ButtonState m_state = StateFlat;
+    /// Kept so that painting need not ask the system.
+    bool m_bFocused = false;
     /// A press of the mouse began here.
     bool m_bPressBegan = false;
     UINT_PTR m_nHoverTimer = 0;
