@@ -44,6 +44,7 @@ BEGIN_MESSAGE_MAP(GAXAttachedButton, GAXButton)
     ON_WM_DESTROY()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
+    ON_WM_TIMER()
     ON_MESSAGE(WM_TRACKATTACHMENT, &GAXAttachedButton::OnTrackAttachment)
 END_MESSAGE_MAP()
 
@@ -209,6 +210,16 @@ void GAXAttachedButton::OnMouseMove(UINT nFlags, CPoint pt)
         ::ReleaseCapture();
     else
         GAXButton::OnMouseMove(nFlags, pt);
+}
+
+void GAXAttachedButton::OnTimer(UINT_PTR nTimer)
+{
+    // Going dark would take the partner along, so the hover lasts until the mouse has left that too.
+    const GAXAttachedButton* pPartner = Partner();
+    const bool bPartnerHasMouse =
+        pPartner && pPartner->IsWindowEnabled() && (HasCapture(*pPartner) || IsOver(*pPartner, CursorIn(*pPartner)));
+    if (nTimer != kHoverTimer || !bPartnerHasMouse)
+        GAXButton::OnTimer(nTimer);
 }
 
 void GAXAttachedButton::OnLButtonDown(UINT nFlags, CPoint pt)

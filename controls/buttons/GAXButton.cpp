@@ -14,7 +14,6 @@ using namespace ButtonSupport;
 
 namespace
 {
-constexpr UINT_PTR kHoverTimer = 3012;
 constexpr UINT kHoverPollMilliseconds = 100;
 
 BITMAP FormatOf(const CBitmap& bitmap)

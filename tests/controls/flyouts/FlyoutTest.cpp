@@ -265,6 +265,10 @@ TEST_F(AttachedButton, PartnersLightUpTogetherUntilOneIsDestroyed)
     const auto pMain = Make();
     pArrow->AttachWnd(pMain.get(), GAXAttachedButton::AnchorRight);
 
+    user.MoveTo(pArrow->m_hWnd).MoveTo(pMain->m_hWnd).Linger(std::chrono::milliseconds(300));
+    EXPECT_EQ(Middle(*pMain), kBlue);
+    EXPECT_EQ(Middle(*pArrow), kBlue);
+
     user.Click(pMain->m_hWnd).MoveTo(pArrow->m_hWnd);
     EXPECT_EQ(Middle(*pMain), kBlue);
     EXPECT_EQ(Middle(*pArrow), kBlue);

@@ -188,7 +188,9 @@ TEST(ImageLists, WithoutAMaskTheSilhouetteIsWhatStandsOutByAlphaOrColour)
         GAXDibSection square({8, 8});
         if (!bAlpha)
             square.Pixels().ForEach([](GAXPixel& pixel) { pixel = GAXPixel::From(kMagenta, 0); });
-        square.Pixels().Part({2, 2, 5, 5}).ForEach([&](GAXPixel& pixel) { pixel = GAXPixel::From(kBlack, bAlpha ? 255 : 0); });
+        square.Pixels().Part({2, 2, 5, 5}).ForEach([&](GAXPixel& pixel) {
+            pixel = GAXPixel::From(kBlack, bAlpha ? 255 : 0);
+        });
         CImageList list;
         list.Create(8, 8, bAlpha ? ILC_COLOR32 : ILC_COLOR24, 1, 1);
         list.Add(&square, nullptr);

@@ -43,6 +43,7 @@ protected:
     void OnDestroy();
     void OnMouseMove(UINT nFlags, CPoint pt);
     void OnLButtonDown(UINT nFlags, CPoint pt);
+    void OnTimer(UINT_PTR nTimer);
     LRESULT OnTrackAttachment(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()

@@ -73,6 +73,9 @@ public:
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
 protected:
+    /// Polls for the mouse leaving the button.
+    static constexpr UINT_PTR kHoverTimer = 3012;
+
     /// These take only the rectangle's size, and draw at the origin.
     virtual void DrawFlyBorder(CDC* pDC, CRect rect);
     virtual void DrawDownBorder(CDC* pDC, CRect rect);
