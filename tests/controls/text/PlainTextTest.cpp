@@ -37,11 +37,11 @@ TEST_F(PlainText, AStaticDrawsByItsStyles)
         DWORD dwSeen = 0;
     };
 
-    const std::pair<DWORD, DWORD> cases[] = {{SS_LEFT, DT_WORDBREAK},
-                                             {SS_CENTER | SS_ENDELLIPSIS, DT_WORDBREAK | DT_CENTER | DT_END_ELLIPSIS},
-                                             {SS_RIGHT | SS_WORDELLIPSIS, DT_WORDBREAK | DT_RIGHT | DT_WORD_ELLIPSIS},
-                                             {SS_LEFTNOWORDWRAP | SS_PATHELLIPSIS | SS_NOPREFIX,
-                                              DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_NOPREFIX}};
+    const std::pair<DWORD, DWORD> cases[] = {
+        {SS_LEFT, DT_WORDBREAK},
+        {SS_CENTER | SS_ENDELLIPSIS, DT_WORDBREAK | DT_CENTER | DT_END_ELLIPSIS},
+        {SS_RIGHT | SS_WORDELLIPSIS, DT_WORDBREAK | DT_RIGHT | DT_WORD_ELLIPSIS},
+        {SS_LEFTNOWORDWRAP | SS_PATHELLIPSIS | SS_NOPREFIX, DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_NOPREFIX}};
     for (const auto& [dwStyle, dwFormat] : cases)
     {
         Spy label;
