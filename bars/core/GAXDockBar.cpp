@@ -22,9 +22,30 @@ GAXControlBar* AsToolBar(CControlBar* pBar)
     auto* pSizing = dynamic_cast<GAXControlBar*>(pBar);
     return pSizing && pSizing->IsToolBar() ? pSizing : nullptr;
 }
+
+std::vector<CSize> SizesOfFixedBars(const CDockBar& dockBar)
+{
+    std::vector<CSize> sizes;
+    for (const CControlBar* pBar : dockBar.GetDockedBars())
+    {
+        if (!dynamic_cast<const GAXControlBar*>(pBar))
+            sizes.push_back(pBar->GetWindowRect().Size());
+    }
+    return sizes;
+}
 } // namespace
 
 // ---- Rows
+
+CSize GAXDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+{
+    // Sizing bars share what the windows of the fixed bars leave, and those get their new sizes only afterwards.
+    const std::vector<CSize> before = SizesOfFixedBars(*this);
+    const CSize size = CDockBar::CalcFixedLayout(bStretch, bHorz);
+    if (!m_bFloating && m_pDockSite && SizesOfFixedBars(*this) != before)
+        m_pDockSite->DelayRecalcLayout();
+    return size;
+}
 
 CControlBar* GAXDockBar::NextVisibleBarThisRow(int nIndex)
 {

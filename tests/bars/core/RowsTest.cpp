@@ -11,7 +11,9 @@ public:
         EnableDocking(CBRS_ALIGN_ANY);
         MoveWindow(0, 0, 102, 30);
     }
-    CSize CalcFixedLayout(BOOL, BOOL) override { return {102, 30}; }
+    CSize CalcFixedLayout(BOOL, BOOL) override { return {nLength, 30}; }
+
+    int nLength = 102;
 };
 
 /// As long and as thick as it was created, whichever way it lies.
@@ -107,6 +109,14 @@ TEST_F(BarRows, AFixedBarTakesItsLengthFirst)
     OpenBar& sizing = NewBar({100, 40});
     DockRow(AFX_IDW_DOCKBAR_BOTTOM, {&fixed, &sizing});
     EXPECT_EQ(sizing.Place(), CRect(102, 0, 524, 40));
+
+    for (const int nLength : {200, 60})
+    {
+        fixed.nLength = nLength;
+        pFrame->RecalcLayout();
+        user.Settle();
+        EXPECT_EQ(sizing.Place(), CRect(nLength, 0, 524, 40));
+    }
 }
 
 TEST_F(BarRows, ARowThatIsTooShortBreaksUpButAMinimisedFrameKeepsIt)
@@ -152,6 +162,11 @@ TEST_P(BarEdges, ADragStaysWithinItsLimitsAndEndsWithTheCapture)
     ::ReleaseCapture();
     user.MoveBy(0, 200).Release();
     EXPECT_EQ(second.Size().cy, 50);
+
+    user.Press(second.Edge(HTBOTTOM)).MoveBy(0, 10);
+    second.SendMessage(WM_RBUTTONDOWN);
+    user.MoveBy(0, 200).Release();
+    EXPECT_EQ(second.Size().cy, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(TrackerAndLive, BarEdges, testing::Bool());

@@ -13,6 +13,9 @@ class ORVELUI_API GAXDockBar : public CDockBar
 public:
     explicit GAXDockBar(BOOL bFloating = FALSE) : CDockBar(bFloating) {}
 
+    /// Also asks the frame for another layout when a bar that is no GAXControlBar has changed its size.
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+
     /// The first visible bar after an index of m_arrBars, or null at the end of that row.
     virtual CControlBar* NextVisibleBarThisRow(int nIndex);
     /// Only toolbars are told to commit.
