@@ -163,7 +163,10 @@ void GAXControlBar::SetBarInfo(GAXControlBarInfo* pInfo, CFrameWnd* pFrame)
 {
     if (!m_hWnd)
     {
+        // A creation that fails must not delete the bar under its caller.
+        const BOOL bAutoDelete = std::exchange(m_bAutoDelete, FALSE);
         CreateFromPersistance(pFrame, pInfo);
+        m_bAutoDelete |= bAutoDelete;
         if (!m_hWnd)
             return;
         EnableDocking(pInfo->m_dwDockStyle);

@@ -333,8 +333,13 @@ BOOL GAXControlBarMgr::SetBaseDockState(CFrameWnd* pFrame, GAXDockState& state, 
     GAXControlBarInfo& info = state.GetRecord(nRecord);
     if (info.m_strManagerSaved != kBaseTag)
         return FALSE;
-    const auto makeBar = [&] { info.m_pBar = CreateStored<GAXControlBar>(info.m_strControlRTTI); };
+
+    GAXControlBar* pMade = nullptr;
+    const auto makeBar = [&] { info.m_pBar = pMade = CreateStored<GAXControlBar>(info.m_strControlRTTI); };
     ApplyRecord(info, *pFrame, makeBar, [](GAXControlBar*) {});
+    // The host finds its new bars in the frame, and so would never learn of one that got no window.
+    if (pMade && !pMade->m_hWnd)
+        delete std::exchange(info.m_pBar, nullptr);
     return TRUE;
 }
 

@@ -47,6 +47,18 @@ class NoteBar : public OpenBar
 };
 IMPLEMENT_DYNCREATE(NoteBar, GAXControlBar)
 
+class UnmakeableBar : public OpenBar
+{
+    DECLARE_DYNCREATE(UnmakeableBar)
+
+    UnmakeableBar() { m_bAutoDelete = TRUE; }
+    ~UnmakeableBar() override { ++nDeleted; }
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+
+    static inline int nDeleted = 0;
+};
+IMPLEMENT_DYNCREATE(UnmakeableBar, GAXControlBar)
+
 class PlainManager : public GAXControlBarMgr
 {
 public:
@@ -142,6 +154,34 @@ TEST_F(BarLayouts, AManagerMakesAndOwnsTheBarsThatTheFrameLacks)
     manager.DestroyGAXControlBar(&NewBar({50, 50}));
 }
 
+TEST_F(BarLayouts, ALayoutReplacesAnArrangementInWhichOtherBarsFloat)
+{
+    const std::array row{&NewBar({150, 80}, L"First"), &NewBar({250, 80}, L"Second"), &NewBar({150, 80}, L"Third")};
+    DockRow(AFX_IDW_DOCKBAR_TOP, {row[0], row[1], row[2]});
+    row[0]->FloatControlBar(pFrame, CPoint(800, 200));
+    row[0]->ShowControlBar(FALSE, FALSE);
+    user.Settle();
+    const std::array places{row[1]->GetWindowRect(), row[2]->GetWindowRect()};
+    const auto nBars = pFrame->m_listControlBars.GetCount();
+    Save();
+
+    row[0]->ShowControlBar(TRUE, FALSE);
+    row[1]->FloatControlBar(pFrame, CPoint(800, 400));
+    DockRow(AFX_IDW_DOCKBAR_LEFT, {row[2]});
+    ASSERT_TRUE(Load());
+    EXPECT_EQ((std::array{row[1]->GetWindowRect(), row[2]->GetWindowRect()}), places);
+    EXPECT_EQ(pFrame->m_listControlBars.GetCount(), nBars);
+    EXPECT_EQ(VisibleWindowTitled(L"First"), nullptr);
+
+    // The closed bar still knows both of its places.
+    row[0]->ShowControlBar(TRUE, FALSE);
+    EXPECT_EQ(CRect(ScreenRectOf(VisibleWindowTitled(L"First"))).TopLeft(), CPoint(800, 200));
+    EXPECT_EQ(row[0]->Size(), CSize(150, 80));
+    user.Settle().DoubleClick(*row[0]);
+    EXPECT_EQ(row[0]->Place().TopLeft(), CPoint(0, 0));
+    EXPECT_EQ(row[1]->Place().TopLeft(), CPoint(row[0]->Size().cx, 0));
+}
+
 TEST_F(BarLayouts, OnlyTheLastLayoutOfAGroupIsValidAndOnlyWhereItWasMade)
 {
     Save(L"Other");
@@ -192,10 +232,12 @@ TEST_F(BarLayouts, DamagedRecordsDoNoHarm)
         {L"-Bar4", L"thisRTTI", L"GAXDockBar", true},
         {L"-Bar4", L"ControlRTTI", L"GAXControlBarInfo", false},
         {L"-Bar4", L"ControlRTTI", L"notebar", false},
+        {L"-Bar4", L"ControlRTTI", L"UnmakeableBar", false},
         {L"-Bar4", L"Manager Saved", L"AbsentManager", false},
         {L"-Bar5", L"szGAXParentFrameRTTI", L"CFrameWnd", true},
         {L"-Bar5", L"szGAXParentFrameRTTI", L"", true},
     };
+    UnmakeableBar::nDeleted = 0;
     for (const auto& damage : cases)
     {
         SCOPED_TRACE(testing::Message() << damage.pszName << " = " << damage.pszValue);
@@ -212,6 +254,7 @@ TEST_F(BarLayouts, DamagedRecordsDoNoHarm)
         EXPECT_EQ(pFrame->m_listControlBars.GetCount(), damage.bComesBack ? 6 : 4);
         Restart();
     }
+    EXPECT_EQ(UnmakeableBar::nDeleted, 1);
 }
 
 TEST_F(BarLayouts, InAFileManagersAreOfferedTheSectionsThatExist)
