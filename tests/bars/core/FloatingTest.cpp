@@ -59,6 +59,11 @@ TEST_F(FloatingBars, TheFrameMovesHidesAndShowsWithoutBeingReplaced)
     EXPECT_EQ(CRect(ScreenRectOf(hFrame)).TopLeft(), CPoint(700, 100));
     EXPECT_EQ(Floating()->GetClientRect().Size(), CSize(150, 120));
 
+    Floating()->ModifyStyle(FWS_SNAPTOBARS, 0);
+    Floating()->MoveWindow(700, 100, 300, 200);
+    Floating()->ResizeChildBars();
+    EXPECT_EQ(bar.Size(), Floating()->GetClientRect().Size());
+
     ::SendMessage(hFrame, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(::IsWindowVisible(hFrame));
     bar.ShowControlBar(TRUE, FALSE);

@@ -229,12 +229,9 @@ TEST_F(BarLayouts, DamagedRecordsDoNoHarm)
         LPCWSTR pszSection, pszName, pszValue;
         bool bComesBack;
     } cases[] = {
-        {L"-Bar4", L"thisRTTI", L"GAXDockBar", true},
-        {L"-Bar4", L"ControlRTTI", L"GAXControlBarInfo", false},
-        {L"-Bar4", L"ControlRTTI", L"notebar", false},
-        {L"-Bar4", L"ControlRTTI", L"UnmakeableBar", false},
-        {L"-Bar4", L"Manager Saved", L"AbsentManager", false},
-        {L"-Bar5", L"szGAXParentFrameRTTI", L"CFrameWnd", true},
+        {L"-Bar4", L"thisRTTI", L"GAXDockBar", true},          {L"-Bar4", L"ControlRTTI", L"GAXControlBarInfo", false},
+        {L"-Bar4", L"ControlRTTI", L"notebar", false},         {L"-Bar4", L"ControlRTTI", L"UnmakeableBar", false},
+        {L"-Bar4", L"Manager Saved", L"AbsentManager", false}, {L"-Bar5", L"szGAXParentFrameRTTI", L"CFrameWnd", true},
         {L"-Bar5", L"szGAXParentFrameRTTI", L"", true},
     };
     UnmakeableBar::nDeleted = 0;
