@@ -512,16 +512,17 @@ void GAXSliderCtrl::MoveTip(CPoint pt, int nPos)
     if (!m_toolTip.m_hWnd)
         return;
 
+    // The text goes first, since some implementations of the tip redraw it only when it is placed.
+    const CString text = CString::Formatted(m_strTipFormat, IntToValue(nPos));
+    TOOLINFO tool = Tool();
+    tool.lpszText = const_cast<LPWSTR>(text.GetString());
+    m_toolTip.SendMessage(TTM_UPDATETIPTEXT, 0, reinterpret_cast<LPARAM>(&tool));
+
     ClientToScreen(&pt);
     const CRect window = GetWindowRect();
     const CPoint place = IsVertical() ? CPoint(window.right - kTipGap, std::clamp(pt.y, window.top, window.bottom))
                                       : CPoint(std::clamp(pt.x, window.left, window.right), window.top - kTipGap);
     m_toolTip.SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(place.x, place.y));
-
-    const CString text = CString::Formatted(m_strTipFormat, IntToValue(nPos));
-    TOOLINFO tool = Tool();
-    tool.lpszText = const_cast<LPWSTR>(text.GetString());
-    m_toolTip.SendMessage(TTM_UPDATETIPTEXT, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 // ---- Painting
