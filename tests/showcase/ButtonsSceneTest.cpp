@@ -44,4 +44,13 @@ TEST_F(ButtonsScene, EnterSearchesToTheEndAndTheCrossEmptiesTheBox)
     user.Click(At(search, search.GetClientRect().right + 12, 6));
     EXPECT_EQ(TextOf(search), L"");
 }
+
+TEST_F(ButtonsScene, TheAttachedButtonsFlyoutSetsTheMagnification)
+{
+    const CRect button = Item(IDC_MAGNIFY).GetWindowRect();
+    const POINT firstChoice{button.left + 30, button.bottom + 15};
+    EXPECT_EQ(button.left, Item(IDC_MAGNIFICATION).GetWindowRect().right);
+    user.Click(Item(IDC_MAGNIFY)).GlideTo(firstChoice).Click(firstChoice);
+    EXPECT_EQ(TextOf(Item(IDC_MAGNIFICATION)), L"50%");
+}
 } // namespace
