@@ -172,7 +172,14 @@ void Shed::SetFrontPane(Pane& pane, bool bActivate)
     SetShown(pane, true);
 
     if (bActivate)
+    {
+        // The host may rearrange the dock when it hears of this.
+        const bool bHadWindow = m_hWnd != nullptr;
+        const WindowWatch watch(*this);
         pane.ActivatePane(pPrevious);
+        if (bHadWindow && !watch.IsAlive())
+            return;
+    }
     SetActiveShed();
     Invalidate();
 }

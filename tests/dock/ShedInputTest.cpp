@@ -89,6 +89,25 @@ TEST_F(DockShedInput, ALockOrTheShedItselfKeepsItOpen)
     EXPECT_TRUE(shed.IsExpanded());
 }
 
+TEST_F(DockShedInput, APaneMayDoAwayWithItsShedWhenItsTabIsClicked)
+{
+    struct RestlessPane : TestPane
+    {
+        using TestPane::TestPane;
+        void ActivatePane(Pane*) override { GetField()->GetFarm()->DestroyAll(); }
+    };
+    auto* pRestless = new RestlessPane(100, L"R", wide, wide, wide);
+    pRestless->Create(host);
+    farm.RegisterPane(*pRestless);
+    shed.AddPane(*pRestless, &a, false, false);
+    shed.SetFrontPane(c, false);
+    LayOut();
+
+    user.Click(TabOf(*pRestless));
+    EXPECT_EQ(pRestless->GetShed(), nullptr);
+    EXPECT_EQ(farm.GetActiveShed(), nullptr);
+}
+
 TEST_F(DockShedInput, ADragStartsBeyondFivePixelsFromTheFrontTabOnly)
 {
     user.Press(TabOf(c)).MoveBy(5, 5);
