@@ -49,6 +49,19 @@ TEST_F(EditorPanesTest, TheLayoutIsKeptBetweenRunsUntilItIsReset)
     EXPECT_TRUE(PaneOf(ID_PANE_NAVIGATOR).IsWindowVisible());
 }
 
+TEST_F(EditorPanesTest, ASavedArrangementReturnsWithItsUprightAccordion)
+{
+    const int nWidth = PaneOf(ID_PANE_SHAPE).GetWindowRect().Width();
+    user.Choose({L"Panes", L"Accordion Side by Side"});
+    const CRect sideBySide = PaneOf(ID_PANE_SHAPE).GetWindowRect();
+    EXPECT_EQ(sideBySide.Width(), nWidth);
+
+    user.Choose({L"Panes", L"Save Arrangement"}).Choose({L"Panes", L"Reset Panes"});
+    EXPECT_NE(PaneOf(ID_PANE_SHAPE).GetWindowRect(), sideBySide);
+    user.Choose({L"Panes", L"Restore Arrangement"});
+    EXPECT_EQ(PaneOf(ID_PANE_SHAPE).GetWindowRect(), sideBySide);
+}
+
 TEST_F(EditorPanesTest, ADamagedLayoutGivesTheFirstOne)
 {
     Close();

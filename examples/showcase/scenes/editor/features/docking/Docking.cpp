@@ -23,7 +23,10 @@ constexpr int kIconWidth = 15;
 constexpr int kFieldHeights[] = {186, 160, 240, 160};
 
 constexpr LPCWSTR kSection = L"Editor";
-constexpr LPCWSTR kEntry = L"Panes";
+constexpr LPCWSTR kTree = L"Panes";
+/// The layout that the last run ended with, and the one that the user has saved.
+constexpr LPCWSTR kLastLayout = L"Panes";
+constexpr LPCWSTR kSavedLayout = L"SavedPanes";
 
 class EditorFarm : public Farm
 {
@@ -41,6 +44,23 @@ public:
         return pShed;
     }
 
+    /// A drag or a flyout replaces the accordion with a new one, which is to look the same.
+    Shed* FactoryCreateAccordionShed() override
+    {
+        const AccordionShed* pOld = FindAccordion();
+        return new AccordionShed(pOld ? pOld->GetOrientation() : Accordion::Stacked);
+    }
+
+    AccordionShed* FindAccordion() const
+    {
+        for (const Pane* pPane : GetPanes())
+        {
+            if (auto* pAccordion = dynamic_cast<AccordionShed*>(pPane->GetShed()))
+                return pAccordion;
+        }
+        return nullptr;
+    }
+
     /// The menu's commands act on the active shed.
     CMenu* GetMenuFor(Shed*) override { return m_tabMenu.GetSubMenu(0); }
 
@@ -53,16 +73,17 @@ class Docking : public EditorFeature
 public:
     explicit Docking(EditorFrame& frame);
 
-    void OnOpened() override;
-    void OnClosing() override { SaveLayout(); }
+    void OnOpened() override { RestoreLayout(kLastLayout); }
+    void OnClosing() override { SaveLayout(kLastLayout); }
     void OnLayout(CRect& margins) override { m_farm.DoRecalcLayout(margins); }
     void OnIdle() override { m_farm.OnIdle(); }
 
 private:
     void CreatePanes();
     void SendPanesHome();
-    void SaveLayout() const;
-    bool LoadLayout();
+    void SaveLayout(LPCWSTR pszEntry) const;
+    bool LoadLayout(LPCWSTR pszEntry);
+    void RestoreLayout(LPCWSTR pszEntry);
     void LayOut();
     void OnLookChanged();
 
@@ -73,9 +94,14 @@ private:
     void OnPane(UINT nID);
     void OnLock() { SetLocked(!IsLocked()); }
     void OnReset();
+    void OnSave() { SaveLayout(kSavedLayout); }
+    void OnRestore() { RestoreLayout(kSavedLayout); }
+    void OnSideBySide();
     void OnTabCommand(UINT nID);
     void OnUpdatePane(CCmdUI* pCmdUI);
     void OnUpdateLock(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsLocked()); }
+    void OnUpdateRestore(CCmdUI* pCmdUI);
+    void OnUpdateSideBySide(CCmdUI* pCmdUI);
     void OnUpdateTabCommand(CCmdUI* pCmdUI);
 
     CImageList m_icons;
@@ -89,9 +115,14 @@ BEGIN_MESSAGE_MAP(Docking, EditorFeature)
     ON_COMMAND_RANGE(ID_PANE_FIRST, ID_PANE_LAST, &Docking::OnPane)
     ON_COMMAND(ID_PANES_LOCK, &Docking::OnLock)
     ON_COMMAND(ID_PANES_RESET, &Docking::OnReset)
+    ON_COMMAND(ID_PANES_SAVE, &Docking::OnSave)
+    ON_COMMAND(ID_PANES_RESTORE, &Docking::OnRestore)
+    ON_COMMAND(ID_PANES_SIDE_BY_SIDE, &Docking::OnSideBySide)
     ON_COMMAND_RANGE(ID_TAB_FLOAT, ID_TAB_HIDE_GROUP, &Docking::OnTabCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_PANE_FIRST, ID_PANE_LAST, &Docking::OnUpdatePane)
     ON_UPDATE_COMMAND_UI(ID_PANES_LOCK, &Docking::OnUpdateLock)
+    ON_UPDATE_COMMAND_UI(ID_PANES_RESTORE, &Docking::OnUpdateRestore)
+    ON_UPDATE_COMMAND_UI(ID_PANES_SIDE_BY_SIDE, &Docking::OnUpdateSideBySide)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TAB_FLOAT, ID_TAB_HIDE_GROUP, &Docking::OnUpdateTabCommand)
 END_MESSAGE_MAP()
 
@@ -120,13 +151,18 @@ void Docking::CreatePanes()
         m_farm.RegisterPane(*pPane.release());
     }
     menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_PANES_SIDE_BY_SIDE, L"&Accordion Side by Side");
     menu.AppendMenu(MF_STRING, ID_PANES_LOCK, L"&Lock Panes");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_PANES_SAVE, L"Sa&ve Arrangement");
+    menu.AppendMenu(MF_STRING, ID_PANES_RESTORE, L"Rest&ore Arrangement");
     menu.AppendMenu(MF_STRING, ID_PANES_RESET, L"&Reset Panes");
 }
 
-void Docking::OnOpened()
+void Docking::RestoreLayout(LPCWSTR pszEntry)
 {
-    if (!LoadLayout())
+    m_farm.HideFlyout();
+    if (!LoadLayout(pszEntry))
     {
         OnReset();
         return;
@@ -160,25 +196,25 @@ void Docking::SendPanesHome()
     }
 }
 
-void Docking::SaveLayout() const
+void Docking::SaveLayout(LPCWSTR pszEntry) const
 {
     Kernel::CPropertyNode layout;
     CMemFile file;
     KTCompressionArchive archive;
     if (m_farm.GetProperties(&layout) && archive.NewArchive(&file) &&
-        KTBinaryMarshall(archive).WriteTree(kEntry, layout) && archive.CloseArchive())
-        AfxGetApp()->GetProfileStore().WriteBinary(kSection, kEntry, file.GetBytes());
+        KTBinaryMarshall(archive).WriteTree(kTree, layout) && archive.CloseArchive())
+        AfxGetApp()->GetProfileStore().WriteBinary(kSection, pszEntry, file.GetBytes());
 }
 
-bool Docking::LoadLayout()
+bool Docking::LoadLayout(LPCWSTR pszEntry)
 {
-    const auto bytes = AfxGetApp()->GetProfileStore().ReadBinary(kSection, kEntry);
+    const auto bytes = AfxGetApp()->GetProfileStore().ReadBinary(kSection, pszEntry);
     if (!bytes)
         return false;
 
     CMemFile file(*bytes);
     KTCompressionArchive archive;
-    const auto pLayout = archive.OpenArchive(&file) ? KTBinaryMarshall(archive).ReadTree(kEntry) : nullptr;
+    const auto pLayout = archive.OpenArchive(&file) ? KTBinaryMarshall(archive).ReadTree(kTree) : nullptr;
     if (!pLayout)
         return false;
 
@@ -217,6 +253,42 @@ void Docking::OnReset()
     SendPanesHome();
     SetLocked(false);
     LayOut();
+}
+
+void Docking::OnUpdateRestore(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(AfxGetApp()->GetProfileStore().ReadBinary(kSection, kSavedLayout).has_value());
+}
+
+void Docking::OnSideBySide()
+{
+    m_farm.HideFlyout();
+    AccordionShed& accordion = *m_farm.FindAccordion();
+    const int nOldWidth = accordion.GetPaneRect().Width();
+    accordion.SetOrientation(accordion.GetOrientation() == Accordion::Stacked ? Accordion::SideBySide
+                                                                              : Accordion::Stacked);
+
+    // The pane keeps its width: the field makes room for upright headers, or gives that back.
+    const int nGrowth = nOldWidth - accordion.GetPaneRect().Width();
+    Field& field = *accordion.GetField();
+    if (field.IsFloating())
+    {
+        CRect rect = field.GetParentFrame()->GetWindowRect();
+        rect.right += nGrowth;
+        field.GetParentFrame()->MoveWindow(rect);
+    }
+    else if (!field.IsHorz())
+    {
+        field.SetHeight(field.GetHeight() + nGrowth, false);
+    }
+    LayOut();
+}
+
+void Docking::OnUpdateSideBySide(CCmdUI* pCmdUI)
+{
+    const AccordionShed* pAccordion = m_farm.FindAccordion();
+    pCmdUI->Enable(pAccordion != nullptr);
+    pCmdUI->SetCheck(pAccordion && pAccordion->GetOrientation() == Accordion::SideBySide);
 }
 
 void Docking::OnPane(UINT nID)

@@ -18,6 +18,9 @@
 #define ID_TAB_COLLAPSE 20103
 #define ID_TAB_HIDE 20104
 #define ID_TAB_HIDE_GROUP 20105
+#define ID_PANES_SIDE_BY_SIDE 20106
+#define ID_PANES_SAVE 20107
+#define ID_PANES_RESTORE 20108
 
 #define IDR_TAB_MENU 20200
 /// One image for each pane, in the order of their identifiers.
