@@ -40,14 +40,20 @@ private:
         dc.Draw3dRect(inView, kFrameColour, kFrameColour);
     }
 
-    void OnMouse(UINT nFlags, CPoint pt)
+    void OnLButtonDown(UINT nFlags, CPoint pt)
     {
-        if (nFlags & MK_LBUTTON)
+        SetCapture();
+        OnMouseMove(nFlags, pt);
+    }
+
+    /// A press that began elsewhere, as on a tab, only passes over.
+    void OnMouseMove(UINT, CPoint pt)
+    {
+        if (::GetCapture() == m_hWnd)
             m_view.CentreOn(GetViewport().ToPage(pt));
     }
 
-    void OnLButtonDown(UINT nFlags, CPoint pt) { OnMouse(nFlags, pt); }
-    void OnMouseMove(UINT nFlags, CPoint pt) { OnMouse(nFlags, pt); }
+    void OnLButtonUp(UINT, CPoint) { ::ReleaseCapture(); }
 
     Connection m_shapeChanged = m_document.changed.Connect([this] { Invalidate(); });
     Connection m_viewChanged = m_view.viewChanged.Connect([this] { Invalidate(); });
@@ -59,6 +65,7 @@ BEGIN_MESSAGE_MAP(NavigatorPane, EditorPane)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 /// A grid of colours, light to dark, for one of the shape's two.
