@@ -3,12 +3,16 @@
 #include <scenes/editor/features/docking/EditorPane.h>
 
 #include <OrvelCommon/KTGuiFont.h>
+#include <OrvelFramework/DC.h>
 #include <OrvelFramework/ListCtrl.h>
+#include <OrvelUI/dock/Dock.h>
 
 namespace Showcase
 {
 namespace
 {
+constexpr int kMargin = 4;
+
 class ListPane : public EditorPane
 {
 public:
@@ -53,8 +57,23 @@ private:
     {
         if (!m_list.m_hWnd)
             return;
-        m_list.SetColumnWidth(0, std::max(cx - ::GetSystemMetrics(SM_CXVSCROLL), 0));
-        m_list.MoveWindow(0, 0, cx, cy);
+        CRect rect(0, 0, cx, cy);
+        rect.DeflateRect(Scaled(kMargin), Scaled(kMargin));
+        m_list.SetColumnWidth(0, std::max(rect.Width() - ::GetSystemMetrics(SM_CXVSCROLL), 0));
+        m_list.MoveWindow(rect);
+    }
+
+    /// The margin is in the list's colour. A skin puts no frame round it, so in a flyout it would run into the page.
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect rect = GetClientRect();
+        if (IsFlyout() && GetShed()->GetPaneRect().left == 0)
+        {
+            dc.FillSolidRect(rect, GetField()->GetFarm()->GetRenderer()->GetBorderColour());
+            rect.DeflateRect(1, 0, 1, 1);
+        }
+        dc.FillSolidRect(rect, ::GetSysColor(COLOR_WINDOW));
     }
 
     void OnItemChanged(NMHDR* pHeader, LRESULT*)
@@ -71,6 +90,7 @@ private:
 
 BEGIN_MESSAGE_MAP(ListPane, EditorPane)
     ON_WM_SIZE()
+    ON_WM_PAINT()
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_PANE_LIST, &ListPane::OnItemChanged)
 END_MESSAGE_MAP()
 
