@@ -62,6 +62,19 @@ TEST_F(EditorPanesTest, ASavedArrangementReturnsWithItsUprightAccordion)
     EXPECT_EQ(PaneOf(ID_PANE_SHAPE).GetWindowRect(), sideBySide);
 }
 
+TEST_F(EditorPanesTest, TabLeadsIntoThePaneWhoseHeaderWasClicked)
+{
+    const Shape original = CurrentShape();
+    user.Click(TabOf(ID_PANE_TRANSFORM)).Key(VK_TAB).Key(VK_TAB);
+    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), IDC_PANE_HEIGHT);
+
+    // The slide covers the headers while it lasts.
+    user.WaitUntil([&] { return ::WindowFromPoint(TabOf(ID_PANE_SHAPE)) == PaneOf(ID_PANE_SHAPE).GetShed()->m_hWnd; });
+    user.Click(TabOf(ID_PANE_SHAPE)).Key(VK_TAB);
+    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), ID_SHAPE_STAR);
+    EXPECT_TRUE(CurrentShape() == original);
+}
+
 TEST_F(EditorPanesTest, ADamagedLayoutGivesTheFirstOne)
 {
     Close();
@@ -79,7 +92,7 @@ TEST_F(EditorPanesTest, ThePanesChangeTheDrawingAndTheHistoryTakesThatBack)
     EXPECT_NE(CurrentShape().fill, original.fill);
     EXPECT_EQ(CurrentShape().kind, Shape::Kind::Ellipse);
 
-    user.Click(At(PaneOf(ID_PANE_HISTORY), 30, 6));
+    user.Click(At(PaneOf(ID_PANE_HISTORY), 30, 10));
     EXPECT_TRUE(CurrentShape() == original);
 }
 } // namespace

@@ -170,6 +170,10 @@ void Docking::RestoreLayout(LPCWSTR pszEntry)
     // The stored layout may be older than some of the panes.
     SendPanesHome();
     LayOut();
+
+    // The last floating frame has taken the keyboard.
+    if (m_frame.IsWindowVisible())
+        m_frame.SetActiveWindow();
 }
 
 /// Finds a place for each pane that has none.

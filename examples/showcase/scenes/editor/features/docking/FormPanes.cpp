@@ -40,6 +40,7 @@ public:
     void Refresh()
     {
         UpdateDialogControls(&m_frame, FALSE);
+        MoveTabStopToChosenShape();
         Shape shape = m_frame.GetDocument().GetShape();
         for (const Setting& setting : kSettings)
         {
@@ -58,6 +59,16 @@ public:
     }
 
 private:
+    /// A radio button that gets the focus is chosen, so Tab must arrive at the one that is chosen already.
+    void MoveTabStopToChosenShape()
+    {
+        for (const int nID : {ID_SHAPE_RECTANGLE, ID_SHAPE_ELLIPSE, ID_SHAPE_STAR})
+        {
+            if (CWnd* pButton = GetDlgItem(nID))
+                pButton->ModifyStyle(WS_TABSTOP, IsDlgButtonChecked(nID) ? WS_TABSTOP : 0);
+        }
+    }
+
     /// Enter and Escape hand the keyboard back to the page.
     void OnOK() override { m_frame.SetFocus(); }
     void OnCancel() override { m_frame.SetFocus(); }
@@ -109,6 +120,13 @@ public:
 
 private:
     void OnIdle() override { m_form.Refresh(); }
+
+    /// After a switch from another pane, Tab leads into this one's controls.
+    void ActivatePane(Pane* pPrevious) override
+    {
+        if (pPrevious && pPrevious != this)
+            SetFocus();
+    }
 
     Form m_form{m_frame};
 };
