@@ -650,9 +650,15 @@ void GAXSliderCtrl::OnPaintChannel(CDC* pDC, const CRect&) const
 void GAXSliderCtrl::DrawThumb(CDC* pDC, const CRect& rect) const
 {
     if (m_style != StyleImageThumb)
-        DrawPointer(*pDC, rect);
-    else if (KT_VERIFY(m_pThumbImage))
-        m_pThumbImage->BlendToDevice(pDC, rect.left, rect.top, kImageThumbSize, kImageThumbSize);
+        return DrawPointer(*pDC, rect);
+    if (!KT_VERIFY(m_pThumbImage))
+        return;
+
+    // A slim trackbar's own thumb can be shorter than the image, which would then be cut off at the far end.
+    const CRect client = GetClientRect();
+    const int x = IsVertical() ? rect.left : std::min(rect.left, client.right - kImageThumbSize);
+    const int y = IsVertical() ? std::min(rect.top, client.bottom - kImageThumbSize) : rect.top;
+    m_pThumbImage->BlendToDevice(pDC, x, y, kImageThumbSize, kImageThumbSize);
 }
 
 void GAXSliderCtrl::DrawPointer(CDC& dc, CRect rect) const
