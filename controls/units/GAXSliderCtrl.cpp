@@ -52,6 +52,14 @@ CSize ImageThumbOffset()
     return s_offset;
 }
 
+/// The tip's top left: centred on the thumb, and clear of the slider, above it or to its right.
+CPoint TipPlace(const CRect& slider, CPoint ptThumb, CSize tip, bool bVertical)
+{
+    if (bVertical)
+        return {slider.right + kTipGap, std::clamp(ptThumb.y, slider.top, slider.bottom) - tip.cy / 2};
+    return {std::clamp(ptThumb.x, slider.left, slider.right) - tip.cx / 2, slider.top - kTipGap - tip.cy};
+}
+
 void DrawPath(CDC& dc, COLORREF colour, std::initializer_list<POINT> points)
 {
     const CPen pen(PS_SOLID, 1, colour);
@@ -384,9 +392,11 @@ void GAXSliderCtrl::OnLButtonDown(UINT, CPoint pt)
 
     SetCapture();
     m_bDragging = true;
-    // Without this the tip would show its placeholder, or the last drag's value, until the first move.
-    MoveTip(pt - m_dragOffset, GetPos());
+    CreateToolTipIfWanted();
     ShowTip(true);
+    // Without this the tip would show its placeholder, or the last drag's value, until the first move. Placed before
+    // it is shown, it would be placed again by the system.
+    MoveTip(pt - m_dragOffset, GetPos());
     InformParentOfChange(SB_THUMBTRACK);
     RedrawWindow();
 }
@@ -478,14 +488,22 @@ void GAXSliderCtrl::OnTimer(UINT_PTR nTimer)
 void GAXSliderCtrl::SetTrackingTip(CString strFormat)
 {
     m_strTipFormat = std::move(strFormat);
-    if (!m_toolTip.m_hWnd && KT_VERIFY(m_hWnd))
+    m_bTrackingTip = true;
+    CreateToolTipIfWanted();
+}
+
+void GAXSliderCtrl::CreateToolTipIfWanted()
+{
+    // The tip goes with the window, which a host or a flyout may destroy and create again.
+    if (m_bTrackingTip && m_hWnd && !m_toolTip.m_hWnd)
         CreateToolTip();
 }
 
 TOOLINFO GAXSliderCtrl::Tool() const
 {
-    // Every version of the common controls accepts this size.
-    return {TTTOOLINFOW_V2_SIZE, TTF_IDISHWND | TTF_TRACK, m_hWnd, reinterpret_cast<UINT_PTR>(m_hWnd)};
+    // Every version of the common controls accepts this size. Placed anywhere else, the tip would be moved off the
+    // slider by the system, away from the thumb.
+    return {TTTOOLINFOW_V2_SIZE, TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE, m_hWnd, reinterpret_cast<UINT_PTR>(m_hWnd)};
 }
 
 void GAXSliderCtrl::CreateToolTip()
@@ -519,9 +537,8 @@ void GAXSliderCtrl::MoveTip(CPoint pt, int nPos)
     m_toolTip.SendMessage(TTM_UPDATETIPTEXT, 0, reinterpret_cast<LPARAM>(&tool));
 
     ClientToScreen(&pt);
-    const CRect window = GetWindowRect();
-    const CPoint place = IsVertical() ? CPoint(window.right - kTipGap, std::clamp(pt.y, window.top, window.bottom))
-                                      : CPoint(std::clamp(pt.x, window.left, window.right), window.top - kTipGap);
+    const LRESULT bubble = m_toolTip.SendMessage(TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool));
+    const CPoint place = TipPlace(GetWindowRect(), pt, CSize(LOWORD(bubble), HIWORD(bubble)), IsVertical());
     m_toolTip.SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(place.x, place.y));
 }
 

@@ -107,6 +107,29 @@ TEST_F(SliderCtrl, ATipShowsTheValueUntilTheCaptureIsLost)
     EXPECT_TRUE(Codes().empty());
 }
 
+TEST_F(SliderCtrl, ATipAskedForBeforeItsWindowsFollowsTheThumbAboveThem)
+{
+    GAXSliderCtrl early;
+    early.SetTrackingTip(L"%.0f");
+    for (int nWindow = 0; nWindow < 2; ++nWindow)
+    {
+        Make(early, TBS_HORZ, CRect(20, 80, 260, 100));
+        POINT pt = At(early, 40, 10);
+        user.Press(pt);
+        const HWND hTip = VisibleWindowOfClass(TOOLTIPS_CLASS);
+        ASSERT_TRUE(hTip);
+        for (const int dx : {0, 100})
+        {
+            user.MoveTo({pt.x += dx, pt.y});
+            const CRect tip = ScreenRectOf(hTip);
+            EXPECT_LE(tip.bottom, early.GetWindowRect().top);
+            EXPECT_NEAR(tip.CenterPoint().x, pt.x, 1);
+        }
+        user.Release();
+        early.DestroyWindow();
+    }
+}
+
 TEST_F(SliderCtrl, KeysMoveItAndItsGroupFollows)
 {
     GAXSliderCtrl upright;

@@ -40,7 +40,8 @@ public:
     /// Makes the channel thick, and has the parent paint it: WM_SLIDERPAINTCHANNEL, with the identifier and a CDC*.
     void SetOwnerDrawTrack(bool bOwnerDraw) { m_bOwnerDrawTrack = bOwnerDraw; }
     void SetShowFocus(bool bShow) { m_bShowFocus = bShow; }
-    /// Shows the value during a drag, by a printf format for one double. The window must exist.
+    /// Shows the value during a drag, by a printf format for one double, above the slider or to its right. It may be
+    /// called before the window exists, and holds for every window that the slider gets.
     void SetTrackingTip(CString strFormat);
     /// Hides the thumb, as for several differing values, until a position or a value is next set.
     void HideThumb();
@@ -130,6 +131,7 @@ private:
     void EndDrag();
 
     void CreateToolTip();
+    void CreateToolTipIfWanted();
     TOOLINFO Tool() const;
     void ShowTip(bool bShow);
     void MoveTip(CPoint pt, int nPos);
@@ -149,6 +151,7 @@ private:
     bool m_bDragging = false;
     /// From the thumb's centre to where it was gripped.
     CSize m_dragOffset;
+    bool m_bTrackingTip = false;
     CWnd m_toolTip;
     CString m_strTipFormat;
 };
