@@ -4,7 +4,6 @@
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTStyleClass.h>
-#include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/foundation/GAXModule.h>
 #include <OrvelUI/resources/controls/FlyoutIds.h>
 
@@ -196,13 +195,8 @@ void GAXListFlyout::OnDestroy()
 void GAXListFlyout::UpdateText()
 {
     m_nActions = m_pListBox->GetSelCount();
-    const CString text = FooterText(m_strNoun, m_nActions);
-    if (text == m_footer.GetWindowText())
-        return;
-
-    // The footer is transparent, so it is the flyout that must wipe the old text away.
-    m_footer.SetWindowText(text);
-    RedrawWindow(WindowRectIn(m_footer.m_hWnd, m_hWnd), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (const CString text = FooterText(m_strNoun, m_nActions); text != m_footer.GetWindowText())
+        m_footer.SetWindowText(text);
 }
 
 BOOL GAXListFlyout::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

@@ -1,6 +1,7 @@
 #include <OrvelUI/controls/text/GAXStatic.h>
 
 #include <OrvelFramework/DC.h>
+#include <OrvelFramework/WindowQueries.h>
 
 namespace
 {
@@ -37,6 +38,7 @@ BEGIN_MESSAGE_MAP(GAXStatic, CStatic)
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &GAXStatic::OnPrintClient)
+    ON_MESSAGE(WM_SETTEXT, &GAXStatic::OnSetText)
 END_MESSAGE_MAP()
 
 BOOL GAXStatic::OnEraseBkgnd(CDC*)
@@ -55,6 +57,24 @@ LRESULT GAXStatic::OnPrintClient(WPARAM hDC, LPARAM)
     if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(hDC)))
         Paint(*pDC);
     return 0;
+}
+
+LRESULT GAXStatic::OnSetText(WPARAM, LPARAM)
+{
+    // The system's static would draw the new text at once, in its own way and on its own background.
+    const bool bShown = (GetStyle() & WS_VISIBLE) != 0;
+    if (bShown)
+        SetRedraw(FALSE);
+    const LRESULT result = Default();
+    if (bShown)
+        SetRedraw(TRUE);
+
+    // Over a parent, the old text can go only when the parent paints again.
+    if (const HWND hParent = ::GetParent(m_hWnd); m_bTransparent && hParent)
+        ::RedrawWindow(hParent, WindowRectIn(m_hWnd, hParent), nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    else
+        Invalidate();
+    return result;
 }
 
 void GAXStatic::Paint(CDC& dc)

@@ -55,13 +55,23 @@ TEST_F(PlainText, AStaticFillsItsBackgroundOnlyWhenOpaque)
 {
     GAXStatic label;
     label.SetBkColour(kYellow);
-    label.Create(L"Text", WS_VISIBLE, kPlace, &form, kControlID);
+    label.Create(L"", WS_VISIBLE, kPlace, &form, kControlID);
+    user.Settle();
+    const Picture blank = CaptureClient(label);
+    label.SetWindowText(L"Text");
     user.Settle();
     EXPECT_EQ(CaptureClient(label).Count(kYellow), 0);
     EXPECT_GT(CaptureClient(label).Count(RGB(0, 0, 0)), 0);
+    label.SetWindowText(L"");
+    user.Settle();
+    EXPECT_TRUE(CaptureClient(label) == blank);
 
     label.SetTransparent(false);
     label.RedrawWindow();
+    EXPECT_EQ(BoundsOf(label, kYellow), label.GetClientRect());
+
+    label.SetWindowText(L"Other text");
+    user.Settle();
     EXPECT_EQ(BoundsOf(label, kYellow), label.GetClientRect());
 }
 } // namespace

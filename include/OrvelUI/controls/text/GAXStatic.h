@@ -23,6 +23,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnPaint();
     LRESULT OnPrintClient(WPARAM hDC, LPARAM);
+    LRESULT OnSetText(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
