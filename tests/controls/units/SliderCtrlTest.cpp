@@ -1,10 +1,19 @@
 #include "../buttons/ButtonFixture.h"
 
+#include <OrvelCommon/KTStyleClass.h>
 #include <OrvelFramework/DataExchange.h>
 #include <OrvelUI/controls/units/GAXSliderCtrl.h>
 
 namespace
 {
+/// The slider knows the docking framework's panes only by the name of their class.
+class Pane : public CWnd
+{
+    DECLARE_DYNAMIC(Pane)
+};
+
+IMPLEMENT_DYNAMIC(Pane, CWnd)
+
 class SliderCtrl : public ButtonTest
 {
 protected:
@@ -203,5 +212,20 @@ TEST_F(SliderCtrl, PaintsEitherThumbUnlessItIsHiddenAndCanLeaveTheChannelToItsPa
     EXPECT_EQ(log.Count(WM_SLIDERPAINTCHANNEL), 1);
     EXPECT_GT(CaptureClient(slider).Count(kThumbBlue), 0);
     EXPECT_EQ(BoundsOf(slider, RGB(192, 192, 192)).Height(), 5);
+}
+TEST_F(SliderCtrl, TakesTheSkinsBackgroundOnlyInAPane)
+{
+    KTStyleClass::GetInstance()["studio"]["control"]["slider"].SetBackgroundColour(kYellow);
+    Pane pane;
+    pane.Create(nullptr, nullptr, WS_VISIBLE, CRect(20, 60, 280, 100), &form, kControlID + 10);
+    GAXSliderCtrl inPane;
+    Make(inPane, TBS_HORZ, CRect(10, 10, 250, 30));
+    inPane.SetParent(&pane);
+    inPane.RedrawWindow();
+    slider.RedrawWindow();
+
+    EXPECT_GT(CaptureClient(inPane).Count(kYellow), 0);
+    EXPECT_EQ(CaptureClient(slider).Count(kYellow), 0);
+    KTStyleClass::GetInstance().Reset();
 }
 } // namespace
