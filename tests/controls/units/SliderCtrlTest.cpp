@@ -116,23 +116,25 @@ TEST_F(SliderCtrl, ATipShowsTheValueUntilTheCaptureIsLost)
     EXPECT_TRUE(Codes().empty());
 }
 
-TEST_F(SliderCtrl, ATipAskedForBeforeItsWindowsFollowsTheThumbAboveThem)
+TEST_F(SliderCtrl, ATipAskedForBeforeItsWindowsFollowsTheThumbBesideThem)
 {
     GAXSliderCtrl early;
     early.SetTrackingTip(L"%.0f");
-    for (int nWindow = 0; nWindow < 2; ++nWindow)
+    for (const bool bVertical : {false, true})
     {
-        Make(early, TBS_HORZ, CRect(20, 80, 260, 100));
-        POINT pt = At(early, 40, 10);
+        Make(early, bVertical ? TBS_VERT : TBS_HORZ, bVertical ? CRect(20, 80, 40, 320) : CRect(20, 80, 260, 100));
+        const CSize move = bVertical ? CSize(0, 100) : CSize(100, 0);
+        CPoint pt = CPoint(At(early, 10, 10)) + CSize(move.cx / 4, move.cy / 4);
         user.Press(pt);
         const HWND hTip = VisibleWindowOfClass(TOOLTIPS_CLASS);
         ASSERT_TRUE(hTip);
-        for (const int dx : {0, 100})
+        for (int nStep = 0; nStep < 2; ++nStep, pt += move)
         {
-            user.MoveTo({pt.x += dx, pt.y});
+            user.MoveTo(pt);
             const CRect tip = ScreenRectOf(hTip);
-            EXPECT_LE(tip.bottom, early.GetWindowRect().top);
-            EXPECT_NEAR(tip.CenterPoint().x, pt.x, 1);
+            const CRect window = early.GetWindowRect();
+            EXPECT_TRUE(bVertical ? tip.left >= window.right : tip.bottom <= window.top);
+            EXPECT_NEAR(bVertical ? tip.CenterPoint().y : tip.CenterPoint().x, bVertical ? pt.y : pt.x, 1);
         }
         user.Release();
         early.DestroyWindow();
