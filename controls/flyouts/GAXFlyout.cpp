@@ -297,8 +297,8 @@ void GAXFlyout::Watch(const MSG& message)
     }
     else if (message.message == WM_LBUTTONUP && top.bHideOnRelease && IsInside(hFlyout, message.hwnd))
     {
-        // Posted, so that the control under the pointer has its release first.
         POINT pt = message.pt;
+        // Posted, so that the control under the pointer has its release first.
         if (::SendMessage(hFlyout, WM_QUERYFLYOUTHIDE, 0, reinterpret_cast<LPARAM>(&pt)))
             ::PostMessage(hFlyout, WM_FLYOUTSHOW, SW_HIDE, 0);
     }
