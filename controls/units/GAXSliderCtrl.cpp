@@ -69,8 +69,9 @@ void DrawPath(CDC& dc, COLORREF colour, std::initializer_list<POINT> points)
 
 void DrawUpwardPointer(CDC& dc, CRect rc, bool bOutline)
 {
-    if (const int nHalf = rc.Width() / 2; bOutline)
+    if (bOutline)
     {
+        const int nHalf = rc.Width() / 2;
         const POINT tip{rc.left + nHalf, rc.top};
         const int xRight = rc.left + 2 * nHalf;
         DrawPath(dc, kPointerOutline,
@@ -93,8 +94,9 @@ void DrawUpwardPointer(CDC& dc, CRect rc, bool bOutline)
 
 void DrawLeftwardPointer(CDC& dc, CRect rc, bool bOutline)
 {
-    if (const int nHalf = rc.Height() / 2; bOutline)
+    if (bOutline)
     {
+        const int nHalf = rc.Height() / 2;
         const POINT tip{rc.left, rc.top + nHalf};
         DrawPath(dc, kPointerOutline,
                  {tip,
