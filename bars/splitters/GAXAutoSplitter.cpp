@@ -62,7 +62,8 @@ void GAXAutoSplitter::SetSplitterTargets(CWnd* pFirst, CWnd* pSecond, int nParam
     m_pSecond = pSecond;
     m_nTargetParam = nParam;
 
-    const bool bBothVisible = pFirst->IsWindowVisible() && pSecond->IsWindowVisible();
+    // A host lays out its panes before it shows its frame, so each pane's own style says whether it is shown.
+    const bool bBothVisible = (pFirst->GetStyle() & WS_VISIBLE) && (pSecond->GetStyle() & WS_VISIBLE);
     ShowWindow(bBothVisible ? SW_SHOW : SW_HIDE);
     if (!bBothVisible)
         return;

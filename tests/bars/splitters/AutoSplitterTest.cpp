@@ -96,6 +96,13 @@ TEST_F(AutoSplitter, SitsInASixPixelGapAboveTheLowerPaneWhileBothShow)
     splitter.SetSplitterTargets(&upper, &lower, 7);
     EXPECT_FALSE(splitter.IsWindowVisible());
 
+    // Panes laid out before their parent shows count as shown.
+    panel.ShowWindow(SW_HIDE);
+    lower.ShowWindow(SW_SHOW);
+    splitter.SetSplitterTargets(&upper, &lower, 7);
+    EXPECT_TRUE(splitter.GetStyle() & WS_VISIBLE);
+    panel.ShowWindow(SW_SHOW);
+
     // Without both windows nothing is stored or moved.
     CWnd never;
     splitter.SetSplitterTargets(&upper, &never, 9);

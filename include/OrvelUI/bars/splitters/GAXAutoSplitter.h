@@ -51,8 +51,9 @@ public:
     ~GAXAutoSplitter() override;
 
     /// Puts the second window 6 pixels below the first, keeping its own height and sides, and the splitter in the gap,
-    /// as wide as the second. The splitter shows only while both windows do. Does nothing unless both windows exist.
-    /// The windows belong to the host and must outlive the splitter's use of them. `nParam` is kept for the host.
+    /// as wide as the second. The splitter shows only while both windows have WS_VISIBLE, even in a hidden parent. Does
+    /// nothing unless both windows exist. The windows belong to the host and must outlive the splitter's use of them.
+    /// `nParam` is kept for the host.
     void SetSplitterTargets(CWnd* pFirst, CWnd* pSecond, int nParam);
 
     /// One of GripType.
