@@ -48,7 +48,7 @@ public:
         constexpr LPCWSTR kNotes = L"Walk the withies from the slipway, never across the gully.\r\nNinety minutes "
                                    L"before the flood, and not one more.";
         if (!CreateEx(0, AfxRegisterWndClass(0, nullptr, ::GetSysColorBrush(COLOR_BTNFACE)), L"",
-                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), &parent, 1) ||
+                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), &parent, IDC_PANES_NOTES) ||
             !m_title.Create(L"Notes for the next crossing", this, CRect()) ||
             !m_text.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", kNotes, WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL,
                              CRect(), this, 2))
@@ -85,7 +85,7 @@ public:
         if (!CreateEx(0, AfxRegisterWndClass(0, nullptr, ::GetSysColorBrush(COLOR_BTNFACE)), L"",
                       WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), &frame, AFX_IDW_PANE_FIRST) ||
             !m_title.Create(this, CRect(), WS_CHILD | WS_VISIBLE) || !OpenLog() || !m_notes.Open(*this) ||
-            !m_splitter.Create(AfxRegisterWndClass(0), L"", WS_CHILD, CRect(), this, 3))
+            !m_splitter.Create(AfxRegisterWndClass(0), L"", WS_CHILD, CRect(), this, IDC_PANES_SPLITTER))
             return false;
 
         m_titleFont.CreatePointFont(120, L"Tahoma");
@@ -121,7 +121,8 @@ private:
     bool OpenLog()
     {
         if (!m_log.CreateEx(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, CRect(), this, 4))
+                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, CRect(), this,
+                            IDC_PANES_LOG))
             return false;
         m_log.SetFont(KTGuiFont::Instance());
         for (LPCWSTR pszEntry : kEntries)
