@@ -58,6 +58,7 @@ private:
 class OpenFavouritesMenu : public GAXFavouritesMenu
 {
 public:
+    using GAXFavouritesMenu::OnCommand;
     using GAXFavouritesMenu::OnDrawItem;
     using GAXFavouritesMenu::OnInitMenuPopup;
     using GAXFavouritesMenu::OnMeasureItem;
@@ -193,6 +194,20 @@ TEST_F(FavouritesMenu, AShellLinkLeadsToItsTarget)
     ASSERT_EQ(menu.Create(true), 1);
     EXPECT_EQ(menu.GetMenuItemCount(), 5);
     EXPECT_EQ(Choose(L"Logbook").CompareNoCase(target.c_str()), 0);
+}
+
+TEST_F(FavouritesMenu, AnEntrysCommandShowsItsNameAndOthersPassOn)
+{
+    ASSERT_EQ(menu.Create(true), 1);
+    const UINT nHarbour = menu.GetMenuItemID(menu.PositionOf(menu, L"Harbour"));
+    const auto handled = user.Start([&] { return menu.OnCommand(nHarbour, 0); });
+    const HWND hBox = VisibleWindowOfClass(L"#32770");
+    ASSERT_TRUE(hBox);
+    EXPECT_TRUE(::FindWindowExW(hBox, nullptr, L"Static", L"Harbour"));
+    user.Key(VK_RETURN);
+    EXPECT_TRUE(handled.Value());
+    EXPECT_FALSE(menu.OnCommand(kFirst + 3, 0));
+    EXPECT_FALSE(menu.OnCommand(kFirst - 1, 0));
 }
 
 TEST_F(FavouritesMenu, AnEmptyFolderGivesAnEmptyMenu)
