@@ -132,14 +132,12 @@ void GAXAutoSplitter::DrawBackground(CDC& dc) const
 void GAXAutoSplitter::DrawSeparator(CDC& dc) const
 {
     GAXThemeManager& themes = GAXThemeManager::Instance();
-    if (themes.IsXPThemed())
+    const HTHEME hTheme = themes.IsXPThemed() ? themes.GetTheme(*this, L"TOOLBAR") : nullptr;
+    if (hTheme)
     {
-        if (const HTHEME hTheme = themes.GetTheme(*this, L"TOOLBAR"))
-        {
-            constexpr int kNormal = 1;
-            const CRect rc = GetClientRect();
-            ::DrawThemeBackground(hTheme, dc, IsHorizontal() ? TP_SEPARATORVERT : TP_SEPARATOR, kNormal, rc, nullptr);
-        }
+        constexpr int kNormal = 1;
+        const CRect rc = GetClientRect();
+        ::DrawThemeBackground(hTheme, dc, IsHorizontal() ? TP_SEPARATORVERT : TP_SEPARATOR, kNormal, rc, nullptr);
         return;
     }
 
