@@ -34,7 +34,7 @@ GAXImageMenu::~GAXImageMenu()
     DestroyMenu();
 }
 
-int GAXImageMenu::AddMenuItem(UINT nFlags, UINT nID, LPCWSTR pszText, int nImage, int nDisabledImage)
+int GAXImageMenu::AddMenuItem(UINT nFlags, UINT_PTR nID, LPCWSTR pszText, int nImage, int nDisabledImage)
 {
     if (nFlags & MF_SEPARATOR)
         return AppendMenu(nFlags, 0, nullptr);
@@ -47,7 +47,7 @@ int GAXImageMenu::AddMenuItem(UINT nFlags, UINT nID, LPCWSTR pszText, int nImage
     return AppendMenu(nFlags | MF_OWNERDRAW, nID, reinterpret_cast<LPCWSTR>(m_items.back().get()));
 }
 
-int GAXImageMenu::AddMenuItem(UINT nFlags, UINT nID, UINT nStringID, int nImage, int nDisabledImage)
+int GAXImageMenu::AddMenuItem(UINT nFlags, UINT_PTR nID, UINT nStringID, int nImage, int nDisabledImage)
 {
     CString text;
     text.LoadString(nStringID);

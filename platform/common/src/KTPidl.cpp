@@ -46,7 +46,7 @@ private:
 };
 } // namespace
 
-KTPidl::KTPidl(LPITEMIDLIST pidl, const KTPidl* /*pParent*/) : m_pidl(pidl) {}
+KTPidl::KTPidl(LPITEMIDLIST pidl) : m_pidl(pidl) {}
 
 KTPidl::KTPidl(const KTPidl& other) : m_pidl(other.m_pidl ? ::ILClone(other.m_pidl) : nullptr) {}
 
@@ -153,7 +153,7 @@ std::vector<std::unique_ptr<KTPidl>> KTPidl::GetAllChildren(ChildFlags flags, bo
     for (LPITEMIDLIST pidlChild : relative)
     {
         if (LPITEMIDLIST pidl = ::ILCombine(m_pidl, pidlChild))
-            children.push_back(std::make_unique<KTPidl>(pidl, this));
+            children.push_back(std::make_unique<KTPidl>(pidl));
         ::ILFree(pidlChild);
     }
     Release(pFolder);

@@ -40,10 +40,11 @@ public:
     ~GAXImageMenu() override;
 
     /// Appends an item, owner-drawn unless it is a separator, and answers what AppendMenu does. A text that has a line
-    /// feed shows only what follows it, so a command's "prompt\ntip" string gives its tip.
-    int AddMenuItem(UINT nFlags, UINT nID, LPCWSTR pszText, int nImage, int nDisabledImage = -1);
+    /// feed shows only what follows it, so a command's "prompt\ntip" string gives its tip. With MF_POPUP the
+    /// identifier is the sub-menu's handle.
+    int AddMenuItem(UINT nFlags, UINT_PTR nID, LPCWSTR pszText, int nImage, int nDisabledImage = -1);
     /// The same with the text of a string resource.
-    int AddMenuItem(UINT nFlags, UINT nID, UINT nStringID, int nImage, int nDisabledImage = -1);
+    int AddMenuItem(UINT nFlags, UINT_PTR nID, UINT nStringID, int nImage, int nDisabledImage = -1);
 
 protected:
     void DrawItem(LPDRAWITEMSTRUCT pItem) override;

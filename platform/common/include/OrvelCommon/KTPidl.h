@@ -22,9 +22,8 @@ public:
     /// The children that a folder lists, by the shell's own flags.
     using ChildFlags = SHCONTF;
 
-    /// Takes ownership of an absolute item list, which was allocated by the shell (CoTaskMemAlloc). The parent, when
-    /// given, is only a hint: the list already says where the item is.
-    explicit KTPidl(LPITEMIDLIST pidl, const KTPidl* pParent = nullptr);
+    /// Takes ownership of an absolute item list, which was allocated by the shell (CoTaskMemAlloc).
+    explicit KTPidl(LPITEMIDLIST pidl);
     KTPidl(const KTPidl& other);
     KTPidl& operator=(const KTPidl& other);
     ~KTPidl();
