@@ -1,0 +1,80 @@
+#pragma once
+
+#include <OrvelCommon/Base.h>
+
+#include <OrvelFramework/String.h>
+
+#include <shlobj.h>
+
+#include <memory>
+#include <vector>
+
+/// One item of the shell's namespace (a file, a folder, a drive, a virtual folder), held by its absolute item list.
+/// Copies are deep, so each object owns its list.
+///
+///     KTPidl favourites(pidl);   // from SHGetSpecialFolderLocation, now the object's
+///     for (const auto& pChild : favourites.GetAllChildren(SHCONTF_FOLDERS | SHCONTF_NONFOLDERS, true))
+///         if (pChild->IsLink())
+///             Open(pChild->GetLinkTarget());
+class ORVELCOMMON_API KTPidl
+{
+public:
+    /// The children that a folder lists, by the shell's own flags.
+    using ChildFlags = SHCONTF;
+
+    /// Takes ownership of an absolute item list, which was allocated by the shell (CoTaskMemAlloc).
+    explicit KTPidl(LPITEMIDLIST pidl);
+    KTPidl(const KTPidl& other);
+    KTPidl& operator=(const KTPidl& other);
+    ~KTPidl();
+
+    /// The item of a file-system path, or null when the shell knows no such item.
+    static std::unique_ptr<KTPidl> CreatePidl(const CString& strPath);
+
+    /// The absolute item list; it stays the object's.
+    LPCITEMIDLIST GetPidl() const { return m_pidl; }
+
+    /// The items that the folder lists, in the shell's order when `bSorted` (folders first, then by name), else in
+    /// the order of the listing. Empty for an item that is no folder.
+    std::vector<std::unique_ptr<KTPidl>> GetAllChildren(ChildFlags flags, bool bSorted) const;
+    /// Whether the folder lists at least one item. False for an item that is no folder.
+    bool HasChildren(ChildFlags flags) const;
+
+    /// The name that the shell shows for the item in its folder: "Tides" for "C:\...\Tides.url".
+    CString GetTopPath() const;
+    /// The file-system path, or the shell's parsing name of a virtual item.
+    CString GetParsePath() const;
+
+    /// The item's small icons in the system image list, drawn normally and while the item is open or selected; -1 for
+    /// one that the shell does not give.
+    void GetImageIndices(int& nNormal, int& nSelected) const;
+
+    /// A shell link (.lnk) or an Internet shortcut (.url).
+    bool IsLink() const;
+    /// What a link leads to: the path of a shell link (or the name of its target where it has no path), or the address
+    /// of an Internet shortcut. Empty for any other item and for a link that cannot be read.
+    CString GetLinkTarget() const;
+
+private:
+    /// The item's folder and its list relative to it. Both null when the shell cannot bind.
+    struct InParent
+    {
+        InParent() = default;
+        InParent(InParent&& other) noexcept;
+        InParent& operator=(InParent&&) = delete;
+        ~InParent();
+
+        IShellFolder* pFolder = nullptr;
+        LPCITEMIDLIST pidlChild = nullptr;
+    };
+
+    InParent BindToParent() const;
+    /// The item as a folder, or null. The caller releases it.
+    IShellFolder* BindToFolder() const;
+    ULONG GetAttributes(ULONG mask) const;
+    bool IsInternetShortcut() const;
+    CString GetShellLinkTarget() const;
+    CString GetInternetShortcutTarget() const;
+
+    LPITEMIDLIST m_pidl;
+};

@@ -1,0 +1,268 @@
+#include <OrvelCommon/KTPidl.h>
+
+#include <shellapi.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+constexpr LPCWSTR kInternetShortcutExtension = L".url";
+constexpr LPCWSTR kInternetShortcutSection = L"InternetShortcut";
+constexpr LPCWSTR kInternetShortcutKey = L"URL";
+/// Longer addresses exist, but not in shortcuts that people make.
+constexpr DWORD kMaxAddress = 2048;
+
+template <class Interface>
+void Release(Interface*& pInterface)
+{
+    if (pInterface)
+        pInterface->Release();
+    pInterface = nullptr;
+}
+
+CString TextOf(STRRET& strret, LPCITEMIDLIST pidlChild)
+{
+    wchar_t szText[MAX_PATH] = L"";
+    return SUCCEEDED(::StrRetToBufW(&strret, pidlChild, szText, MAX_PATH)) ? CString(szText) : CString();
+}
+
+/// Initialises COM for the scope on a thread that has not done it yet.
+class ScopedCom
+{
+public:
+    ScopedCom() : m_hResult(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~ScopedCom()
+    {
+        if (SUCCEEDED(m_hResult))
+            ::CoUninitialize();
+    }
+    ScopedCom(const ScopedCom&) = delete;
+    ScopedCom& operator=(const ScopedCom&) = delete;
+
+private:
+    HRESULT m_hResult;
+};
+} // namespace
+
+KTPidl::KTPidl(LPITEMIDLIST pidl) : m_pidl(pidl) {}
+
+KTPidl::KTPidl(const KTPidl& other) : m_pidl(other.m_pidl ? ::ILClone(other.m_pidl) : nullptr) {}
+
+KTPidl& KTPidl::operator=(const KTPidl& other)
+{
+    if (this != &other)
+    {
+        LPITEMIDLIST pidl = other.m_pidl ? ::ILClone(other.m_pidl) : nullptr;
+        ::ILFree(m_pidl);
+        m_pidl = pidl;
+    }
+    return *this;
+}
+
+KTPidl::~KTPidl()
+{
+    ::ILFree(m_pidl);
+}
+
+std::unique_ptr<KTPidl> KTPidl::CreatePidl(const CString& strPath)
+{
+    LPITEMIDLIST pidl = nullptr;
+    if (FAILED(::SHParseDisplayName(strPath, nullptr, &pidl, 0, nullptr)) || !pidl)
+        return nullptr;
+    return std::make_unique<KTPidl>(pidl);
+}
+
+// ---- Binding
+
+KTPidl::InParent::InParent(InParent&& other) noexcept
+    : pFolder(std::exchange(other.pFolder, nullptr)), pidlChild(std::exchange(other.pidlChild, nullptr))
+{
+}
+
+KTPidl::InParent::~InParent()
+{
+    Release(pFolder);
+}
+
+KTPidl::InParent KTPidl::BindToParent() const
+{
+    InParent parent;
+    if (!m_pidl || FAILED(::SHBindToParent(m_pidl, IID_IShellFolder, reinterpret_cast<void**>(&parent.pFolder),
+                                           &parent.pidlChild)))
+    {
+        Release(parent.pFolder);
+        parent.pidlChild = nullptr;
+    }
+    return parent;
+}
+
+IShellFolder* KTPidl::BindToFolder() const
+{
+    if (!m_pidl)
+        return nullptr;
+    IShellFolder* pDesktop = nullptr;
+    if (FAILED(::SHGetDesktopFolder(&pDesktop)))
+        return nullptr;
+    IShellFolder* pFolder = nullptr;
+    // The desktop, the top of the namespace, has an empty list.
+    if (m_pidl->mkid.cb == 0)
+        std::swap(pFolder, pDesktop);
+    else if (FAILED(pDesktop->BindToObject(m_pidl, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&pFolder))))
+        pFolder = nullptr;
+    Release(pDesktop);
+    return pFolder;
+}
+
+ULONG KTPidl::GetAttributes(ULONG mask) const
+{
+    const InParent parent = BindToParent();
+    ULONG attributes = mask;
+    LPCITEMIDLIST pidlChild = parent.pidlChild;
+    if (!parent.pFolder || FAILED(parent.pFolder->GetAttributesOf(1, &pidlChild, &attributes)))
+        return 0;
+    return attributes & mask;
+}
+
+// ---- Children
+
+std::vector<std::unique_ptr<KTPidl>> KTPidl::GetAllChildren(ChildFlags flags, bool bSorted) const
+{
+    std::vector<std::unique_ptr<KTPidl>> children;
+    IShellFolder* pFolder = BindToFolder();
+    if (!pFolder)
+        return children;
+
+    std::vector<LPITEMIDLIST> relative;
+    IEnumIDList* pList = nullptr;
+    // S_FALSE says that the folder lists nothing, and gives no enumerator.
+    if (pFolder->EnumObjects(nullptr, flags, &pList) == S_OK && pList)
+    {
+        LPITEMIDLIST pidlChild = nullptr;
+        while (pList->Next(1, &pidlChild, nullptr) == S_OK)
+            relative.push_back(pidlChild);
+        Release(pList);
+    }
+    if (bSorted)
+    {
+        std::ranges::stable_sort(relative, [pFolder](LPCITEMIDLIST a, LPCITEMIDLIST b) {
+            return static_cast<short>(HRESULT_CODE(pFolder->CompareIDs(0, a, b))) < 0;
+        });
+    }
+    for (LPITEMIDLIST pidlChild : relative)
+    {
+        if (LPITEMIDLIST pidl = ::ILCombine(m_pidl, pidlChild))
+            children.push_back(std::make_unique<KTPidl>(pidl));
+        ::ILFree(pidlChild);
+    }
+    Release(pFolder);
+    return children;
+}
+
+bool KTPidl::HasChildren(ChildFlags flags) const
+{
+    if (!(GetAttributes(SFGAO_FOLDER) & SFGAO_FOLDER))
+        return false;
+    IShellFolder* pFolder = BindToFolder();
+    if (!pFolder)
+        return false;
+    bool bAny = false;
+    IEnumIDList* pList = nullptr;
+    if (pFolder->EnumObjects(nullptr, flags, &pList) == S_OK && pList)
+    {
+        LPITEMIDLIST pidlChild = nullptr;
+        bAny = pList->Next(1, &pidlChild, nullptr) == S_OK;
+        ::ILFree(pidlChild);
+        Release(pList);
+    }
+    Release(pFolder);
+    return bAny;
+}
+
+// ---- Names and images
+
+CString KTPidl::GetTopPath() const
+{
+    const InParent parent = BindToParent();
+    STRRET name{};
+    if (!parent.pFolder || FAILED(parent.pFolder->GetDisplayNameOf(parent.pidlChild, SHGDN_INFOLDER, &name)))
+        return CString();
+    return TextOf(name, parent.pidlChild);
+}
+
+CString KTPidl::GetParsePath() const
+{
+    const InParent parent = BindToParent();
+    STRRET name{};
+    if (!parent.pFolder || FAILED(parent.pFolder->GetDisplayNameOf(parent.pidlChild, SHGDN_FORPARSING, &name)))
+        return CString();
+    return TextOf(name, parent.pidlChild);
+}
+
+void KTPidl::GetImageIndices(int& nNormal, int& nSelected) const
+{
+    const auto indexOf = [this](UINT nFlags) {
+        SHFILEINFOW info{};
+        constexpr UINT kCommon = SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON;
+        return m_pidl && ::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(m_pidl), 0, &info, sizeof(info), kCommon | nFlags)
+                   ? info.iIcon
+                   : -1;
+    };
+    nNormal = indexOf(0);
+    nSelected = indexOf(SHGFI_OPENICON);
+}
+
+// ---- Links
+
+bool KTPidl::IsInternetShortcut() const
+{
+    const CString strPath = GetParsePath();
+    return !strPath.IsEmpty() && ::StrCmpIW(::PathFindExtensionW(strPath), kInternetShortcutExtension) == 0;
+}
+
+bool KTPidl::IsLink() const
+{
+    return (GetAttributes(SFGAO_LINK) & SFGAO_LINK) || IsInternetShortcut();
+}
+
+CString KTPidl::GetLinkTarget() const
+{
+    if (IsInternetShortcut())
+        return GetInternetShortcutTarget();
+    return IsLink() ? GetShellLinkTarget() : CString();
+}
+
+CString KTPidl::GetInternetShortcutTarget() const
+{
+    // An Internet shortcut is a profile file.
+    wchar_t szAddress[kMaxAddress] = L"";
+    ::GetPrivateProfileStringW(kInternetShortcutSection, kInternetShortcutKey, L"", szAddress, kMaxAddress,
+                               GetParsePath());
+    return szAddress;
+}
+
+CString KTPidl::GetShellLinkTarget() const
+{
+    const ScopedCom com;
+    IShellLinkW* pLink = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                  reinterpret_cast<void**>(&pLink))))
+        return CString();
+
+    CString strTarget;
+    IPersistFile* pFile = nullptr;
+    if (SUCCEEDED(pLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pFile))) &&
+        SUCCEEDED(pFile->Load(GetParsePath(), STGM_READ)))
+    {
+        wchar_t szPath[MAX_PATH] = L"";
+        LPITEMIDLIST pidlTarget = nullptr;
+        if (SUCCEEDED(pLink->GetPath(szPath, MAX_PATH, nullptr, SLGP_RAWPATH)) && szPath[0])
+            strTarget = szPath;
+        else if (SUCCEEDED(pLink->GetIDList(&pidlTarget)) && pidlTarget)
+            strTarget = KTPidl(pidlTarget).GetParsePath();
+    }
+    Release(pFile);
+    Release(pLink);
+    return strTarget;
+}

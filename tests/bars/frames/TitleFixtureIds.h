@@ -1,0 +1,5 @@
+#pragma once
+
+#define IDD_TITLED 5260
+#define IDC_TITLED_EDIT 5261
+#define IDS_TITLED_COMMAND 5262

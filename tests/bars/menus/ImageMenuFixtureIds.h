@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDS_IMAGE_MENU_COPY 5250
