@@ -41,6 +41,7 @@ protected:
     void Start(Quad& quad) const
     {
         Hold({});
+        quad.OnDragEnd(view, CPoint());
         quad.SetPoints(kRectangle);
     }
 
