@@ -11,7 +11,7 @@ namespace
 
 constexpr double kIntersectTolerance = 1e-5;
 constexpr double kOnLineTolerance = 1e-6;
-/// Nearer than any pixel of a screen.
+/// Further than any two pixels of a screen lie apart.
 constexpr INT64 kFarAway = INT64(1) << 30;
 
 constexpr GAXTransformQuad::Handle kRotateHandles[] = {
@@ -19,9 +19,11 @@ constexpr GAXTransformQuad::Handle kRotateHandles[] = {
     GAXTransformQuad::handleTopLeft, GAXTransformQuad::handleLeft,       GAXTransformQuad::handleBottomLeft,
     GAXTransformQuad::handleBottom,  GAXTransformQuad::handleBottomRight};
 
+/// A difference beyond kFarAway counts as kFarAway, so that the square cannot overflow.
 INT64 SqrPixelDistance(CPoint a, CPoint b)
 {
-    const INT64 nX = INT64(a.x) - b.x, nY = INT64(a.y) - b.y;
+    const INT64 nX = std::clamp(INT64(a.x) - b.x, -kFarAway, kFarAway);
+    const INT64 nY = std::clamp(INT64(a.y) - b.y, -kFarAway, kFarAway);
     return nX * nX + nY * nY;
 }
 
@@ -308,7 +310,7 @@ void GAXTransformQuad::SetGuides(const GuideSet& horizontal, const GuideSet& ver
 
 GAXTransformQuad::Handle GAXTransformQuad::HitTestHandle(const Q2DLtBase& toDevice, CPoint pt, bool bSkipCentre) const
 {
-    const INT64 nTolerance = static_cast<INT64>(m_dTolerance);
+    const INT64 nTolerance = m_dTolerance < double(kFarAway) ? static_cast<INT64>(m_dTolerance) : kFarAway;
     INT64 nBest = kFarAway;
     Handle hit = handleNone;
     for (int n = bSkipCentre ? handleTopLeft : handleCentre; n <= handleBottomRight; ++n)

@@ -126,6 +126,13 @@ TEST_F(FrameModel, FindsHandlesThenEdgesThenTheInsideThenTheRotateZone)
     }
 }
 
+TEST_F(FrameModel, HitTestsAFrameZoomedFarBeyondThePixelRange)
+{
+    const Q2DLtPlanar zoomed(Q2DMatrix3x3::Scaling(1e8, -1e8));
+    EXPECT_EQ(frame.HitTestHandle(zoomed, CPoint(INT_MIN, INT_MAX), false), Quad::handleNone);
+    EXPECT_EQ(frame.HitTest(zoomed, CPoint(INT_MAX, INT_MIN), false), Quad::stateHandle);
+}
+
 TEST_F(FrameModel, GivesATieToTheLowerHandle)
 {
     Quad wide(60.0, false, false);
