@@ -32,8 +32,15 @@ private:
             m_transform.SetFocus();
     }
 
+    /// The mouse moves far more often than the hint changes.
+    void ShowHint(LPCWSTR pszHint)
+    {
+        if (m_status.m_hWnd && m_status.GetWindowText() != pszHint)
+            SetMessageText(pszHint);
+    }
+
     StatusLine m_status;
-    TransformPanel m_transform{[this](LPCWSTR pszHint) { SetMessageText(pszHint); }};
+    TransformPanel m_transform{[this](LPCWSTR pszHint) { ShowHint(pszHint); }};
 
     DECLARE_MESSAGE_MAP()
 };
