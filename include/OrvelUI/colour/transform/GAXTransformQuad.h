@@ -22,6 +22,7 @@
 ///
 ///     void ArtView::OnMouseMove(UINT, CPoint pt)
 ///     {
+///         CClientDC dc(this);
 ///         m_frame.DrawXor(&dc, m_toDevice);    // hide the old frame
 ///         m_frame.OnMouseMove(m_toDevice, pt);
 ///         m_frame.DrawXor(&dc, m_toDevice);    // and show the new one
