@@ -55,6 +55,7 @@ BEGIN_MESSAGE_MAP(GAXUnitEdit, CEdit)
     ON_WM_ENABLE()
     ON_WM_NCCALCSIZE()
     ON_WM_WINDOWPOSCHANGED()
+    ON_WM_NCPAINT()
     ON_WM_SHOWWINDOW()
     ON_WM_CREATE()
     ON_MESSAGE(WM_PRINT, &GAXUnitEdit::OnPrint)
@@ -476,6 +477,17 @@ void GAXUnitEdit::OnWindowPosChanged(WINDOWPOS* pPos)
     CEdit::OnWindowPosChanged(pPos);
     PlaceInnerWindow(m_pRightBuddy, false);
     PlaceInnerWindow(m_pLeftBuddy, true);
+}
+
+void GAXUnitEdit::OnNcPaint()
+{
+    Default();
+    // The frame covers the ends, and the windows that lie there must be drawn again over it.
+    for (CWnd* pInner : {m_pLeftBuddy, m_pRightBuddy})
+    {
+        if (pInner && pInner->m_hWnd)
+            pInner->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    }
 }
 
 void GAXUnitEdit::OnShowWindow(BOOL bShow, UINT nStatus)

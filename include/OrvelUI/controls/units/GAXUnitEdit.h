@@ -98,6 +98,7 @@ protected:
     void OnEnable(BOOL bEnable);
     void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* pParams);
     void OnWindowPosChanged(WINDOWPOS* pPos);
+    void OnNcPaint();
     void OnShowWindow(BOOL bShow, UINT nStatus);
     int OnCreate(CREATESTRUCT* pCreate);
     LRESULT OnPrint(WPARAM hDC, LPARAM dwFlags);
