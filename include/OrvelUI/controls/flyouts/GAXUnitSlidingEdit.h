@@ -23,7 +23,8 @@ public:
     void SetValue(KTUnit value, bool bNotify) override;
 
     GAXUnitFlyingSlider& GetSlider() { return m_slider; }
-    /// Without quiet mode the edit takes an Enter whenever the slider closes. It counts from the next `CreateEx`.
+    /// In quiet mode, as at first, the edit takes an Enter whenever the slider closes, and so commits the value
+    /// without a further notice. It counts from the next `CreateEx`.
     void SetQuietMode(int bQuiet) { m_bQuietMode = bQuiet; }
 
 protected:
