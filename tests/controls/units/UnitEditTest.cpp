@@ -253,6 +253,24 @@ TEST_F(UnitEdit, PaintsItsSpinInEitherLookAndGreysItWhenDisabled)
     EXPECT_NE(looks[0], looks[1]);
 }
 
+TEST_F(UnitEdit, AFlatSpinShowsTheHalfThatIsHeldDown)
+{
+    GAXUnitSpinFlat flat;
+    flat.Create(WS_VISIBLE, CRect(110, 50, 128, 74), &form, kControlID + 3);
+    flat.MoveWindow(110, 50, 18, 24);
+    flat.SetBuddy(&other);
+    flat.Initialise(1.0, Plain(0), Plain(10), Plain(5), KTUnit::Internal);
+
+    const Picture idle = CaptureClient(flat);
+    user.Press(At(flat, 9, 18));
+    const Picture held = CaptureClient(flat);
+    EXPECT_NE(held.Cropped(CRect(0, 12, 18, 24)), idle.Cropped(CRect(0, 12, 18, 24)));
+    EXPECT_EQ(held.Cropped(CRect(0, 0, 18, 12)), idle.Cropped(CRect(0, 0, 18, 12)));
+    user.Release();
+    EXPECT_EQ(CaptureClient(flat), idle);
+    EXPECT_EQ(NumberOf(flat), 4);
+}
+
 // ---- The dialog exchange
 
 class MeasureDialog : public CDialog
