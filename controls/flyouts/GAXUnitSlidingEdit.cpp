@@ -54,6 +54,24 @@ BOOL GAXUnitSlidingEdit::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR
     return bCreated;
 }
 
+void GAXUnitSlidingEdit::Initialise(KTUnit::UnitId outputUnit)
+{
+    GAXUnitEdit::Initialise(outputUnit);
+    m_slider.GAXUnitCtrl::Copy(this);
+}
+
+void GAXUnitSlidingEdit::Initialise(KTUnit value, KTUnit::UnitId outputUnit)
+{
+    GAXUnitEdit::Initialise(value, outputUnit);
+    m_slider.GAXUnitCtrl::Copy(this);
+}
+
+void GAXUnitSlidingEdit::Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit)
+{
+    GAXUnitEdit::Initialise(minimum, maximum, value, outputUnit);
+    m_slider.GAXUnitCtrl::Copy(this);
+}
+
 void GAXUnitSlidingEdit::SetRange(const KTUnit& minimum, const KTUnit& maximum)
 {
     GAXUnitEdit::SetRange(minimum, maximum);
@@ -114,6 +132,27 @@ BOOL GAXUnitSlidingSpinningEdit::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName,
         SetBuddyAlign(&m_spinner, kInnerWidth, true);
     MoveAgain(*this, rect);
     return TRUE;
+}
+
+void GAXUnitSlidingSpinningEdit::Initialise(KTUnit::UnitId outputUnit)
+{
+    GAXUnitEdit::Initialise(outputUnit);
+    m_slider.GAXUnitCtrl::Copy(this);
+    m_spinner.GAXUnitCtrl::Copy(this);
+}
+
+void GAXUnitSlidingSpinningEdit::Initialise(KTUnit value, KTUnit::UnitId outputUnit)
+{
+    GAXUnitEdit::Initialise(value, outputUnit);
+    m_slider.GAXUnitCtrl::Copy(this);
+    m_spinner.GAXUnitCtrl::Copy(this);
+}
+
+void GAXUnitSlidingSpinningEdit::Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit)
+{
+    GAXUnitEdit::Initialise(minimum, maximum, value, outputUnit);
+    m_slider.GAXUnitCtrl::Copy(this);
+    m_spinner.GAXUnitCtrl::Copy(this);
 }
 
 void GAXUnitSlidingSpinningEdit::SetRange(const KTUnit& minimum, const KTUnit& maximum)

@@ -165,6 +165,15 @@ TEST_F(FlyingSlider, ALongSliderReadsPositionsPastSixteenBitsFromTheSlider)
     user.Key(VK_ESCAPE);
 }
 
+TEST_F(FlyingSlider, TakesTheRangeThatTheEditIsInitialisedWith)
+{
+    edit.Initialise(1.0, Plain(0), Plain(50), Plain(10), KTUnit::Internal);
+    user.Click(Arrow());
+    EXPECT_EQ(Slider().GetRangeMax(), 50);
+    EXPECT_EQ(Slider().GetPos(), 10);
+    user.Key(VK_ESCAPE);
+}
+
 TEST_F(FlyingSlider, AnEmptyRangeOpensAtTheArrowWithoutDividingByIt)
 {
     SetUp(5, 5, 5);

@@ -228,11 +228,12 @@ TEST_F(UnitEdit, ASpinningEditLaysItsSpinOverItsRightEnd)
     GAXUnitSpinningEdit spinning;
     const CRect rc(10, 90, 110, 112);
     ASSERT_TRUE(spinning.CreateEx(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE, rc, &form, kControlID + 3));
-    spinning.SetRange(Plain(0), Plain(5));
-    spinning.Initialise(1.0, Plain(0), Plain(5), Plain(4), KTUnit::Internal);
+    spinning.Initialise(0.5, Plain(0), Plain(5), Plain(4), KTUnit::Internal);
     const CRect spinRect = WindowRectIn(spinning.GetSpinner().m_hWnd, form.m_hWnd);
     EXPECT_EQ(spinRect, CRect(rc.right - GAXUnitSpinningEdit::k_defaultSpinnerWidth, rc.top, rc.right, rc.bottom));
 
+    user.Click(At(spinning.GetSpinner(), 8, 4));
+    EXPECT_EQ(TextOf(spinning), L"4.5") << "by the edit's own step";
     user.Click(At(spinning.GetSpinner(), 8, 4)).Click(At(spinning.GetSpinner(), 8, 4));
     EXPECT_EQ(TextOf(spinning), L"5");
     spinning.ShowWindow(SW_HIDE);

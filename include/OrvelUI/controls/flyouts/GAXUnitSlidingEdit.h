@@ -17,6 +17,11 @@ public:
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID pParam = nullptr) override;
 
+    using GAXUnitEdit::Initialise;
+    /// The windows over the ends take the settings too.
+    void Initialise(KTUnit::UnitId outputUnit) override;
+    void Initialise(KTUnit value, KTUnit::UnitId outputUnit) override;
+    void Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit) override;
     void AddRange(double dStart, double dStep, int nSteps) { m_slider.AddRange(dStart, dStep, nSteps); }
     void SetRange(const KTUnit& minimum, const KTUnit& maximum) override;
     void SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh) override;
@@ -58,6 +63,11 @@ public:
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID pParam = nullptr) override;
 
+    using GAXUnitEdit::Initialise;
+    /// The windows over the ends take the settings too.
+    void Initialise(KTUnit::UnitId outputUnit) override;
+    void Initialise(KTUnit value, KTUnit::UnitId outputUnit) override;
+    void Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit) override;
     void AddRange(double dStart, double dStep, int nSteps) { m_slider.AddRange(dStart, dStep, nSteps); }
     void ClearRanges() { m_slider.ClearRanges(); }
     void SetRange(const KTUnit& minimum, const KTUnit& maximum) override;

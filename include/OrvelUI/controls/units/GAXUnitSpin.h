@@ -134,6 +134,11 @@ public:
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID pParam = nullptr) override;
 
+    using GAXUnitEdit::Initialise;
+    /// The spin takes the settings too.
+    void Initialise(KTUnit::UnitId outputUnit) override;
+    void Initialise(KTUnit value, KTUnit::UnitId outputUnit) override;
+    void Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit) override;
     void SetRange(const KTUnit& minimum, const KTUnit& maximum) override;
     void SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh) override;
 
