@@ -107,6 +107,23 @@ TEST_F(FlyingSlider, OpensWithItsThumbUnderTheArrowAndSlidesTheValueUntilTheRele
     EXPECT_FALSE(edit.GetSlider().IsSliding());
 }
 
+TEST_F(FlyingSlider, TheArrowStaysInSightWhenTheEditRedrawsItsFrame)
+{
+    for (const bool bThemed : {true, false})
+    {
+        UseVisualStyles(bThemed);
+        edit.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        user.Settle();
+        const CRect arrow = ScreenRectOf(Arrow());
+        const Picture printed = Picture::Drawn(arrow.Width(), arrow.Height(), [&](HDC hDC) {
+            Arrow().SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDC), PRF_CLIENT);
+        });
+        // The arrow leaves its outer pixels to the edit's frame.
+        const CRect inner(2, 2, arrow.Width() - 2, arrow.Height() - 2);
+        EXPECT_EQ(CaptureScreen().Cropped(arrow).Cropped(inner), printed.Cropped(inner)) << bThemed;
+    }
+}
+
 TEST_F(FlyingSlider, AReleaseOnTheArrowLeavesItOpenAndAnotherPressClosesIt)
 {
     SetUp(0, 100, 40);

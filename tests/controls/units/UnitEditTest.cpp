@@ -209,6 +209,7 @@ TEST_F(UnitEdit, TheSpinOffersItsRangeToAGroupOnlyWhileItIsInForce)
     EXPECT_FALSE(spin.GetMaxValue(most));
 
     spin.SetRange(Plain(0), Plain(0)); // the bounds it holds already, not yet in force
+    EXPECT_TRUE(spin.GetMinValue(least));
     spin.SetRange(Millimetres(-20), Millimetres(20));
     ASSERT_TRUE(spin.GetMinValue(least) && spin.GetMaxValue(most));
     EXPECT_DOUBLE_EQ(least.GetNumber(), -20 * kPerMillimetre);
