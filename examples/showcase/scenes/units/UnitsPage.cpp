@@ -1,5 +1,6 @@
 #include "../controls/buttons/ButtonsPanelIds.h"
 #include "UnitsIds.h"
+#include "UnitsPanel.h"
 
 #include <app/Scene.h>
 
@@ -14,6 +15,11 @@
 
 namespace Showcase
 {
+void UnitsPanel::Announce(const CString& text) const
+{
+    GetParent()->SetDlgItemText(IDC_UNITS_NEWS, text);
+}
+
 namespace
 {
 constexpr int kAlignments = 3;
@@ -44,10 +50,27 @@ protected:
         CDialog::OnInitDialog();
         SetUpSliders();
         SetUpFlyouts();
+        AddPanels();
         return TRUE;
     }
 
 private:
+    /// Side by side, to the right of the page's own controls.
+    void AddPanels()
+    {
+        CSize page = GetWindowRect().Size();
+        UnitsPanels::MakeAll(m_panels);
+        for (const auto& pPanel : m_panels)
+        {
+            if (!pPanel->CreateIn(*this))
+                continue;
+            pPanel->SetWindowPos(nullptr, page.cx, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+            const CSize panel = pPanel->GetWindowRect().Size();
+            page = CSize(page.cx + panel.cx, std::max(page.cy, panel.cy));
+        }
+        MoveWindow(0, 0, page.cx, page.cy);
+    }
+
     void SetUpSliders()
     {
         // Half points up to 10, and then steps of 5 up to 100.
@@ -149,6 +172,7 @@ private:
     GAXSliderCtrlFlyout m_zoom{TRUE, kSliderLength, IDC_ZOOM_SLIDER, GAXSliderCtrl::StyleImageThumb};
     GAXSliderFlyout m_feather{TRUE, TRUE};
     int m_nZoom = kFullZoom;
+    std::vector<std::unique_ptr<UnitsPanel>> m_panels;
 
     DECLARE_MESSAGE_MAP()
 };

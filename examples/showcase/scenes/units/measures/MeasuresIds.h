@@ -1,0 +1,19 @@
+#pragma once
+
+#define IDD_MEASURES 5100
+#define IDC_OPEN_PAGE_SIZE 5101
+#define IDC_PAGE_SIZE_TEXT 5102
+/// Frames that the sliding edits take the place of.
+#define IDC_OPACITY_EDIT 5103
+#define IDC_INDENT_EDIT 5104
+#define IDC_GAP_EDIT 5105
+#define IDC_GAP_SPIN 5106
+#define IDC_ANGLE_SLIDER 5107
+#define IDC_ANGLE_EDIT 5108
+#define IDC_ANGLE_SPIN 5109
+
+#define IDD_PAGE_SIZE 5120
+#define IDC_PAGE_WIDTH 5121
+#define IDC_PAGE_WIDTH_SPIN 5122
+#define IDC_PAGE_HEIGHT 5123
+#define IDC_PAGE_HEIGHT_SPIN 5124
