@@ -113,7 +113,8 @@ CString GAXMenuRenderer::TextWithShortcut(const MenuItemInfo& record)
 {
     CString strText = record.m_strText;
     CString strShortcut;
-    if (OrvelACC::DescribeShortcut(CString(), strShortcut, record.m_nCommandID))
+    // A text that names its shortcut itself after a tab keeps that one, or the column would show two.
+    if (strText.Find(L'\t') < 0 && OrvelACC::DescribeShortcut(CString(), strShortcut, record.m_nCommandID))
         strText += L"\t" + strShortcut;
     return strText;
 }
