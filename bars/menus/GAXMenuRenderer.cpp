@@ -88,6 +88,9 @@ WCHAR GAXMenuRenderer::MnemonicOf(const CString& strText)
 
 GAXMenuRenderer::GAXMenuRenderer()
 {
+    // The set of records is made first, so that it outlives an owner of records that is itself a static object, such
+    // as the menu manager.
+    LiveRecords();
     LoadCheckBitmaps();
 }
 
