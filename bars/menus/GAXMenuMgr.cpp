@@ -1,5 +1,6 @@
 #include <OrvelUI/bars/menus/GAXMenuMgr.h>
 
+#include <OrvelUI/bars/menus/GAXPopupMenu.h>
 #include <OrvelUI/bars/menus/GAXSubclassedMenu.h>
 #include <OrvelUI/foundation/GAXWindowsVersion.h>
 
@@ -257,12 +258,18 @@ LRESULT GAXMenuMgr::MenuChar(WPARAM wParam, LPARAM lParam)
 
 int GAXMenuMgr::OnDrawItem(int /*nIDCtl*/, DRAWITEMSTRUCT* pItem)
 {
-    return m_renderer.OnDrawItem(pItem);
+    return IsItemOfPopupMenu(pItem ? pItem->itemData : 0) ? 0 : m_renderer.OnDrawItem(pItem);
 }
 
 int GAXMenuMgr::OnMeasureItem(int /*nIDCtl*/, MEASUREITEMSTRUCT* pItem)
 {
-    return m_renderer.OnMeasureItem(pItem);
+    return IsItemOfPopupMenu(pItem ? pItem->itemData : 0) ? 0 : m_renderer.OnMeasureItem(pItem);
+}
+
+bool GAXMenuMgr::IsItemOfPopupMenu(ULONG_PTR nItemData)
+{
+    // Such a menu draws its items with its own renderer and images, which the frame's default handling reaches.
+    return GAXPopupMenu::OwnsRecord(GAXMenuRenderer::RecordOf(nItemData));
 }
 
 // ---- The hook

@@ -5,13 +5,27 @@
 #include <OrvelCommon/KTText.h>
 #include <OrvelFramework/Module.h>
 
+#include <unordered_set>
+
 namespace
 {
 constexpr int kItemTextCapacity = 255;
+
+std::unordered_set<const GAXMenuRenderer::MenuItemInfo*>& RecordsOfPopupMenus()
+{
+    static std::unordered_set<const GAXMenuRenderer::MenuItemInfo*> records;
+    return records;
+}
 } // namespace
+
+bool GAXPopupMenu::OwnsRecord(const MenuItemInfo* pRecord)
+{
+    return RecordsOfPopupMenus().contains(pRecord);
+}
 
 GAXPopupMenu::GAXPopupMenu(GAXBitmapManager* pBitmapManager, CMenu* pCopyFrom)
 {
+    RecordsOfPopupMenus();
     CreatePopupMenu();
     m_renderer.SetBitmapManager(pBitmapManager);
     if (pCopyFrom)
@@ -22,7 +36,10 @@ GAXPopupMenu::~GAXPopupMenu()
 {
     DestroyMenu();
     for (MenuItemInfo* pRecord : m_records)
+    {
+        RecordsOfPopupMenus().erase(pRecord);
         delete pRecord;
+    }
     for (GAXPopupMenu* pChild : m_childMenus)
         delete pChild;
 }
@@ -32,6 +49,7 @@ int GAXPopupMenu::Append(UINT nFlags, UINT_PTR nIDOrMenu, UINT nCommandID, const
 {
     auto* pRecord = new MenuItemInfo;
     m_records.push_back(pRecord);
+    RecordsOfPopupMenus().insert(pRecord);
     pRecord->m_nCommandID = nCommandID;
     if (!(nFlags & MF_SEPARATOR))
     {

@@ -9,6 +9,8 @@
 #include <OrvelUI/bars/core/GAXMiniDockFrameWnd.h>
 #include <OrvelUI/bars/frames/GAXFrameWnd.h>
 #include <OrvelUI/bars/menus/GAXMenuRenderer.h>
+#include <OrvelUI/bars/menus/GAXPopupMenu.h>
+#include <OrvelUI/foundation/GAXBitmapManager.h>
 #include <OrvelUI/foundation/GAXThemeManager.h>
 
 namespace
@@ -113,5 +115,26 @@ TEST_F(FrameWindow, TitleAndStatusTextsPassThroughTheTextFilter)
     CString strMessage;
     pFrame->GetMessageString(IDR_TEST_FRAME, strMessage);
     EXPECT_EQ(strMessage, L"Frame");
+}
+} // namespace
+
+namespace
+{
+TEST_F(FrameWindow, APopupMenuOfTheLibraryDrawsItsItemsWithItsOwnImages)
+{
+    GAXBitmapManager images(16, 15);
+    images.AddBitmap(ID_TEST_RUN, IDR_TEST_FRAME_IMAGE, ::GetModuleHandle(nullptr));
+    GAXPopupMenu menu(&images);
+    menu.AddMenuItem(MF_STRING, ID_TEST_RUN, L"&Run");
+    MENUITEMINFO info{sizeof(info), MIIM_DATA};
+    menu.GetMenuItemInfo(0, &info, TRUE);
+
+    const Picture item = Picture::Drawn(120, 22, [&](HDC hDC) {
+        DRAWITEMSTRUCT draw{ODT_MENU, 0, ID_TEST_RUN, ODA_DRAWENTIRE, 0, reinterpret_cast<HWND>(menu.m_hMenu), hDC};
+        draw.rcItem = CRect(0, 0, 120, 22);
+        draw.itemData = info.dwItemData;
+        pFrame->SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+    });
+    EXPECT_EQ(item.Count(RGB(255, 0, 0)), 16 * 15);
 }
 } // namespace

@@ -46,7 +46,7 @@ public:
     LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     LRESULT MenuChar(WPARAM wParam, LPARAM lParam);
 
-    /// Non-zero when the item was the renderer's.
+    /// Non-zero when the item was the renderer's. Items of a GAXPopupMenu are left to that menu.
     int OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* pItem);
     int OnMeasureItem(int nIDCtl, MEASUREITEMSTRUCT* pItem);
 
@@ -119,6 +119,7 @@ private:
     /// Destroys an allocated menu, and the records made for its items.
     void DestroyAllocatedMenu(CMenu* pMenu);
     void FreeRecordsOf(HMENU hMenu);
+    static bool IsItemOfPopupMenu(ULONG_PTR nItemData);
     void GarbageCollect();
     void DestroyMenuInfo();
     void DestroyDefaultMenuInfo();

@@ -40,6 +40,9 @@ public:
     /// The text of the first item of a command; false when there is none.
     bool GetItemText(UINT nCommandID, CString& strText) const;
 
+    /// Whether a record belongs to a pop-up menu, which then draws the item itself.
+    static bool OwnsRecord(const GAXMenuRenderer::MenuItemInfo* pRecord);
+
 protected:
     void CopyMenu(CMenu& source);
     void DrawItem(LPDRAWITEMSTRUCT pItem) override;
