@@ -6,7 +6,28 @@
 
 namespace
 {
-TEST(Shortcuts, KeysAreNamedWithTheirModifiersInOrder)
+/// A main frame with a table of accelerators, each for the command of its index.
+class MainFrameShortcuts : public UiTest
+{
+protected:
+    void SetAccelerators(std::vector<ACCEL> entries)
+    {
+        frame.m_hAccelTable = ::CreateAcceleratorTable(entries.data(), static_cast<int>(entries.size()));
+        AfxGetApp()->m_pMainWnd = &frame;
+    }
+    ~MainFrameShortcuts() override
+    {
+        AfxGetApp()->m_pMainWnd = nullptr;
+        ::DestroyAcceleratorTable(std::exchange(frame.m_hAccelTable, nullptr));
+    }
+
+    struct Frame : CFrameWnd
+    {
+        void PostNcDestroy() override {}
+    } frame;
+};
+
+TEST_F(MainFrameShortcuts, KeysAreNamedWithTheirModifiersInOrder)
 {
     struct Case
     {
@@ -23,39 +44,25 @@ TEST(Shortcuts, KeysAreNamedWithTheirModifiersInOrder)
         {FVIRTKEY, VK_NUMPAD7, L"Num 7"},
         {FCONTROL, L'q', L"Ctrl+q"},
     };
+    std::vector<ACCEL> entries;
     for (const Case& c : cases)
-        EXPECT_EQ(OrvelACC::DescribeKey(c.fVirt, c.nKey), c.pszText);
+        entries.push_back({c.fVirt, c.nKey, static_cast<WORD>(100 + entries.size())});
+    SetAccelerators(entries);
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        CString strText;
+        EXPECT_TRUE(OrvelACC::DescribeShortcut(L"", strText, static_cast<UINT>(100 + i)));
+        EXPECT_EQ(strText, cases[i].pszText);
+    }
 }
 
-class MainFrameShortcuts : public UiTest
+TEST_F(MainFrameShortcuts, ACommandIsDescribedByItsFirstKeyInTheMainFrameOnly)
 {
-protected:
-    MainFrameShortcuts()
-    {
-        ACCEL entries[] = {
-            {FVIRTKEY | FCONTROL, 'N', 100}, {FVIRTKEY | FCONTROL | FSHIFT, 'S', 101}, {FVIRTKEY, VK_F2, 101}};
-        frame.m_hAccelTable = ::CreateAcceleratorTable(entries, static_cast<int>(std::size(entries)));
-        AfxGetApp()->m_pMainWnd = &frame;
-    }
-    ~MainFrameShortcuts() override
-    {
-        AfxGetApp()->m_pMainWnd = nullptr;
-        ::DestroyAcceleratorTable(frame.m_hAccelTable);
-    }
-
-    struct Frame : CFrameWnd
-    {
-        void PostNcDestroy() override {}
-    } frame;
-};
-
-TEST_F(MainFrameShortcuts, ACommandIsDescribedByItsFirstKeyInTheMainFrame)
-{
+    SetAccelerators(
+        {{FVIRTKEY | FCONTROL, 'N', 100}, {FVIRTKEY | FCONTROL | FSHIFT, 'S', 101}, {FVIRTKEY, VK_F2, 101}});
     CString strText = L"untouched";
     EXPECT_TRUE(OrvelACC::DescribeShortcut(L"", strText, 101));
     EXPECT_EQ(strText, L"Ctrl+Shift+S");
-    EXPECT_TRUE(OrvelACC::DescribeShortcut(L"", strText, 100));
-    EXPECT_EQ(strText, L"Ctrl+N");
 
     strText = L"untouched";
     EXPECT_FALSE(OrvelACC::DescribeShortcut(L"", strText, 102));

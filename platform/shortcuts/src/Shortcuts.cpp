@@ -61,8 +61,9 @@ HACCEL MainFrameAccelerators()
     const auto* pFrame = pApp ? dynamic_cast<const CFrameWnd*>(pApp->m_pMainWnd) : nullptr;
     return pFrame ? pFrame->m_hAccelTable : nullptr;
 }
-} // namespace
 
+/// `fVirt` holds the FVIRTKEY, FCONTROL, FSHIFT and FALT bits of an accelerator; without FVIRTKEY the key is a
+/// character.
 CString DescribeKey(BYTE fVirt, WORD nKey)
 {
     CString strText;
@@ -78,6 +79,7 @@ CString DescribeKey(BYTE fVirt, WORD nKey)
         strText += CString(static_cast<wchar_t>(nKey));
     return strText;
 }
+} // namespace
 
 bool DescribeShortcut(const CString& strContext, CString& strText, UINT nCommandID)
 {
