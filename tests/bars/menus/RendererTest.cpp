@@ -169,6 +169,28 @@ TEST_F(MenuRenderer, MenuBarItemsUseTheStylesOnlyWhileSkinned)
     EXPECT_EQ(open.At(2, kItem.cy - 1), kBar) << "the box is open at the bottom";
 }
 
+TEST_F(MenuRenderer, PopupItemsTakeTheStylesBackgroundsWhereTheyHaveThem)
+{
+    constexpr COLORREF kSelected = RGB(1, 2, 250);
+    constexpr COLORREF kIcon = RGB(3, 250, 4);
+    constexpr COLORREF kText = RGB(250, 5, 6);
+    constexpr COLORREF kSeparator = RGB(7, 8, 9);
+    KTStyleClass& menuStyle = KTStyleClass::GetInstance()["menu"];
+    menuStyle["selected"].SetBackgroundColour(kSelected);
+    menuStyle["icon"].SetBackgroundColour(kIcon);
+    EXPECT_EQ(Draw(DataOf(0), ID_TEST_CUT, 0).At(0, 12), Sys(COLOR_BTNHIGHLIGHT)) << "the icon alone is not used";
+
+    menuStyle["text"].SetBackgroundColour(kText);
+    menuStyle["separator"].SetBackgroundColour(kSeparator);
+    const Picture plain = Draw(DataOf(0), ID_TEST_CUT, 0);
+    EXPECT_EQ(plain.At(1, 12), kIcon);
+    EXPECT_EQ(plain.At(kItem.cx - 2, 2), kText);
+    EXPECT_EQ(Draw(DataOf(0), ID_TEST_CUT, ODS_SELECTED).At(0, 0), kSelected);
+    const Picture separator = Draw(DataOf(1), 0, 0);
+    EXPECT_EQ(separator.At(kTextLeft + 1, 1), kSeparator);
+    EXPECT_EQ(separator.At(1, 1), kIcon);
+}
+
 TEST_F(MenuRenderer, ColoursConvertToHueLightnessAndSaturationBytes)
 {
     struct Case
