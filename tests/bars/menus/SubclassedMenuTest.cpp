@@ -64,6 +64,30 @@ TEST_F(SubclassedMenu, APopupIsFlatBorderedAndAPixelHigher)
     EXPECT_EQ(ObjectOf(hWnd), nullptr) << "the object goes when the pop-up is hidden";
 }
 
+TEST_F(SubclassedMenu, ASubMenuGetsABorderOfItsOwn)
+{
+    CMenu sub;
+    sub.CreatePopupMenu();
+    sub.AppendMenu(MF_STRING, 3, L"&Inner");
+    popup.InsertMenu(0, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Detach()), L"&More");
+    const HWND hOuter = Open({300, 300});
+    user.Key(VK_DOWN).Key(VK_RIGHT);
+    const auto popups = [] {
+        std::vector<HWND> windows;
+        for (const HWND hWnd : TopLevelWindows())
+        {
+            if (ClassOf(hWnd) == L"#32768" && ::IsWindowVisible(hWnd))
+                windows.push_back(hWnd);
+        }
+        return windows;
+    };
+    user.WaitUntil([&] { return popups().size() == 2; });
+    for (const HWND hWnd : popups())
+        EXPECT_NE(ObjectOf(hWnd), nullptr);
+    EXPECT_NE(ObjectOf(hOuter), nullptr);
+    user.Key(VK_ESCAPE).Key(VK_ESCAPE);
+}
+
 TEST_F(SubclassedMenu, APopupUnderTheOpenMenuBarItemJoinsIt)
 {
     const HWND hWnd = Open({300, 300});
