@@ -6,6 +6,7 @@
 #include <OrvelFramework/Menu.h>
 #include <OrvelKernel/SystemParameters.h>
 #include <OrvelUI/bars/frames/GAXTopLevelFrame.h>
+#include <OrvelUI/bars/menus/GAXMenuRenderer.h>
 
 namespace
 {
@@ -131,6 +132,21 @@ TEST_F(TopLevelFrame, TheWindowMenuListsTheVisibleFramesAndChecksItsOwn)
     // The entry of the frame itself does nothing.
     desks[2]->SendMessage(WM_COMMAND, kFirstEntry + 2);
     EXPECT_EQ(::GetActiveWindow(), desks[2]->m_hWnd);
+}
+
+TEST_F(TopLevelFrame, ReopeningTheWindowMenuMakesNoNewRecords)
+{
+    const auto entryData = [&] {
+        MENUITEMINFO info{sizeof(info), MIIM_DATA};
+        desks[2]->GetWindowMenu()->GetMenuItemInfo(kFirstEntry, &info);
+        return info.dwItemData;
+    };
+    user.Keys({VK_MENU, 'W'});
+    const ULONG_PTR nFirst = entryData();
+    EXPECT_NE(GAXMenuRenderer::RecordOf(nFirst), nullptr);
+    user.Key(VK_ESCAPE).Key(VK_ESCAPE).Keys({VK_MENU, 'W'});
+    EXPECT_EQ(entryData(), nFirst);
+    user.Key(VK_ESCAPE).Key(VK_ESCAPE);
 }
 
 TEST_F(TopLevelFrame, ArrangeMakesColumnsOverTheWorkArea)
