@@ -2,6 +2,8 @@
 
 #include <scenes/bars/BarsIds.h>
 
+#include <OrvelKernel/SystemParameters.h>
+
 namespace
 {
 using BarsScene = ShowcaseTest;
@@ -19,5 +21,40 @@ TEST_F(BarsScene, TheArrangementLastsUntilTheNextStart)
     EXPECT_EQ(bar(ID_BAR_NOTES).GetWindowRect(), rcNotes);
     EXPECT_EQ(bar(ID_BAR_CHARACTERS).GetWindowRect(), rcCharacters);
     EXPECT_FALSE(bar(ID_BAR_CHAPTERS).IsWindowVisible());
+}
+} // namespace
+
+namespace
+{
+using Desks = ShowcaseTest;
+
+std::vector<HWND> DeskWindows()
+{
+    std::vector<HWND> desks;
+    for (const HWND hWnd : TopLevelWindows())
+    {
+        if (::IsWindowVisible(hWnd) && TextOf(hWnd).starts_with(L"The Tide Table"))
+            desks.push_back(hWnd);
+    }
+    return desks;
+}
+
+TEST_F(Desks, ThreeDesksAreArrangedInColumnsAndCloseTogether)
+{
+    Open(L"bars");
+    user.Keys({VK_CONTROL, 'N'}).Keys({VK_CONTROL, 'N'});
+    ASSERT_EQ(DeskWindows().size(), 3u);
+
+    user.Choose({L"Window", L"Arrange"});
+    std::vector<int> lefts;
+    for (const HWND hDesk : DeskWindows())
+        lefts.push_back(ScreenRectOf(hDesk).left);
+    std::ranges::sort(lefts);
+    const CRect rcWork = Kernel::SPIGetWorkArea();
+    EXPECT_THAT(lefts, testing::ElementsAre(rcWork.left, rcWork.left + rcWork.Width() / 3,
+                                            rcWork.left + rcWork.Width() / 3 * 2));
+
+    user.Choose({L"File", L"Close All Desks"});
+    EXPECT_TRUE(DeskWindows().empty());
 }
 } // namespace

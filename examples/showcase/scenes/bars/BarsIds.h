@@ -11,3 +11,15 @@
 #define ID_BAR_RESEARCH 7014
 
 #define ID_BARS_LOCK 7020
+
+// The desks are top-level frames of their own, listed in each one's Window menu.
+#define ID_BARS_NEW_DESK 7030
+#define ID_BARS_CLOSE_DESK 7031
+#define ID_BARS_CLOSE_ALL_DESKS 7032
+
+// Images of commands in the menus.
+#define IDR_BARS_ICON_NEW_DESK 7040
+#define IDR_BARS_ICON_CLOSE_DESK 7041
+#define IDR_BARS_ICON_NOTE 7042
+#define IDR_BARS_ICON_LOCK 7043
+#define IDR_BARS_ICON_ARRANGE 7044

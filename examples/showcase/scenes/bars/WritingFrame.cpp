@@ -10,7 +10,9 @@
 #include <OrvelFramework/Controls.h>
 #include <OrvelUI/bars/core/GAXControlBar.h>
 #include <OrvelUI/bars/core/GAXControlBarMgr.h>
-#include <OrvelUI/bars/core/GAXMiniDockFrameWnd.h>
+#include <OrvelUI/bars/frames/GAXTopLevelFrame.h>
+#include <OrvelUI/bars/menus/GAXMenuMgr.h>
+#include <OrvelUI/foundation/GAXBitmapManager.h>
 
 namespace Showcase
 {
@@ -112,7 +114,28 @@ BEGIN_MESSAGE_MAP(TextBar, GAXControlBar)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-class WritingFrame : public CFrameWnd
+/// The images of the desk's commands in its menus.
+GAXBitmapManager& CommandImages()
+{
+    static GAXBitmapManager images(16, 16);
+    [[maybe_unused]] static const bool bAdded = [] {
+        const HINSTANCE hModule = AfxGetInstanceHandle();
+        images.AddBitmap(ID_BARS_NEW_DESK, IDR_BARS_ICON_NEW_DESK, hModule);
+        images.AddBitmap(ID_BARS_CLOSE_DESK, IDR_BARS_ICON_CLOSE_DESK, hModule);
+        images.AddBitmap(ID_BARS_CLOSE_ALL_DESKS, IDR_BARS_ICON_CLOSE_DESK, hModule);
+        images.AddBitmap(ID_BAR_NOTES, IDR_BARS_ICON_NOTE, hModule);
+        images.AddBitmap(ID_BAR_SYNOPSIS, IDR_BARS_ICON_NOTE, hModule);
+        images.AddBitmap(ID_BARS_LOCK, IDR_BARS_ICON_LOCK, hModule);
+        images.AddBitmap(ID_WINDOW_ARRANGE, IDR_BARS_ICON_ARRANGE, hModule);
+        return true;
+    }();
+    return images;
+}
+
+CFrameWnd* CreateDesk();
+
+/// One of the writer's desks. Each is a top-level frame of its own, and the Window menu lists them all.
+class WritingFrame : public GAXTopLevelFrame
 {
 public:
     /// The frame has its size by now, which the rows need.
@@ -135,11 +158,9 @@ public:
     }
 
 private:
-    CDockBar* NewDockBar() const override { return new GAXDockBar; }
-
     BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override
     {
-        m_pFloatingFrameClass = RUNTIME_CLASS(GAXMiniDockFrameWnd);
+        GAXMenuMgr::Instance()->SetBitmapManager(&CommandImages());
         if (!m_status.Create(STATUSCLASSNAMEW, L"", WS_VISIBLE, CRect(), this, AFX_IDW_STATUS_BAR) || !CreatePage())
             return FALSE;
         EnableDocking(CBRS_ALIGN_ANY);
@@ -162,7 +183,7 @@ private:
     BOOL DestroyWindow() override
     {
         GAXControlBarMgr::SaveState(kLayoutGroup, kLayoutName, this, nullptr, kLayoutVersion, true);
-        return CFrameWnd::DestroyWindow();
+        return GAXTopLevelFrame::DestroyWindow();
     }
 
     TextBar& BarOf(UINT nID) { return m_bars[nID - ID_BAR_SYNOPSIS]; }
@@ -172,6 +193,19 @@ private:
     void OnShowBar(UINT nID) { BarOf(nID).ShowControlBar(!BarOf(nID).IsVisible(), FALSE); }
     void OnUpdateShowBar(CCmdUI* pCmdUI) { pCmdUI->SetCheck(BarOf(pCmdUI->m_nID).IsVisible()); }
     void OnUpdateLock(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsLocked()); }
+
+    void OnNewDesk()
+    {
+        if (CFrameWnd* pDesk = CreateDesk())
+        {
+            const CRect rc = GetWindowRect() + CPoint(Scaled(32), Scaled(32));
+            pDesk->SetWindowPos(nullptr, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            pDesk->ActivateFrame();
+        }
+    }
+
+    void OnCloseDesk() { PostMessage(WM_CLOSE); }
+    void OnCloseAllDesks() { CloseAll(); }
 
     void OnLock()
     {
@@ -188,19 +222,25 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(WritingFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(WritingFrame, GAXTopLevelFrame)
     ON_WM_SETFOCUS()
     ON_COMMAND_RANGE(ID_BAR_SYNOPSIS, ID_BAR_RESEARCH, &WritingFrame::OnShowBar)
     ON_UPDATE_COMMAND_UI_RANGE(ID_BAR_SYNOPSIS, ID_BAR_RESEARCH, &WritingFrame::OnUpdateShowBar)
     ON_COMMAND(ID_BARS_LOCK, &WritingFrame::OnLock)
     ON_UPDATE_COMMAND_UI(ID_BARS_LOCK, &WritingFrame::OnUpdateLock)
+    ON_COMMAND(ID_BARS_NEW_DESK, &WritingFrame::OnNewDesk)
+    ON_COMMAND(ID_BARS_CLOSE_DESK, &WritingFrame::OnCloseDesk)
+    ON_COMMAND(ID_BARS_CLOSE_ALL_DESKS, &WritingFrame::OnCloseAllDesks)
 END_MESSAGE_MAP()
 
-const Scene scene(L"bars", L"Control &Bars", [] {
+CFrameWnd* CreateDesk()
+{
     CFrameWnd* pFrame = CreateSceneFrame<WritingFrame>(IDR_BARS, CSize(900, 640));
     if (pFrame)
         static_cast<WritingFrame*>(pFrame)->ArrangeBars();
     return pFrame;
-});
+}
+
+const Scene scene(L"bars", L"Control &Bars", &CreateDesk);
 } // namespace
 } // namespace Showcase

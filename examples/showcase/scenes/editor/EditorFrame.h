@@ -7,6 +7,7 @@
 
 #include <OrvelFramework/CmdUI.h>
 #include <OrvelFramework/Menu.h>
+#include <OrvelUI/bars/frames/GAXFrameWnd.h>
 
 namespace Showcase
 {
@@ -57,10 +58,10 @@ protected:
 using EditorFeatures = Registry<EditorFeature, EditorFrame&>;
 
 /// The frame of a small graphics editor. It has a document and a view; all else is done by its features.
-class EditorFrame : public CFrameWnd
+class EditorFrame : public GAXFrameWnd
 {
 public:
-    using Base = CFrameWnd;
+    using Base = GAXFrameWnd;
 
     ~EditorFrame() override;
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#define IDR_TEST_CONTEXT_MENUS 9100
+#define ID_TEST_CUT 9110
+#define ID_TEST_COPY 9111
+#define ID_TEST_PASTE 9112
+#define ID_TEST_LOOSE 9113
+#define ID_TEST_OPEN 9114
+#define ID_TEST_SAVE 9115
+#define IDS_TEST_OPEN 9120
+#define IDR_TEST_IMAGE 9130
