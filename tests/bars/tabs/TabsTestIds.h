@@ -1,0 +1,6 @@
+#pragma once
+
+// The tests of tabs take the identifiers from 28000 to 28099.
+
+#define IDB_LEAF_8 28000
+#define IDB_LEAF_24 28001
