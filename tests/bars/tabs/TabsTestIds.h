@@ -4,3 +4,5 @@
 
 #define IDB_LEAF_8 28000
 #define IDB_LEAF_24 28001
+
+#define IDS_FOLDER_TABS 28010
