@@ -29,7 +29,8 @@ constexpr int kSmallFontHeight = 10;
 constexpr int kLargestCoordinate = 16000;
 /// The fixed slant of a trapezoid tab.
 constexpr int kSlant = 6;
-constexpr UINT kTabTextFormat = DT_RIGHT | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX;
+/// The alignment, 0 left, 1 centred or 2 right, goes with these.
+constexpr UINT kTabTextFormat = DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX;
 constexpr int kTipLength = 80;
 /// The raster operation that XORs the destination with the inverted pattern.
 constexpr DWORD kPatternNotXor = 0xA50065;
@@ -518,7 +519,8 @@ void GAXTabScrollBar::DrawTab(CDC* pDC, int nIndex)
         rcText.left += m_szFontOffset.cx;
     else if (m_nAlignment == 2)
         rcText.right -= m_szFontOffset.cx;
-    pDC->DrawText(m_names[nIndex], rcText, kTabTextFormat);
+    const UINT nAlign = m_nAlignment == 2 ? DT_RIGHT : m_nAlignment == 0 ? DT_LEFT : DT_CENTER;
+    pDC->DrawText(m_names[nIndex], rcText, kTabTextFormat | nAlign);
     pDC->SetBkColor(crOld);
 }
 

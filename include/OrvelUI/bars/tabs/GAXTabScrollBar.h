@@ -108,7 +108,7 @@ protected:
     void SetRoundedCorners(bool bRounded) { m_bRoundedCorners = bRounded; }
     CSize GetFontOffset() const { return m_szFontOffset; }
     void SetFontOffset(CSize offset) { m_szFontOffset = offset; }
-    /// 0: the text starts after the font offset; 2: it ends before it.
+    /// 0: the text is on the left, after the font offset; 2: on the right, before it; 1: centred.
     int GetAlignment() const { return m_nAlignment; }
     void SetAlignment(int nAlignment) { m_nAlignment = nAlignment; }
     int GetPadding() const { return m_nPadding; }
