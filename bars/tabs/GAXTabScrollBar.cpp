@@ -16,14 +16,6 @@ IMPLEMENT_DYNCREATE(GAXTabScrollBar, CWnd)
 
 namespace
 {
-// The system's arrow bitmaps, which <windows.h> names only under OEMRESOURCE.
-constexpr UINT kArrowLeft = 32750;
-constexpr UINT kArrowRight = 32751;
-constexpr UINT kArrowLeftPushed = 32743;
-constexpr UINT kArrowRightPushed = 32744;
-constexpr UINT kArrowLeftDisabled = 32734;
-constexpr UINT kArrowRightDisabled = 32733;
-
 constexpr int kSmallFontHeight = 10;
 /// Pattern blits beyond this reach fail on some systems, so such a rectangle is cut to the clip box first.
 constexpr int kLargestCoordinate = 16000;
@@ -528,9 +520,9 @@ void GAXTabScrollBar::DrawScrollBut(CDC& dc, int nPart)
 {
     const bool bLeft = nPart == PartLeftButton;
     const UINT nState = GetScrollButState(nPart);
-    const UINT nBitmap = nState & kStateDisabled ? (bLeft ? kArrowLeftDisabled : kArrowRightDisabled)
-                         : nState & kStatePushed ? (bLeft ? kArrowLeftPushed : kArrowRightPushed)
-                                                 : (bLeft ? kArrowLeft : kArrowRight);
+    const UINT nBitmap = nState & kStateDisabled ? (bLeft ? OBM_LFARROWI : OBM_RGARROWI)
+                         : nState & kStatePushed ? (bLeft ? OBM_LFARROWD : OBM_RGARROWD)
+                                                 : (bLeft ? OBM_LFARROW : OBM_RGARROW);
     CRect rect = GetScrollButRect(nPart);
     CBitmap arrow;
     if (arrow.Attach(::LoadBitmap(nullptr, MAKEINTRESOURCE(nBitmap))))

@@ -315,3 +315,18 @@ TEST_F(TabCtrl, TheContextMenuHidesTheTabUnderTheClick)
     EXPECT_FALSE(user.IsInModalLoop());
 }
 } // namespace
+
+namespace
+{
+TEST_F(TabDrag, ControlsWithThumbnailsAndDragsLeaveNoDrawingObjectsBehind)
+{
+    tabs.SetDragStyle(GAXTabCtrl::DragFullWindow);
+    EXPECT_TRUE(LeaksNoGdiObjects([&] {
+        HeardTabCtrl pictured;
+        Open(pictured, CRect(420, 10, 780, 200));
+        pictured.AddTab(1, 0, L"Leaf", TRUE, IDB_LEAF_8, IDB_LEAF_24, CSize(16, 16), nullptr, TRUE, TRUE);
+        pictured.RedrawWindow();
+        user.Press(TabOf(tabs, 1)).GlideTo(TabOf(tabs, 2)).Release();
+    }));
+}
+} // namespace

@@ -80,6 +80,15 @@ TEST_F(TabScrollBar, ATabIsItsTextAndEighteenWideAndReachesOverTheNext)
     EXPECT_EQ(strip.GetTabRect(1).left, nWidth);
     EXPECT_EQ(strip.GetSliderPos(), 200); // a third of the width
     EXPECT_TRUE(strip.GetTabRect(2).IsRectNull());
+
+    // The text starts after the font offset, clear of the slant.
+    const Picture picture = CaptureClient(strip);
+    const CRect rcTab = strip.GetTabRect(0);
+    int nInk = 0;
+    for (int y = rcTab.top + 3; y < rcTab.bottom - 2; ++y)
+        for (int x = rcTab.left + 12; x < rcTab.left + 18; ++x)
+            nInk += picture.At(x, y) == ::GetSysColor(COLOR_BTNTEXT);
+    EXPECT_GT(nInk, 0);
 }
 
 TEST_F(TabScrollBar, TheDividerKeepsClearOfBothEnds)
