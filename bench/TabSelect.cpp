@@ -51,9 +51,16 @@ const Benchmark tabSelect("tab-select", 1.5, [] {
         item.pszText = strTitle.GetBuffer();
         TabCtrl_InsertItem(hSystem, n, &item);
     }
-    RECT rcItem{};
-    TabCtrl_GetItemRect(hSystem, 0, &rcItem);
-    ::MoveWindow(hSystem, 0, kHeight + 10, (kTabs / kRows) * (rcItem.right - rcItem.left) + 6, kHeight, TRUE);
+    // Rows are stretched to the width, so the tabs are measured in one row first.
+    ::MoveWindow(hSystem, 0, kHeight + 10, 10000, kHeight, TRUE);
+    int nWidest = 0;
+    for (int n = 0; n < kTabs; ++n)
+    {
+        RECT rcItem{};
+        TabCtrl_GetItemRect(hSystem, n, &rcItem);
+        nWidest = std::max(nWidest, static_cast<int>(rcItem.right - rcItem.left));
+    }
+    ::MoveWindow(hSystem, 0, kHeight + 10, (kTabs / kRows) * nWidest + 6, kHeight, TRUE);
 
     int nOurs = 0, nTheirs = 0;
     return Compare(
