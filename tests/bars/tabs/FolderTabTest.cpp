@@ -99,3 +99,20 @@ TEST_F(FolderTabs, TabsBeyondTheRightEdgeAreLeftOut)
             EXPECT_EQ(picture.At(x, y), ::GetSysColor(COLOR_BTNFACE)) << x << "," << y;
 }
 } // namespace
+
+namespace
+{
+TEST_F(FolderTabs, AStaticOfADialogMakesWayForTheTabs)
+{
+    const HWND hStatic = host.Add(L"STATIC", L"", SS_LEFT, CRect(20, 30, 320, 80), 77);
+    ASSERT_TRUE(folder.CreateFromStatic(77, CWnd::FromHandle(host)));
+    EXPECT_FALSE(::IsWindow(hStatic));
+    CRect rect = folder.GetWindowRect();
+    ::MapWindowPoints(nullptr, host, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect, CRect(20, 30, 320, 30 + h));
+    EXPECT_EQ(folder.GetDlgCtrlID(), 77);
+
+    GAXFolderTabCtrl another;
+    EXPECT_EQ(another.CreateFromStatic(78, CWnd::FromHandle(host)), 0);
+}
+} // namespace

@@ -330,3 +330,60 @@ TEST_F(TabDrag, ControlsWithThumbnailsAndDragsLeaveNoDrawingObjectsBehind)
     }));
 }
 } // namespace
+
+namespace
+{
+TEST_F(TabCtrl, MisuseIsReportedAndChangesNothing)
+{
+    Open(tabs, CRect(0, 0, 400, 200));
+    Add(tabs, 1, L"One");
+    Add(tabs, 2, L"Two");
+    ExpectedReports reports(Report::Contract);
+    long lIndex = 7;
+    EXPECT_FALSE(tabs.SetPosition(1, 2));
+    EXPECT_FALSE(tabs.SetPosition(9, 0));
+    EXPECT_FALSE(tabs.GetPosition(9, lIndex));
+    EXPECT_EQ(lIndex, 7);
+    EXPECT_FALSE(tabs.SetUserData(9, nullptr));
+    EXPECT_FALSE(tabs.SetInvisibleUserData(1, nullptr));
+    EXPECT_EQ(reports.Count(), 5);
+    EXPECT_THAT(tabs.Order(), ElementsAre(1, 2));
+
+    // An unknown appearance keeps the borders and draws neither tabs nor frame.
+    long w = 0, h = 0;
+    tabs.SetAppearance(static_cast<GAXTabCtrl::Appearance>(5));
+    tabs.GetClientBorderWidthHeight(w, h);
+    EXPECT_EQ(CSize(w, h), CSize(2, 2));
+    EXPECT_EQ(CaptureClient(tabs).Count(::GetSysColor(COLOR_BTNHIGHLIGHT)), 0);
+}
+
+TEST_F(TabCtrl, TheControlOwnsItsTabsData)
+{
+    Open(tabs, CRect(0, 0, 400, 200));
+    ASSERT_TRUE(tabs.AddTab(1, 0, L"One", TRUE, 0, 0, CSize(), new int(1), FALSE, TRUE));
+    ASSERT_TRUE(tabs.AddTab(2, 1, L"Two", TRUE, 0, 0, CSize(), new int(2), FALSE, FALSE));
+    EXPECT_EQ(*static_cast<int*>(tabs.GetUserData(1)), 1);
+    EXPECT_EQ(tabs.GetUserData(2), nullptr);
+    EXPECT_EQ(*static_cast<int*>(tabs.GetInvisibleUserData(2)), 2);
+    EXPECT_TRUE(tabs.SetUserData(1, new int(3)));
+    EXPECT_TRUE(tabs.SetUserData(1, tabs.GetUserData(1))); // the same block is kept, not freed
+    EXPECT_EQ(*static_cast<int*>(tabs.GetUserData(1)), 3);
+    EXPECT_TRUE(tabs.DelInvisibleTab(2));
+    EXPECT_FALSE(tabs.DelInvisibleTab(2));
+    EXPECT_TRUE(HeapsAreValid());
+}
+} // namespace
+
+namespace
+{
+TEST_F(TabDrag, AnUnknownDragStyleIsReportedAndTheDropStillHappens)
+{
+    tabs.SetDragStyle(static_cast<GAXTabCtrl::DragStyle>(7));
+    ExpectedReports reports(Report::Contract);
+    user.Press(TabOf(tabs, 1)).GlideTo(TabOf(other, 12)).Release();
+    EXPECT_THAT(tabs.drops, ElementsAre(1));
+    EXPECT_GE(reports.Count(), 2); // at the start and at the end
+    EXPECT_TRUE(::LockWindowUpdate(host));
+    ::LockWindowUpdate(nullptr);
+}
+} // namespace

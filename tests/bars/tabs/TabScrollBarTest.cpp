@@ -1,6 +1,8 @@
 #include <support/Support.h>
 
 #include <OrvelCommon/KTGuiFont.h>
+#include <OrvelFramework/Module.h>
+#include <OrvelFramework/StockIds.h>
 #include <OrvelUI/bars/tabs/GAXTabScrollBar.h>
 
 namespace
@@ -218,5 +220,40 @@ TEST_F(TabScrollBar, TheDividerIsKeptInTheSettings)
     fresh.Create(&sheet, 4);
     fresh.UpdateWindowPosition();
     EXPECT_EQ(fresh.GetSliderPos(), 200);
+}
+} // namespace
+
+namespace
+{
+TEST_F(TabScrollBar, TheScrollBarTalksToTheParentAndTheDividerShowsTheSplitCursor)
+{
+    const MessageLog log(sheet);
+    CRect rcBar = strip.GetScrollBarCtrl()->GetWindowRect();
+    user.Click({rcBar.right - 4, rcBar.CenterPoint().y});
+    const auto scrolls = log.Of(WM_HSCROLL);
+    ASSERT_FALSE(scrolls.empty());
+    EXPECT_EQ(LOWORD(scrolls.front().wParam), SB_LINERIGHT);
+    EXPECT_EQ(reinterpret_cast<HWND>(scrolls.front().lParam), strip.GetScrollBarCtrl()->m_hWnd);
+
+    user.MoveTo(At(strip, strip.GetSliderRect()));
+    const LPCWSTR pszSplit = MAKEINTRESOURCE(AFX_IDC_HSPLITBAR);
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(AfxFindResourceHandle(pszSplit, RT_GROUP_CURSOR), pszSplit));
+    user.MoveTo(Point(30));
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_ARROW));
+}
+
+TEST_F(TabScrollBar, AnUnknownDrawingModeFallsBackToCopying)
+{
+    AddSheets(2);
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 600, 20);
+    const ScopedSelect select(dc, bitmap);
+    dc.SetROP2(R2_BLACK);
+    ExpectedReports reports(Report::Contract);
+    strip.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.m_hDC), PRF_CLIENT);
+    EXPECT_EQ(dc.GetPixel(strip.GetSliderPos() + 20, 10), ::GetSysColor(COLOR_BTNFACE));
 }
 } // namespace

@@ -25,7 +25,7 @@ public:
     /// The command of the context menu's item that hides the tab.
     static constexpr UINT kHideTabCommand = 32772;
 
-    enum Appearance
+    enum Appearance : int
     {
         /// No frame round the page.
         AppearanceFlat = 0,
@@ -34,7 +34,7 @@ public:
     };
 
     /// What follows the cursor during a drag.
-    enum DragStyle
+    enum DragStyle : int
     {
         DragFullWindow = 0,
         DragFullTab = 1,
