@@ -23,7 +23,8 @@ namespace
 {
 /// Where the sheet strip keeps its divider.
 constexpr LPCWSTR kSettingsKey = L"Sketchbook";
-constexpr CSize kThumbnail(20, 20);
+/// The thumbnails' pictures are this size at 96 DPI, and are stretched for other screens.
+constexpr int kThumbnail = 20;
 
 struct Tool
 {
@@ -76,7 +77,8 @@ public:
 
     void Add(const Tool& tool, long lIndex, BOOL bSelect)
     {
-        AddTab(tool.lID, lIndex, tool.pszTitle, TRUE, tool.nUp, tool.nFly, kThumbnail, nullptr, bSelect, TRUE);
+        AddTab(tool.lID, lIndex, tool.pszTitle, TRUE, tool.nUp, tool.nFly,
+               CSize(Scaled(kThumbnail), Scaled(kThumbnail)), nullptr, bSelect, TRUE);
     }
 
     /// The tab goes to the tab control under the drop, before the tab there; its page goes with it.
