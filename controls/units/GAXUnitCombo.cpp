@@ -41,6 +41,7 @@ BEGIN_MESSAGE_MAP(GAXUnitCombo, CComboBox)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, &GAXUnitCombo::OnPrintClient)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
@@ -265,6 +266,23 @@ void GAXUnitCombo::OnPaint()
     }
 
     CPaintDC dc(this);
+    DrawDropButton(dc);
+}
+
+LRESULT GAXUnitCombo::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    if (!m_bTransparent)
+        return Default();
+
+    // The edit draws its background by printing the combo, which must not then print the edit again.
+    CDC& dc = *CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+    OnEraseBkgnd(&dc);
+    DrawDropButton(dc);
+    return 0;
+}
+
+void GAXUnitCombo::DrawDropButton(CDC& dc) const
+{
     if (!m_bShowDropButton || m_pDropButtonImage->IsEmpty())
         return;
     const CRect rcButton = Info().rcButton;

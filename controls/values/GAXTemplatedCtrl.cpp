@@ -34,6 +34,8 @@ BOOL CreatePair(CEdit& edit, CSpinButtonCtrl& spin, UINT nID, CWnd& parent, CFon
     const CRect rcEmpty;
     if (!bReadOnly)
     {
+        const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_UPDOWN_CLASS};
+        ::InitCommonControlsEx(&classes);
         if (!spin.CreateEx(WS_EX_CLIENTEDGE, UPDOWN_CLASS, nullptr, kSpinStyle, rcEmpty, &parent, nID))
             return FALSE;
         spin.SetRange(kSpinLowest, kSpinHighest);
@@ -77,6 +79,8 @@ void PlaceSpin(const CEdit& edit, CWnd& spin, WINDOWPOS* pPos, int nSpinWidth)
     const int nEdge = ::GetSystemMetrics(SM_CXEDGE);
     spin.SetWindowPos(nullptr, pPos->x + cx - nEdge, pPos->y, nSpinWidth + nEdge, cy,
                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    // Not now, while the edit is on its way, but with the next paint.
+    spin.Invalidate();
 }
 
 /// Lets the system's spin paint itself on the button face, off screen. `paintNative` is its default procedure for a

@@ -48,6 +48,7 @@ protected:
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
     void OnPaint();
+    LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnMouseMove(UINT nFlags, CPoint pt);
     void OnMouseLeave();
@@ -71,4 +72,5 @@ private:
     void StretchEdit();
     bool HasFocusInside() const;
     void FillEditBackground(HWND hEdit, HDC hDC) const;
+    void DrawDropButton(CDC& dc) const;
 };
