@@ -41,7 +41,8 @@ BEGIN_MESSAGE_MAP(GAXTrnsBtn, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_GETDLGCODE()
     ON_WM_TIMER()
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &GAXTrnsBtn::GetToolTipDispInfo)
+    // The thread's one tooltip control has the identifier 0.
+    ON_NOTIFY_EX(TTN_NEEDTEXTW, 0, &GAXTrnsBtn::GetToolTipDispInfo)
 END_MESSAGE_MAP()
 
 // ---- Making it
@@ -366,7 +367,7 @@ INT_PTR GAXTrnsBtn::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 
 BOOL GAXTrnsBtn::GetToolTipDispInfo(UINT, NMHDR* pHeader, LRESULT*)
 {
-    if (pHeader->idFrom != 0 || m_strToolTip.IsEmpty())
+    if (m_strToolTip.IsEmpty())
         return FALSE;
     reinterpret_cast<NMTTDISPINFOW*>(pHeader)->lpszText = const_cast<LPWSTR>(m_strToolTip.GetString());
     return TRUE;
