@@ -120,6 +120,9 @@ BOOL GAXUnitCombo::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN)
         return CComboBox::PreTranslateMessage(pMsg);
 
+    // Enter in the dropped list takes the item that the keys have chosen, and must close the list as it would.
+    if (GetDroppedState())
+        ShowDropDown(FALSE);
     const HWND hWnd = m_hWnd;
     Update(TRUE, true);
     if (const HWND hParent = ::GetParent(hWnd))

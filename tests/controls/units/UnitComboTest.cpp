@@ -62,6 +62,7 @@ TEST_F(UnitCombo, RefusesTextOutOfRangeAndKeepsAValueThatNoItemHas)
     // Picking an item commits it, and the parent still hears of it.
     user.Click(combo).Key(VK_F4).Key(VK_UP).Key(VK_RETURN);
     EXPECT_EQ(combo.GetSize(), 10);
+    EXPECT_FALSE(combo.GetDroppedState());
 
     log.Clear();
     TypeOver(L"500\n");
