@@ -144,6 +144,19 @@ TEST_F(SearchBox, AnnouncesEachChangeAndClearsOnACrossWithoutTellingTheParent)
     EXPECT_EQ(form.nTextNotices, 0);
 }
 
+TEST_F(SearchBox, PrintsItsFrameAsItIsDrawn)
+{
+    Make();
+    user.Click(box).Type(L"hills").MoveTo(At(form, 300, 200));
+    form.SetFocus();
+    user.Settle();
+    // Wine draws the outermost column of a rounded region differently on the screen.
+    const CRect rcStrip(kPlace.Width() - 18, 0, kPlace.Width() - 2, kPlace.Height());
+    const Picture printed = Picture::Drawn(kPlace.Width(), kPlace.Height(),
+                                           [&](HDC hDC) { box.Print(CDC::FromHandle(hDC), PRF_NONCLIENT); });
+    EXPECT_EQ(printed.Cropped(rcStrip), CaptureWindow(box).Cropped(rcStrip));
+}
+
 TEST_F(SearchBox, LightsTheCrossOnlyUnderTheMouse)
 {
     Make();

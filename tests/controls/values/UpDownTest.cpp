@@ -125,3 +125,22 @@ TEST_F(UpDown, FailsToBeMadeWithoutAParentWindow)
     EXPECT_FALSE(upDown.Create(nowhere, true));
 }
 } // namespace
+
+namespace
+{
+TEST_F(UpDown, RepaintsThroughItsFirstOpaqueAncestorWhenTransparent)
+{
+    ASSERT_TRUE(upDown.Create(form, true));
+    EXPECT_TRUE(upDown.GetExStyle() & WS_EX_TRANSPARENT);
+    EXPECT_TRUE(upDown.GetContainerWnd().GetExStyle() & WS_EX_TRANSPARENT);
+    upDown.MoveWindow(10, 10, kWidth, 60);
+    child.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, 100), &upDown.GetContainerWnd(), 1);
+    upDown.SetChildWindow(&child);
+    user.Settle();
+
+    const int nPaints = log.Count(WM_PAINT);
+    upDown.Reset();
+    user.Settle();
+    EXPECT_GT(log.Count(WM_PAINT), nPaints);
+}
+} // namespace
