@@ -5,6 +5,7 @@
 #include <OrvelFramework/CommonControls.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelFramework/SystemControl.h>
+#include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/bars/status/GAXStatusBar.h>
 
 #include "StatusTestIds.h"
