@@ -487,11 +487,11 @@ bool GAXCustomStatusBar::AddButton(UINT nID, UINT nBitmapID, HINSTANCE hInst, bo
     if (pBitmapSize)
         pToolBar->SetBitmapSize(*pBitmapSize);
     pToolBar->AddBitmap(1, nBitmapID, hInst);
-    const TBBUTTON button{0, static_cast<int>(nID), TBSTATE_ENABLED, BTNS_BUTTON};
+    const TBBUTTON button{0, static_cast<int>(nID), TBSTATE_ENABLED, TBSTYLE_BUTTON};
     pToolBar->AddButtons(1, &button);
     if (bSeparator)
     {
-        const TBBUTTON separator{0, 0, TBSTATE_ENABLED, BTNS_SEP};
+        const TBBUTTON separator{0, 0, TBSTATE_ENABLED, TBSTYLE_SEP};
         pToolBar->AddButtons(1, &separator);
     }
     pToolBar->SetRows(bSeparator ? 2 : 1, bSeparator, nullptr);

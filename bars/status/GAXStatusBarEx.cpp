@@ -552,10 +552,13 @@ void GAXStatusBarEx::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
     {
         const STATUSBARPANE* pRecord = RecordAt(static_cast<int>(state.m_nIndex));
         state.m_nID = pRecord ? pRecord->nID : GetItemID(static_cast<int>(state.m_nIndex));
-        if (!bKeepEnabled)
-            state.Enable(FALSE);
+        state.m_bEnableChanged = FALSE;
         if (!CCmdTarget::OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state, nullptr))
             state.DoUpdate(pTarget, FALSE);
+        // A pane is disabled unless a handler enables it. Disabling it first and enabling it again would take the
+        // capture and the focus from its control at every idle time, and ends a drag of a slider there.
+        if (!bKeepEnabled && !state.m_bEnableChanged)
+            state.Enable(FALSE);
     }
     UpdateDialogControls(pTarget, bDisableIfNoHndler);
 }
