@@ -313,6 +313,8 @@ void GAXStatusBar::HandPaneToControl(int nIndex)
         return;
     const LPCWSTR pszText = pane.nStyle & SBPS_DISABLED ? nullptr : pane.strText.GetString();
     DefWindowProc(SB_SETTEXT, LOWORD(pane.nStyle) | static_cast<UINT>(nIndex), reinterpret_cast<LPARAM>(pszText));
+    // An owner-drawn part whose data is the same pointer as before is not repainted by every status control.
+    InvalidateRect(GetPartRect(nIndex), FALSE);
 }
 
 void GAXStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const

@@ -11,3 +11,8 @@
 #define ID_BAR_RESEARCH 7014
 
 #define ID_BARS_LOCK 7020
+
+// The status bar's panes: the count of words, which a click counts again, and the spelling check, a button there.
+#define ID_BARS_WORDS 7030
+#define ID_BARS_CHECK 7031
+#define IDB_BARS_CHECK 7032

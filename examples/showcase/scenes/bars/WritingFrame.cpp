@@ -1,8 +1,8 @@
 // A writer's desk: sizable bars round a manuscript, which dock, float, and come back where they were.
 
 #include <app/Scene.h>
-#include <app/StatusLine.h>
 #include <scenes/bars/BarsIds.h>
+#include <scenes/bars/WritingStatus.h>
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTStyleClass.h>
@@ -140,8 +140,9 @@ private:
     BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override
     {
         m_pFloatingFrameClass = RUNTIME_CLASS(GAXMiniDockFrameWnd);
-        if (!m_status.Create(STATUSCLASSNAMEW, L"", WS_VISIBLE, CRect(), this, AFX_IDW_STATUS_BAR) || !CreatePage())
+        if (!m_status.Open(*this) || !CreatePage())
             return FALSE;
+        m_status.ShowWords(m_page.GetWindowText());
         EnableDocking(CBRS_ALIGN_ANY);
         return std::ranges::all_of(kPanels, [&](const Panel& panel) { return BarOf(panel.nID).Open(panel, *this); });
     }
@@ -173,6 +174,10 @@ private:
     void OnUpdateShowBar(CCmdUI* pCmdUI) { pCmdUI->SetCheck(BarOf(pCmdUI->m_nID).IsVisible()); }
     void OnUpdateLock(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsLocked()); }
 
+    void OnCheck() { m_status.StartCheck(m_page.GetWindowText()); }
+    void OnUpdateCheck(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_status.IsChecking()); }
+    void OnWords() { m_status.ShowWords(m_page.GetWindowText()); }
+
     void OnLock()
     {
         const bool bWasLocked = IsLocked();
@@ -183,7 +188,7 @@ private:
     std::array<TextBar, std::size(kPanels)> m_bars;
     CFont m_font;
     CEdit m_page;
-    StatusLine m_status;
+    WritingStatus m_status;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -194,6 +199,9 @@ BEGIN_MESSAGE_MAP(WritingFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(ID_BAR_SYNOPSIS, ID_BAR_RESEARCH, &WritingFrame::OnUpdateShowBar)
     ON_COMMAND(ID_BARS_LOCK, &WritingFrame::OnLock)
     ON_UPDATE_COMMAND_UI(ID_BARS_LOCK, &WritingFrame::OnUpdateLock)
+    ON_COMMAND(ID_BARS_CHECK, &WritingFrame::OnCheck)
+    ON_UPDATE_COMMAND_UI(ID_BARS_CHECK, &WritingFrame::OnUpdateCheck)
+    ON_COMMAND(ID_BARS_WORDS, &WritingFrame::OnWords)
 END_MESSAGE_MAP()
 
 const Scene scene(L"bars", L"Control &Bars", [] {
