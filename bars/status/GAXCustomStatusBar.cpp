@@ -498,8 +498,9 @@ bool GAXCustomStatusBar::AddButton(UINT nID, UINT nBitmapID, HINSTANCE hInst, bo
 
     // An identifier that no pane has throws here, and the toolbar goes with the pointer.
     const int nPane = CommandToIndex(nID);
+    const int cx = pToolBar->GetWindowRect().Width();
     RegisterWndToPane(nPane, pToolBar.get(), FitWindowToPane, 0);
-    SetPaneWidth(nPane, pToolBar->GetWindowRect().Width());
+    TakeWidthOfWindow(nPane, cx);
     m_arrButtons.Add(pToolBar.release());
     return true;
 }
@@ -537,9 +538,17 @@ CComboBoxEx* GAXCustomStatusBar::AddCombo(CComboBoxEx* pCombo, UINT nID, CSize* 
         return nullptr;
     pCombo->SetFont(KTGuiFont::Instance());
     const int nPane = CommandToIndex(nID);
+    const int cx = pCombo->GetWindowRect().Width();
     RegisterWndToPane(nPane, pCombo, FitWindowToPane, 0);
-    SetPaneWidth(nPane, pCombo->GetWindowRect().Width());
+    TakeWidthOfWindow(nPane, cx);
     return pCombo;
+}
+
+void GAXCustomStatusBar::TakeWidthOfWindow(int nPane, int cxWindow)
+{
+    // Registering has fitted the window to the pane as it was; the width that it was made with is the one to keep.
+    SetPaneWidth(nPane, cxWindow);
+    ResizeAllRegWnd();
 }
 
 void GAXCustomStatusBar::DeleteButtons()

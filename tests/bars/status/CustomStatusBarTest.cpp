@@ -213,7 +213,9 @@ TEST_F(CustomStatusBar, AButtonInAPaneIsDisabledWithoutAHandlerAndGoesWithTheBar
     UINT nID = 0, nStyle = 0;
     int cx = 0;
     bar.GetPaneInfo(2, nID, nStyle, cx);
-    EXPECT_EQ(cx, pButton->GetWindowRect().Width());
+    // The pane takes the toolbar's width, and the toolbar then fills the pane.
+    EXPECT_EQ(cx, 20);
+    EXPECT_EQ(WindowRectIn(*pButton, bar), PartRect(bar, 2));
 
     bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_FALSE(pButton->IsButtonEnabled(ID_TEST_ZOOM));
@@ -265,5 +267,39 @@ TEST_F(CustomStatusBar, PanesShowTheirCursorColoursAndAlignment)
     EXPECT_GE(text.right, inside.Width() - 3);
     EXPECT_EQ(inside.At(1, 1), RGB(255, 255, 0));
     EXPECT_EQ(picture.At(pane.left, pane.top), RGB(225, 222, 233));
+}
+} // namespace
+
+namespace
+{
+TEST_F(CustomStatusBar, PanesFitTheirContentAndAComboBoxSitsInItsPane)
+{
+    CComboBoxEx combo;
+    CSize size(90, 150);
+    ASSERT_EQ(bar.AddCombo(&combo, ID_TEST_PLACE, &size), &combo);
+    EXPECT_EQ(bar.GetRegisteredWnd(3), &combo);
+    UINT nID = 0, nStyle = 0;
+    int cx = 0;
+    bar.GetPaneInfo(3, nID, nStyle, cx);
+    EXPECT_EQ(cx, 90);
+
+    bitmap.CreateBitmap(30, 40, 1, 32, nullptr);
+    SetExtras(2, GAXCustomStatusBar::kMaskBitmap);
+    CWnd* pChild = CWnd::FromHandle(NewChild());
+    bar.RegisterWndToPane(0, pChild, GAXCustomStatusBar::FitWindowToPane, 0);
+    bar.SetPaneText(1, L"A longer text than CAPS");
+    bar.FitPanesToContent();
+    bar.GetPaneInfo(1, nID, nStyle, cx);
+    EXPECT_EQ(cx, bar.GetPaneTextExtent(1, L"A longer text than CAPS").cx);
+    bar.GetPaneInfo(2, nID, nStyle, cx);
+    EXPECT_EQ(cx, 30);
+    // A window takes the height of the tallest content, here the bitmap.
+    EXPECT_EQ(pChild->GetWindowRect().Height(), 40);
+    EXPECT_EQ(WindowRectIn(combo, bar).Width(), PartRect(bar, 3).Width());
+
+    bar.SetVisibleAllRegWnd(FALSE);
+    EXPECT_FALSE(combo.IsWindowVisible());
+    bar.SetVisibleAllRegWnd(TRUE);
+    EXPECT_TRUE(combo.IsWindowVisible());
 }
 } // namespace

@@ -195,6 +195,7 @@ private:
     int ProgressPane() const { return CommandToIndex(0); }
     CWnd* ProgressWindow() const;
     void DeleteButtons();
+    void TakeWidthOfWindow(int nPane, int cxWindow);
     /// A press that the bar captured is in progress.
     bool m_bClickPressed = false;
     bool m_bProgressTextSaved = false;
