@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(GAXStatusBar, GAXControlBar)
     ON_MESSAGE(WM_GETTEXT, &GAXStatusBar::OnGetText)
     ON_MESSAGE(WM_GETTEXTLENGTH, &GAXStatusBar::OnGetTextLength)
     ON_MESSAGE(SB_SETMINHEIGHT, &GAXStatusBar::OnSetMinHeight)
+    ON_MESSAGE(WM_PRINTCLIENT, &GAXStatusBar::OnPrintClient)
 END_MESSAGE_MAP()
 
 namespace
@@ -456,13 +457,25 @@ BOOL GAXStatusBar::OnEraseBkgnd(CDC*)
 void GAXStatusBar::OnPaint()
 {
     UpdateAllPanes(FALSE, TRUE);
-
     CPaintDC paint(this);
+    PaintPanes(paint, paint.m_ps.rcPaint);
+}
+
+LRESULT GAXStatusBar::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    // Controls in the panes ask for this when they draw the bar behind them.
+    if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
+        PaintPanes(*pDC, GetClientRect());
+    return 0;
+}
+
+void GAXStatusBar::PaintPanes(CDC& target, const CRect& rcPaint)
+{
     const CRect client = GetClientRect();
     CDC memory;
     CBitmap bitmap;
-    if (client.IsRectEmpty() || !memory.CreateCompatibleDC(&paint) ||
-        !bitmap.CreateCompatibleBitmap(&paint, client.Width(), client.Height()))
+    if (client.IsRectEmpty() || !memory.CreateCompatibleDC(&target) ||
+        !bitmap.CreateCompatibleBitmap(&target, client.Width(), client.Height()))
         return;
     const ScopedSelect selected(memory, bitmap);
 
@@ -475,9 +488,8 @@ void GAXStatusBar::OnPaint()
     if (ShowsSizingGripper())
         DrawSizingGripper(memory);
 
-    const CRect& rcPaint = paint.m_ps.rcPaint;
-    paint.BitBlt(rcPaint.left, rcPaint.top, CRect(rcPaint).Width(), CRect(rcPaint).Height(), &memory, rcPaint.left,
-                 rcPaint.top, SRCCOPY);
+    target.BitBlt(rcPaint.left, rcPaint.top, rcPaint.Width(), rcPaint.Height(), &memory, rcPaint.left, rcPaint.top,
+                  SRCCOPY);
 }
 
 void GAXStatusBar::OnSize(UINT, int, int)

@@ -236,6 +236,13 @@ TEST_F(StatusBar, PanesAreSunkenFramesWithTheirTextInTheClassicLook)
     // The first pane has no border.
     const CRect first = PartRect(bar, 0);
     EXPECT_EQ(picture.At(first.left + 1, first.top), ::GetSysColor(COLOR_BTNFACE));
+
+    // A control in a pane that asks for the bar behind it gets the same picture.
+    const CRect client = bar.GetClientRect();
+    const Picture printed = Picture::Drawn(client.Width(), client.Height(), [&](HDC hDC) {
+        bar.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDC), PRF_CLIENT);
+    });
+    EXPECT_EQ(printed, picture);
 }
 
 TEST_F(StatusBar, DrawItemIsNotForUse)

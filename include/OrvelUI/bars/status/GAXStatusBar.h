@@ -134,6 +134,7 @@ protected:
     LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetMinHeight(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
     /// As last given with SB_SETMINHEIGHT.
     int m_nMinHeight = 0;
@@ -143,6 +144,8 @@ protected:
 private:
     AFX_STATUSPANE* Panes() const { return static_cast<AFX_STATUSPANE*>(m_pData); }
     void HandPaneToControl(int nIndex);
+    /// Paints the panes off screen, and copies a part of the picture to the target.
+    void PaintPanes(CDC& target, const CRect& rcPaint);
 };
 
 /// The update-UI object of a GAXStatusBar's panes: `m_pOther` is the bar, `m_nIndex` the pane.
