@@ -1,8 +1,8 @@
 // A writer's desk: sizable bars round a manuscript, which dock, float, and come back where they were.
 
 #include <app/Scene.h>
-#include <app/StatusLine.h>
 #include <scenes/bars/BarsIds.h>
+#include <scenes/bars/WritingStatus.h>
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTStyleClass.h>
@@ -161,8 +161,9 @@ private:
     BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override
     {
         GAXMenuMgr::Instance()->SetBitmapManager(&CommandImages());
-        if (!m_status.Create(STATUSCLASSNAMEW, L"", WS_VISIBLE, CRect(), this, AFX_IDW_STATUS_BAR) || !CreatePage())
+        if (!m_status.Open(*this) || !CreatePage())
             return FALSE;
+        m_status.ShowWords(m_page.GetWindowText());
         EnableDocking(CBRS_ALIGN_ANY);
         return std::ranges::all_of(kPanels, [&](const Panel& panel) { return BarOf(panel.nID).Open(panel, *this); });
     }
@@ -206,6 +207,9 @@ private:
 
     void OnCloseDesk() { PostMessage(WM_CLOSE); }
     void OnCloseAllDesks() { CloseAll(); }
+    void OnCheck() { m_status.StartCheck(m_page.GetWindowText()); }
+    void OnUpdateCheck(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_status.IsChecking()); }
+    void OnWords() { m_status.ShowWords(m_page.GetWindowText()); }
 
     void OnLock()
     {
@@ -217,7 +221,7 @@ private:
     std::array<TextBar, std::size(kPanels)> m_bars;
     CFont m_font;
     CEdit m_page;
-    StatusLine m_status;
+    WritingStatus m_status;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -231,6 +235,9 @@ BEGIN_MESSAGE_MAP(WritingFrame, GAXTopLevelFrame)
     ON_COMMAND(ID_BARS_NEW_DESK, &WritingFrame::OnNewDesk)
     ON_COMMAND(ID_BARS_CLOSE_DESK, &WritingFrame::OnCloseDesk)
     ON_COMMAND(ID_BARS_CLOSE_ALL_DESKS, &WritingFrame::OnCloseAllDesks)
+    ON_COMMAND(ID_BARS_CHECK, &WritingFrame::OnCheck)
+    ON_UPDATE_COMMAND_UI(ID_BARS_CHECK, &WritingFrame::OnUpdateCheck)
+    ON_COMMAND(ID_BARS_WORDS, &WritingFrame::OnWords)
 END_MESSAGE_MAP()
 
 CFrameWnd* CreateDesk()
