@@ -355,7 +355,7 @@ void GAXUnitFlyingSlider::PaintButton(CDC& dc)
         return;
     }
 
-    dc.FillSolidRect(rc, ::GetSysColor(COLOR_BTNFACE));
+    // Without a frame of its own the button lies over an edit's end, whose frame shows round the arrow.
     if (m_bFrame)
         dc.DrawEdge(rc, EDGE_SUNKEN, BF_RECT);
     rc.DeflateRect(kClassicArrowInset, kClassicArrowInset);

@@ -254,6 +254,27 @@ TEST_F(FlyingSlider, ASpinningSlidingEditHasASpinOnTheLeftAndTheSliderOnTheRight
     EXPECT_TRUE(both.IsWrap());
 }
 
+TEST_F(FlyingSlider, TheEditsFrameRunsOnRoundTheWindowsOverItsEnds)
+{
+    GAXUnitSlidingSpinningEdit both;
+    const CRect rc(20, 100, 140, 122);
+    ASSERT_TRUE(both.CreateEx(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE, rc, &form, kControlID + 3));
+    for (const bool bThemed : {true, false})
+    {
+        UseVisualStyles(bThemed);
+        ::RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        user.Settle();
+        const Picture edit = CaptureScreen().Cropped(ScreenRectOf(both));
+        const int nMiddle = edit.Width() / 2;
+        for (const int x : {1, edit.Width() - 2})
+        {
+            EXPECT_EQ(edit.At(x, 0), edit.At(nMiddle, 0)) << "top, " << x << (bThemed ? ", themed" : ", classic");
+            EXPECT_EQ(edit.At(x, edit.Height() - 1), edit.At(nMiddle, edit.Height() - 1))
+                << "bottom, " << x << (bThemed ? ", themed" : ", classic");
+        }
+    }
+}
+
 // ---- The slider spin
 
 struct OpenSliderSpin : GAXUnitSliderSpin
