@@ -175,10 +175,35 @@ TEST_F(FlyingSlider, ALongSliderReadsPositionsPastSixteenBitsFromTheSlider)
     SetUp(0, 100000, 40000);
     user.Click(Arrow());
     ASSERT_EQ(Slider().GetPos(), 40000);
-    Slider().SetPos(70000);
-    Arrow().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 70000 & 0xFFFF),
-                        reinterpret_cast<LPARAM>(Slider().m_hWnd));
-    EXPECT_EQ(NumberOf(edit), 70000);
+    for (const int nPos : {70000, 65535})
+    {
+        Slider().SetPos(nPos);
+        Arrow().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, nPos & 0xFFFF),
+                            reinterpret_cast<LPARAM>(Slider().m_hWnd));
+        EXPECT_EQ(NumberOf(edit), nPos);
+    }
+    user.Key(VK_ESCAPE);
+}
+
+TEST_F(FlyingSlider, TheEndOfASlideGivesTheFocusBackUnlessItsWindowHasGone)
+{
+    SetUp(0, 100, 10);
+    const auto endSlide = [&](int nPos) {
+        Arrow().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nPos), reinterpret_cast<LPARAM>(Slider().m_hWnd));
+    };
+    other.SetFocus();
+    user.Click(Arrow());
+    endSlide(30);
+    EXPECT_EQ(::GetFocus(), other.m_hWnd);
+    user.Key(VK_ESCAPE);
+
+    auto pGone = std::make_unique<CEdit>();
+    pGone->Create(WS_VISIBLE | WS_BORDER, CRect(20, 340, 120, 362), &form, kControlID + 5);
+    pGone->SetFocus();
+    user.Click(Arrow());
+    pGone.reset();
+    endSlide(40);
+    EXPECT_EQ(NumberOf(edit), 40);
     user.Key(VK_ESCAPE);
 }
 
