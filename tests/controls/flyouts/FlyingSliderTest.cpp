@@ -105,6 +105,11 @@ TEST_F(FlyingSlider, OpensWithItsThumbUnderTheArrowAndSlidesTheValueUntilTheRele
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(ScrollCodes().back(), SB_ENDSCROLL);
     EXPECT_FALSE(edit.GetSlider().IsSliding());
+
+    log.Clear();
+    edit.SetFocus();
+    edit.SetValue(Plain(70), true);
+    EXPECT_THAT(EditCodes(), Not(Contains(NM_UNITEDIT_SETVALUE))) << "the user is not sliding";
 }
 
 TEST_F(FlyingSlider, TheArrowStaysInSightWhenTheEditRedrawsItsFrame)

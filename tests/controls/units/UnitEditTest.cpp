@@ -16,6 +16,7 @@ namespace
 {
 constexpr double kPerMillimetre = 36000; // internal units
 constexpr double kPerInch = 914400;
+constexpr double kPerPoint = kPerInch / 72;
 
 KTUnit Millimetres(double d)
 {
@@ -214,6 +215,9 @@ TEST_F(UnitEdit, TheSpinOffersItsRangeToAGroupOnlyWhileItIsInForce)
     ASSERT_TRUE(spin.GetMinValue(least) && spin.GetMaxValue(most));
     EXPECT_DOUBLE_EQ(least.GetNumber(), -20 * kPerMillimetre);
     EXPECT_DOUBLE_EQ(most.GetNumber(), 20 * kPerMillimetre);
+    spin.SetRange(Plain(-20 * kPerMillimetre), KTUnit(20 * kPerMillimetre, KTUnit::Points));
+    ASSERT_TRUE(spin.GetMaxValue(most));
+    EXPECT_DOUBLE_EQ(most.GetNumber(), 20 * kPerMillimetre * kPerPoint) << "the same number in another unit";
 
     GAXBuddyController group(&form);
     GAXUnitEdit second;
