@@ -259,6 +259,32 @@ TEST_F(UnitEdit, PaintsItsSpinInEitherLookAndGreysItWhenDisabled)
     EXPECT_NE(looks[0], looks[1]);
 }
 
+TEST_F(UnitEdit, ATypedValueReachesTheGroupWhetherOrNotItIsRewritten)
+{
+    GAXBuddyController group(&form);
+    GAXUnitEdit second;
+    second.Create(WS_VISIBLE | WS_BORDER, CRect(10, 90, 110, 114), &form, kControlID + 3);
+    for (GAXUnitEdit* pEdit : {&edit, &second})
+    {
+        pEdit->Initialise(Millimetres(1), KTUnit::Millimetres);
+        group.AddControl(pEdit);
+    }
+
+    const struct
+    {
+        LPCWSTR pszTyped;
+        bool bRewrite;
+        LPCWSTR pszShown;
+    } cases[] = {{L"7 mm", true, L"7 mm"}, {L"0.5 cm", true, L"5 mm"}, {L"9", false, L"9 mm"}};
+    for (const auto& c : cases)
+    {
+        edit.EnableWindowUpdateOnSave(c.bRewrite);
+        TypeOver(c.pszTyped);
+        user.Key(VK_RETURN);
+        EXPECT_EQ(TextOf(second), c.pszShown) << c.pszTyped;
+    }
+}
+
 TEST_F(UnitEdit, AFlatSpinShowsTheHalfThatIsHeldDown)
 {
     GAXUnitSpinFlat flat;
