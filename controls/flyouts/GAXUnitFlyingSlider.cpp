@@ -230,13 +230,12 @@ void GAXUnitFlyingSlider::OnLButtonUp(UINT, CPoint)
 
 void GAXUnitFlyingSlider::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 {
-    if (static_cast<int>(nPos) == -1)
-        return;
-
-    // The message carries 16 bits of the position.
+    // The message carries 16 bits of the position, so that a long slider's 65535 would read as the -1 of no position.
     int nPosition = static_cast<int>(nPos);
     if (GetSlider()->m_hWnd && GetSlider()->GetRangeMax() > SHRT_MAX)
         nPosition = GetSlider()->GetPos();
+    if (nPosition == -1)
+        return;
 
     const WindowWatch watch(*this);
     const UINT nForward = ForwardedScrollCode(nSBCode);
@@ -355,7 +354,7 @@ void GAXUnitFlyingSlider::PaintButton(CDC& dc)
         return;
     }
 
-    dc.FillSolidRect(rc, ::GetSysColor(COLOR_BTNFACE));
+    // Without a frame of its own the button lies over an edit's end, whose frame shows round the arrow.
     if (m_bFrame)
         dc.DrawEdge(rc, EDGE_SUNKEN, BF_RECT);
     rc.DeflateRect(kClassicArrowInset, kClassicArrowInset);

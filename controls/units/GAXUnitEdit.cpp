@@ -196,22 +196,20 @@ void GAXUnitEdit::Update(BOOL bFromWindow, bool bNotify)
     m_value = m_lastValue = typed;
     SetIndeterminate(false);
 
-    bool bRewritten = false;
+    m_bToldGroup = false;
     if (m_hWnd && m_bWindowUpdateOnSave)
     {
         CString text;
         GetWindowTextW(text);
         const CString shown = Format(m_value);
         if (Format(previous) != text || shown != text)
-        {
             SetWindowTextW(shown);
-            bRewritten = true;
-        }
     }
     if (!watch.IsAlive())
         return;
-    // A rewritten text tells the group by way of EN_CHANGE; one that stands as it was typed must tell it here.
-    if (!bRewritten && !(previous == m_value))
+    // A rewritten text tells the group by way of EN_CHANGE; but a text that is shown already is not written again,
+    // and one that stays as it was typed is not written at all.
+    if (!m_bToldGroup && !(previous == m_value))
         ReportToController(m_value);
     if (watch.IsAlive())
         BringSpinsIntoStep();
@@ -428,6 +426,7 @@ BOOL GAXUnitEdit::OnValueChange()
     if (!m_bWriting)
         m_bModified = TRUE;
     const bool bKeepFromParent = !m_bNotifyChange;
+    m_bToldGroup = true;
     if (m_pController)
         m_pController->ValueChanged(m_value, this);
     return bKeepFromParent;

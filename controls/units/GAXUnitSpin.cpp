@@ -212,7 +212,7 @@ void GAXUnitSpin::Paint(CDC& dc)
         return;
     }
 
-    dc.FillSolidRect(rcClient, ::GetSysColor(COLOR_BTNFACE));
+    // Without a frame of its own the spin lies over an edit's end, whose frame shows round the arrows.
     if (m_bDrawFrame)
         dc.DrawEdge(rcClient, EDGE_SUNKEN, BF_RECT);
     auto [up, down] = Halves(Deflated(rcClient, kClassicArrowInset));

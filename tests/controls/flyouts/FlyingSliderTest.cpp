@@ -105,6 +105,11 @@ TEST_F(FlyingSlider, OpensWithItsThumbUnderTheArrowAndSlidesTheValueUntilTheRele
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(ScrollCodes().back(), SB_ENDSCROLL);
     EXPECT_FALSE(edit.GetSlider().IsSliding());
+
+    log.Clear();
+    edit.SetFocus();
+    edit.SetValue(Plain(70), true);
+    EXPECT_THAT(EditCodes(), Not(Contains(NM_UNITEDIT_SETVALUE))) << "the user is not sliding";
 }
 
 TEST_F(FlyingSlider, TheArrowStaysInSightWhenTheEditRedrawsItsFrame)
@@ -175,10 +180,35 @@ TEST_F(FlyingSlider, ALongSliderReadsPositionsPastSixteenBitsFromTheSlider)
     SetUp(0, 100000, 40000);
     user.Click(Arrow());
     ASSERT_EQ(Slider().GetPos(), 40000);
-    Slider().SetPos(70000);
-    Arrow().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 70000 & 0xFFFF),
-                        reinterpret_cast<LPARAM>(Slider().m_hWnd));
-    EXPECT_EQ(NumberOf(edit), 70000);
+    for (const int nPos : {70000, 65535})
+    {
+        Slider().SetPos(nPos);
+        Arrow().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, nPos & 0xFFFF),
+                            reinterpret_cast<LPARAM>(Slider().m_hWnd));
+        EXPECT_EQ(NumberOf(edit), nPos);
+    }
+    user.Key(VK_ESCAPE);
+}
+
+TEST_F(FlyingSlider, TheEndOfASlideGivesTheFocusBackUnlessItsWindowHasGone)
+{
+    SetUp(0, 100, 10);
+    const auto endSlide = [&](int nPos) {
+        Arrow().SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nPos), reinterpret_cast<LPARAM>(Slider().m_hWnd));
+    };
+    other.SetFocus();
+    user.Click(Arrow());
+    endSlide(30);
+    EXPECT_EQ(::GetFocus(), other.m_hWnd);
+    user.Key(VK_ESCAPE);
+
+    auto pGone = std::make_unique<CEdit>();
+    pGone->Create(WS_VISIBLE | WS_BORDER, CRect(20, 340, 120, 362), &form, kControlID + 5);
+    pGone->SetFocus();
+    user.Click(Arrow());
+    pGone.reset();
+    endSlide(40);
+    EXPECT_EQ(NumberOf(edit), 40);
     user.Key(VK_ESCAPE);
 }
 
@@ -252,6 +282,27 @@ TEST_F(FlyingSlider, ASpinningSlidingEditHasASpinOnTheLeftAndTheSliderOnTheRight
     EXPECT_EQ(TextOf(both), L"10");
     both.GetSpinner().ModifyStyle(0, UDS_WRAP);
     EXPECT_TRUE(both.IsWrap());
+}
+
+TEST_F(FlyingSlider, TheEditsFrameRunsOnRoundTheWindowsOverItsEnds)
+{
+    GAXUnitSlidingSpinningEdit both;
+    const CRect rc(20, 100, 140, 122);
+    ASSERT_TRUE(both.CreateEx(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE, rc, &form, kControlID + 3));
+    for (const bool bThemed : {true, false})
+    {
+        UseVisualStyles(bThemed);
+        ::RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        user.Settle();
+        const Picture edit = CaptureScreen().Cropped(ScreenRectOf(both));
+        const int nMiddle = edit.Width() / 2;
+        for (const int x : {1, edit.Width() - 2})
+        {
+            EXPECT_EQ(edit.At(x, 0), edit.At(nMiddle, 0)) << "top, " << x << (bThemed ? ", themed" : ", classic");
+            EXPECT_EQ(edit.At(x, edit.Height() - 1), edit.At(nMiddle, edit.Height() - 1))
+                << "bottom, " << x << (bThemed ? ", themed" : ", classic");
+        }
+    }
 }
 
 // ---- The slider spin

@@ -16,6 +16,7 @@ namespace
 {
 constexpr double kPerMillimetre = 36000; // internal units
 constexpr double kPerInch = 914400;
+constexpr double kPerPoint = kPerInch / 72;
 
 KTUnit Millimetres(double d)
 {
@@ -214,6 +215,9 @@ TEST_F(UnitEdit, TheSpinOffersItsRangeToAGroupOnlyWhileItIsInForce)
     ASSERT_TRUE(spin.GetMinValue(least) && spin.GetMaxValue(most));
     EXPECT_DOUBLE_EQ(least.GetNumber(), -20 * kPerMillimetre);
     EXPECT_DOUBLE_EQ(most.GetNumber(), 20 * kPerMillimetre);
+    spin.SetRange(Plain(-20 * kPerMillimetre), KTUnit(20 * kPerMillimetre, KTUnit::Points));
+    ASSERT_TRUE(spin.GetMaxValue(most));
+    EXPECT_DOUBLE_EQ(most.GetNumber(), 20 * kPerMillimetre * kPerPoint) << "the same number in another unit";
 
     GAXBuddyController group(&form);
     GAXUnitEdit second;
@@ -253,6 +257,32 @@ TEST_F(UnitEdit, PaintsItsSpinInEitherLookAndGreysItWhenDisabled)
         EXPECT_NE(CaptureClient(spin), looks.back()) << bThemed;
     }
     EXPECT_NE(looks[0], looks[1]);
+}
+
+TEST_F(UnitEdit, ATypedValueReachesTheGroupWhetherOrNotItIsRewritten)
+{
+    GAXBuddyController group(&form);
+    GAXUnitEdit second;
+    second.Create(WS_VISIBLE | WS_BORDER, CRect(10, 90, 110, 114), &form, kControlID + 3);
+    for (GAXUnitEdit* pEdit : {&edit, &second})
+    {
+        pEdit->Initialise(Millimetres(1), KTUnit::Millimetres);
+        group.AddControl(pEdit);
+    }
+
+    const struct
+    {
+        LPCWSTR pszTyped;
+        bool bRewrite;
+        LPCWSTR pszShown;
+    } cases[] = {{L"7 mm", true, L"7 mm"}, {L"0.5 cm", true, L"5 mm"}, {L"9", false, L"9 mm"}};
+    for (const auto& c : cases)
+    {
+        edit.EnableWindowUpdateOnSave(c.bRewrite);
+        TypeOver(c.pszTyped);
+        user.Key(VK_RETURN);
+        EXPECT_EQ(TextOf(second), c.pszShown) << c.pszTyped;
+    }
 }
 
 TEST_F(UnitEdit, AFlatSpinShowsTheHalfThatIsHeldDown)

@@ -28,8 +28,8 @@ public:
     void SetValue(KTUnit value, bool bNotify) override;
 
     GAXUnitFlyingSlider& GetSlider() { return m_slider; }
-    /// In quiet mode, as at first, the edit takes an Enter whenever the slider closes, and so commits the value
-    /// without a further notice. It counts from the next `CreateEx`.
+    /// In quiet mode, as at first, the edit takes an Enter whenever the slider closes: it commits the value and tells
+    /// its parent NM_UNITEDIT_ENTER. It counts from the next `CreateEx`.
     void SetQuietMode(int bQuiet) { m_bQuietMode = bQuiet; }
 
 protected:

@@ -133,4 +133,6 @@ private:
 
     /// Set while the edit writes its own text, so that only the user's changes mark it modified.
     bool m_bWriting = false;
+    /// Set by each EN_CHANGE, which tells the buddy group of the value.
+    bool m_bToldGroup = false;
 };
