@@ -42,7 +42,14 @@ protected:
         return info;
     }
     HWND ScrollBar() const { return ::GetDlgItem(grid, IDC_GAX_CC_SCROLL); }
-    bool CanScroll() const { return ::IsWindowEnabled(ScrollBar()) != FALSE; }
+    bool CanScroll() const { return CanScroll(ScrollBar()); }
+    /// Whether the up arrow of a scroll bar control takes clicks. Some systems disable the whole control.
+    static bool CanScroll(HWND hScrollBar)
+    {
+        SCROLLBARINFO info{sizeof info};
+        ::GetScrollBarInfo(hScrollBar, OBJID_CLIENT, &info);
+        return ::IsWindowEnabled(hScrollBar) && !(info.rgstate[2] & STATE_SYSTEM_UNAVAILABLE);
+    }
 
     /// The middle of a cell, in view when the grid is scrolled as it is.
     POINT Cell(int nIndex) const
@@ -150,7 +157,7 @@ TEST_F(CustomColours, AGridWithoutRoomForCellsNeitherScrollsNorSelects)
         for (int n = 0; n < 30; ++n)
             narrow.AddColour(Shade(n));
         narrow.Create(WS_CHILD | WS_VISIBLE, CRect(CPoint(10, 100), CSize(nWidth, 60)), &form, IDC_GAX_CD_CUSTOM + 1);
-        EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(narrow, IDC_GAX_CC_SCROLL))) << nWidth;
+        EXPECT_FALSE(CanScroll(::GetDlgItem(narrow, IDC_GAX_CC_SCROLL))) << nWidth;
         user.Click(At(narrow, 99, 10)).Click(At(narrow, nWidth - 17, 30));
         narrow.SendMessage(WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(::GetDlgItem(narrow, IDC_GAX_CC_SCROLL)));
         EXPECT_EQ(log.Count(WM_CUSTOMCOLOURSELECTED), 0) << nWidth;
