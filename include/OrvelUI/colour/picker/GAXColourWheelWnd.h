@@ -19,7 +19,7 @@
 /// any other lParam. The wheel then answers with WM_COLOURWHEELCHANGED, unless it is disabled.
 ///
 /// The ring and the square are drawn once into an image of the size at `Create`, which a later size change does not
-/// remake; the handles are drawn on each paint. The wheel erases nothing outside its image.
+/// remake: a window that grows shows the button face beyond it. The handles are drawn on each paint.
 class ORVELUI_API GAXColourWheelWnd : public CWnd
 {
 public:
