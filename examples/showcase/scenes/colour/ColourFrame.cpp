@@ -3,6 +3,7 @@
 #include <app/Scene.h>
 #include <app/StatusLine.h>
 #include <scenes/colour/ColourIds.h>
+#include <scenes/colour/picker/PickerPanel.h>
 #include <scenes/colour/transform/TransformPanel.h>
 
 namespace Showcase
@@ -15,13 +16,15 @@ private:
     BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override
     {
         return m_status.Create(STATUSCLASSNAME, L"", WS_VISIBLE, CRect(), this, AFX_IDW_STATUS_BAR) &&
-               m_transform.Create(this, AFX_IDW_PANE_FIRST);
+               m_picker.Create(this) && m_transform.Create(this, AFX_IDW_PANE_FIRST);
     }
 
     /// The panels take their own commands.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
     {
         if (m_transform.m_hWnd && m_transform.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+        if (m_picker.m_hWnd && m_picker.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
             return TRUE;
         return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     }
@@ -40,6 +43,7 @@ private:
     }
 
     StatusLine m_status;
+    PickerPanel m_picker;
     TransformPanel m_transform{[this](LPCWSTR pszHint) { ShowHint(pszHint); }};
 
     DECLARE_MESSAGE_MAP()
