@@ -3,6 +3,7 @@
 #include <scenes/bars/BarsIds.h>
 
 #include <OrvelKernel/SystemParameters.h>
+#include <OrvelUI/bars/frames/GAXTopLevelFrame.h>
 
 namespace
 {
@@ -54,7 +55,19 @@ TEST_F(Desks, ThreeDesksAreArrangedInColumnsAndCloseTogether)
     EXPECT_THAT(lefts, testing::ElementsAre(rcWork.left, rcWork.left + rcWork.Width() / 3,
                                             rcWork.left + rcWork.Width() / 3 * 2));
 
+    CObList list;
+    GAXTopLevelFrame::GetCopyTLFListStatic(list);
+    ASSERT_EQ(list.GetCount(), 3);
+    const auto* pSecond = static_cast<GAXTopLevelFrame*>(list.GetAt(list.FindIndex(1)));
+    user.Keys({VK_MENU, 'W'}).Key('2');
+    EXPECT_EQ(::GetActiveWindow(), pSecond->m_hWnd);
+    user.Keys({VK_MENU, 'W'});
+    const UINT nSecondEntry = GAXTopLevelFrame::kFirstWindowEntry + 1;
+    EXPECT_TRUE(::GetMenuState(OpenMenu(), nSecondEntry, MF_BYCOMMAND) & MF_CHECKED);
+    user.Key(VK_ESCAPE).Key(VK_ESCAPE);
+
     user.Choose({L"File", L"Close All Desks"});
     EXPECT_TRUE(DeskWindows().empty());
+    EXPECT_EQ(AfxGetApp()->m_pMainWnd, nullptr) << "the program ends with the last desk";
 }
 } // namespace
