@@ -70,4 +70,22 @@ TEST_F(Desks, ThreeDesksAreArrangedInColumnsAndCloseTogether)
     EXPECT_TRUE(DeskWindows().empty());
     EXPECT_EQ(AfxGetApp()->m_pMainWnd, nullptr) << "the program ends with the last desk";
 }
+
+TEST_F(Desks, ExitAndAnotherSceneCloseEveryDesk)
+{
+    struct Case
+    {
+        std::wstring_view menu;
+        std::wstring_view item;
+    };
+    for (const Case& c : {Case{L"File", L"Exit"}, Case{L"Scene", L"Editor"}})
+    {
+        CFrameWnd& first = Open(L"bars");
+        user.Keys({VK_CONTROL, 'N'}).Keys({VK_CONTROL, 'N'});
+        ASSERT_EQ(DeskWindows().size(), 3u);
+        first.ActivateFrame();
+        user.Settle().Choose({c.menu, c.item});
+        EXPECT_TRUE(DeskWindows().empty()) << ToUtf8(c.item);
+    }
+}
 } // namespace

@@ -205,7 +205,30 @@ private:
     }
 
     void OnCloseDesk() { PostMessage(WM_CLOSE); }
+    /// Also for Exit, which would otherwise close only the desk that is the main window.
     void OnCloseAllDesks() { CloseAll(); }
+
+    /// Leaving the scene takes every desk along. The application lets go of its main window first, and then closes only
+    /// the frame that it knew.
+    void OnClose()
+    {
+        if (!AfxGetApp()->m_pMainWnd)
+            CloseOtherDesks();
+        GAXTopLevelFrame::OnClose();
+    }
+
+    void CloseOtherDesks()
+    {
+        CObList desks;
+        GetCopyTLFList(desks);
+        for (CObject* pDesk : desks)
+        {
+            if (pDesk != this)
+                static_cast<CWnd*>(pDesk)->DestroyWindow();
+        }
+        // Each desk that ends hands the main window on to another, which the application has no more.
+        AfxGetApp()->m_pMainWnd = nullptr;
+    }
 
     void OnLock()
     {
@@ -231,6 +254,8 @@ BEGIN_MESSAGE_MAP(WritingFrame, GAXTopLevelFrame)
     ON_COMMAND(ID_BARS_NEW_DESK, &WritingFrame::OnNewDesk)
     ON_COMMAND(ID_BARS_CLOSE_DESK, &WritingFrame::OnCloseDesk)
     ON_COMMAND(ID_BARS_CLOSE_ALL_DESKS, &WritingFrame::OnCloseAllDesks)
+    ON_COMMAND(ID_APP_EXIT, &WritingFrame::OnCloseAllDesks)
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 CFrameWnd* CreateDesk()
