@@ -134,6 +134,14 @@ GAXBitmapManager& CommandImages()
 
 CFrameWnd* CreateDesk();
 
+/// "The Tide Table:2 – OrvelUI Showcase" for the second desk, as the windows of one document are numbered, so that the
+/// Window menu tells the desks apart.
+CString NumberedTitle(const CString& strTitle, int nDesk)
+{
+    const int nEnd = strTitle.Find(L" \u2013 ");
+    return nEnd < 0 ? strTitle : strTitle.Left(nEnd) + CString::Formatted(L":%d", nDesk) + strTitle.Mid(nEnd);
+}
+
 /// One of the writer's desks. Each is a top-level frame of its own, and the Window menu lists them all.
 class WritingFrame : public GAXTopLevelFrame
 {
@@ -196,8 +204,10 @@ private:
 
     void OnNewDesk()
     {
+        static int s_nDesksMade = 1;
         if (CFrameWnd* pDesk = CreateDesk())
         {
+            pDesk->SetWindowText(NumberedTitle(pDesk->GetWindowText(), ++s_nDesksMade));
             const CRect rc = GetWindowRect() + CPoint(Scaled(32), Scaled(32));
             pDesk->SetWindowPos(nullptr, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             pDesk->ActivateFrame();
