@@ -2,8 +2,12 @@
 
 #include <scenes/bars/BarsIds.h>
 
+#include <OrvelFramework/CommonControls.h>
+#include <OrvelFramework/StockIds.h>
 #include <OrvelKernel/SystemParameters.h>
 #include <OrvelUI/bars/frames/GAXTopLevelFrame.h>
+#include <OrvelUI/bars/status/GAXCustomStatusBar.h>
+#include <OrvelUI/controls/values/GAXProgressCtrl.h>
 
 namespace
 {
@@ -22,6 +26,39 @@ TEST_F(BarsScene, TheArrangementLastsUntilTheNextStart)
     EXPECT_EQ(bar(ID_BAR_NOTES).GetWindowRect(), rcNotes);
     EXPECT_EQ(bar(ID_BAR_CHARACTERS).GetWindowRect(), rcCharacters);
     EXPECT_FALSE(bar(ID_BAR_CHAPTERS).IsWindowVisible());
+}
+
+TEST_F(BarsScene, ALongJobShowsItsProgressAndThenThePanesTextAgain)
+{
+    // Also after a start with a stored arrangement.
+    Open(L"bars");
+    Open(L"bars");
+    auto& status = dynamic_cast<GAXCustomStatusBar&>(*Frame().GetControlBar(AFX_IDW_STATUS_BAR));
+    const CString before = status.GetPaneText(0);
+    const auto progress = [&] { return ::GetDlgItem(status, GAXProgressCtrl::kControlID); };
+
+    user.Key(VK_F7);
+    ASSERT_TRUE(status.IsProgressControlActive());
+    EXPECT_TRUE(::IsWindowVisible(progress()));
+    EXPECT_THAT(std::wstring(status.GetPaneText(0)), testing::StartsWith(L"Checking"));
+    user.Choose({L"View"});
+    EXPECT_THAT(std::wstring(status.GetPaneText(0)), testing::StartsWith(L"Checking"));
+    user.Key(VK_ESCAPE).Key(VK_ESCAPE);
+
+    user.WaitUntil([&] { return !status.IsProgressControlActive(); });
+    EXPECT_EQ(progress(), nullptr);
+    EXPECT_EQ(status.GetPaneText(0), before);
+
+    CRect words;
+    status.GetPaneRect(status.CommandToIndex(ID_BARS_WORDS), &words);
+    status.SetPaneText(status.CommandToIndex(ID_BARS_WORDS), L"Words:: |0|");
+    user.Click(At(status, words.CenterPoint()));
+    EXPECT_THAT(std::wstring(status.GetPaneText(status.CommandToIndex(ID_BARS_WORDS))), testing::HasSubstr(L"102"));
+
+    // The button in the bar starts the job as well.
+    user.Click(At(*status.GetButton(ID_BARS_CHECK), 8, 8));
+    EXPECT_TRUE(status.IsProgressControlActive());
+    user.WaitUntil([&] { return !status.IsProgressControlActive(); });
 }
 } // namespace
 

@@ -14,3 +14,5 @@
 /// Has a hint and a name in the string table.
 #define ID_DESCRIBED 707
 #define IDB_MISSING 708
+/// 8 by 2 pixels at 4 bits, with a table of four colours only: two each of black, dark grey, light grey and white.
+#define IDB_SHORT_TABLE 709

@@ -23,3 +23,8 @@
 #define IDR_BARS_ICON_NOTE 7042
 #define IDR_BARS_ICON_LOCK 7043
 #define IDR_BARS_ICON_ARRANGE 7044
+
+// The status bar's panes: the count of words, which a click counts again, and the spelling check, a button there.
+#define ID_BARS_WORDS 7050
+#define ID_BARS_CHECK 7051
+#define IDB_BARS_CHECK 7052

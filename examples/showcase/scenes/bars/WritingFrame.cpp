@@ -1,8 +1,8 @@
 // A writer's desk: sizable bars round a manuscript, which dock, float, and come back where they were.
 
 #include <app/Scene.h>
-#include <app/StatusLine.h>
 #include <scenes/bars/BarsIds.h>
+#include <scenes/bars/WritingStatus.h>
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTStyleClass.h>
@@ -169,8 +169,9 @@ private:
     BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override
     {
         GAXMenuMgr::Instance()->SetBitmapManager(&CommandImages());
-        if (!m_status.Create(STATUSCLASSNAMEW, L"", WS_VISIBLE, CRect(), this, AFX_IDW_STATUS_BAR) || !CreatePage())
+        if (!m_status.Open(*this) || !CreatePage())
             return FALSE;
+        m_status.ShowWords(m_page.GetWindowText());
         EnableDocking(CBRS_ALIGN_ANY);
         return std::ranges::all_of(kPanels, [&](const Panel& panel) { return BarOf(panel.nID).Open(panel, *this); });
     }
@@ -217,6 +218,9 @@ private:
     void OnCloseDesk() { PostMessage(WM_CLOSE); }
     /// Also for Exit, which would otherwise close only the desk that is the main window.
     void OnCloseAllDesks() { CloseAll(); }
+    void OnCheck() { m_status.StartCheck(m_page.GetWindowText()); }
+    void OnUpdateCheck(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_status.IsChecking()); }
+    void OnWords() { m_status.ShowWords(m_page.GetWindowText()); }
 
     /// Leaving the scene takes every desk along. The application lets go of its main window first, and then closes only
     /// the frame that it knew.
@@ -250,7 +254,7 @@ private:
     std::array<TextBar, std::size(kPanels)> m_bars;
     CFont m_font;
     CEdit m_page;
-    StatusLine m_status;
+    WritingStatus m_status;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -266,6 +270,9 @@ BEGIN_MESSAGE_MAP(WritingFrame, GAXTopLevelFrame)
     ON_COMMAND(ID_BARS_CLOSE_ALL_DESKS, &WritingFrame::OnCloseAllDesks)
     ON_COMMAND(ID_APP_EXIT, &WritingFrame::OnCloseAllDesks)
     ON_WM_CLOSE()
+    ON_COMMAND(ID_BARS_CHECK, &WritingFrame::OnCheck)
+    ON_UPDATE_COMMAND_UI(ID_BARS_CHECK, &WritingFrame::OnUpdateCheck)
+    ON_COMMAND(ID_BARS_WORDS, &WritingFrame::OnWords)
 END_MESSAGE_MAP()
 
 CFrameWnd* CreateDesk()

@@ -1,0 +1,8 @@
+#pragma once
+
+// The tests of tabs take the identifiers from 28000 to 28099.
+
+#define IDB_LEAF_8 28000
+#define IDB_LEAF_24 28001
+
+#define IDS_FOLDER_TABS 28010

@@ -1,0 +1,198 @@
+#include "../values/ValueForm.h"
+
+#include <OrvelUI/controls/text/GAXTransparentEdit.h>
+#include <OrvelUI/controls/units/GAXUnitCombo.h>
+
+#include <OrvelFramework/WindowQueries.h>
+
+#include <climits>
+
+namespace
+{
+using testing::Contains;
+using testing::Not;
+
+KTUnit Plain(double dNumber)
+{
+    return {dNumber, KTUnit::Internal};
+}
+
+class UnitCombo : public ValueFormTest
+{
+protected:
+    static constexpr CRect kPlace{10, 10, 150, 200};
+
+    void Make(GAXUnitCombo& combo)
+    {
+        combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN, kPlace, &form, kControlID);
+        combo.Initialise(Plain(1), Plain(100), Plain(12), KTUnit::Internal);
+        for (const int nSize : {8, 10, 12, 100})
+            combo.AddSize(nSize);
+        combo.Update(FALSE, false);
+    }
+
+    POINT Away() const { return At(form, 400, 300); }
+
+    std::wstring Shown() const { return TextOf(combo); }
+    int Selected() const { return combo.GetCurSel(); }
+    int Changes() const
+    {
+        return static_cast<int>(
+            std::count(log.Commands().begin(), log.Commands().end(), Notice(kControlID, CBN_SELCHANGE)));
+    }
+
+    /// As Tab would in a dialog.
+    void LeaveIt()
+    {
+        form.SetFocus();
+        user.Settle();
+    }
+
+    /// Replaces the text as the user would.
+    void TypeOver(const wchar_t* pszText) { user.Click(combo).Keys({VK_CONTROL, 'A'}).Type(pszText); }
+
+    GAXUnitCombo combo;
+};
+
+TEST_F(UnitCombo, RefusesTextOutOfRangeAndKeepsAValueThatNoItemHas)
+{
+    Make(combo);
+    EXPECT_EQ(Selected(), 2);
+
+    // Picking an item commits it, and the parent still hears of it.
+    user.Click(combo).Key(VK_F4).Key(VK_UP).Key(VK_RETURN);
+    EXPECT_EQ(combo.GetSize(), 10);
+    EXPECT_FALSE(combo.GetDroppedState());
+
+    log.Clear();
+    TypeOver(L"500\n");
+    EXPECT_EQ(combo.GetSize(), 10);
+    EXPECT_EQ(Shown(), L"10");
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(Changes(), 1);
+
+    TypeOver(L"50\n");
+    EXPECT_EQ(combo.GetSize(), 50);
+    EXPECT_EQ(Changes(), 2);
+
+    TypeOver(L"7");
+    LeaveIt();
+    EXPECT_EQ(combo.GetSize(), 7);
+    EXPECT_EQ(Shown(), L"7");
+    EXPECT_EQ(Selected(), CB_ERR);
+
+    TypeOver(L"a lot");
+    LeaveIt();
+    EXPECT_EQ(combo.GetSize(), 7);
+    EXPECT_EQ(Shown(), L"7");
+}
+
+TEST_F(UnitCombo, ShowsAValueOnlyByAnItemWithExactlyItsText)
+{
+    Make(combo);
+    // "1" begins "10" and "100", and taking either would change the value at the next commit.
+    combo.SetValue(Plain(1), true);
+    EXPECT_EQ(Shown(), L"1");
+    EXPECT_EQ(Selected(), CB_ERR);
+    combo.Update(TRUE, true);
+    EXPECT_EQ(combo.GetSize(), 1);
+
+    combo.SetValue(Plain(100), true);
+    EXPECT_EQ(Selected(), 3);
+    combo.SetValue(Plain(9), true);
+    EXPECT_EQ(Selected(), CB_ERR);
+    EXPECT_EQ(Shown(), L"9");
+}
+
+TEST_F(UnitCombo, RoundsItsSizeAndStopsAtTheEndsOfAnInt)
+{
+    const struct
+    {
+        double dNumber;
+        int nSize;
+    } cases[] = {{12.5, 13}, {12.4, 12}, {-12.7, -12}, {-12.5, -12}, {1e12, INT_MAX}, {-1e12, INT_MIN}};
+    for (const auto& c : cases)
+    {
+        combo.SetValue(Plain(c.dNumber), false);
+        EXPECT_EQ(combo.GetSize(), c.nSize) << c.dNumber;
+    }
+}
+
+TEST_F(UnitCombo, ReadsAndShowsMeasuresInItsOutputUnit)
+{
+    Make(combo);
+    combo.ResetContent();
+    combo.Initialise(1.0, KTUnit(1, KTUnit::Points), KTUnit(400, KTUnit::Points), KTUnit(12, KTUnit::Points),
+                     KTUnit::Points);
+    combo.AddSize(static_cast<int>(KTUnit(18, KTUnit::Points).GetValue(KTUnit::Internal)));
+    EXPECT_EQ(TextOf(combo), L"12 pt");
+
+    TypeOver(L"0.25 in\n");
+    EXPECT_EQ(Shown(), L"18 pt");
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_EQ(combo.GetSize(), static_cast<int>(KTUnit(18, KTUnit::Points).GetValue(KTUnit::Internal)));
+}
+
+class TransparentUnitCombo : public UnitCombo
+{
+protected:
+    HWND Edit() const
+    {
+        COMBOBOXINFO info{sizeof info};
+        ::GetComboBoxInfo(combo, &info);
+        return info.hwndItem;
+    }
+
+    CRect Button() const
+    {
+        COMBOBOXINFO info{sizeof info};
+        ::GetComboBoxInfo(combo, &info);
+        return info.rcButton;
+    }
+
+    GAXUnitCombo combo{true};
+};
+
+TEST_F(TransparentUnitCombo, PutsATransparentEditInPlaceOfItsOwn)
+{
+    Make(combo);
+    EXPECT_TRUE(combo.IsTransparent());
+    auto* pEdit = dynamic_cast<GAXTransparentEdit*>(CWnd::FromHandlePermanent(Edit()));
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_TRUE(pEdit->IsTransparent());
+    user.Click(combo);
+    EXPECT_FALSE(pEdit->IsTransparent());
+    form.SetFocus();
+    user.Settle();
+    EXPECT_TRUE(pEdit->IsTransparent());
+}
+
+TEST_F(TransparentUnitCombo, LetsItsEditCoverAHiddenDropButtonAlsoAfterResizing)
+{
+    Make(combo);
+    const CRect rcButton = Button();
+    combo.ShowDropButton(false);
+    EXPECT_EQ(WindowRectIn(Edit(), combo).right, rcButton.right);
+
+    combo.MoveWindow(CRect(kPlace.left, kPlace.top, kPlace.right + 60, kPlace.bottom));
+    user.Settle();
+    EXPECT_EQ(WindowRectIn(Edit(), combo).right, Button().right);
+}
+
+TEST_F(TransparentUnitCombo, LightsItsDropArrowUnderTheMouse)
+{
+    for (const bool bStyled : {true, false})
+    {
+        UseVisualStyles(bStyled);
+        combo.DestroyWindow();
+        Make(combo);
+        user.MoveTo(Away());
+        const auto arrow = [&] { return CaptureWindow(combo).Cropped(Button()); };
+        const Picture cold = arrow();
+        user.MoveTo(At(combo, Button()));
+        user.WaitUntil([&] { return arrow() != cold; });
+        user.MoveTo(Away());
+        user.WaitUntil([&] { return arrow() == cold; });
+    }
+}
+} // namespace
