@@ -48,18 +48,19 @@ void GAXFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 
 LRESULT GAXFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    GAXMenuMgr& menus = *GAXMenuMgr::Instance();
     if (message == WM_MENUCHAR)
-        return menus.MenuChar(wParam, lParam);
-    const HMENU hPopup = message == WM_INITMENUPOPUP && HIWORD(lParam) == 0 ? reinterpret_cast<HMENU>(wParam) : nullptr;
-    if (hPopup)
-        menus.SetItemData(hPopup, false);
+        return GAXMenuMgr::Instance()->MenuChar(wParam, lParam);
+    const bool bSystemMenu = HIWORD(lParam) != 0;
+    if (message != WM_INITMENUPOPUP || bSystemMenu)
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+
+    // Before and after the update handlers, which may add, remove or retitle items.
+    GAXMenuMgr& menus = *GAXMenuMgr::Instance();
+    const auto hPopup = reinterpret_cast<HMENU>(wParam);
+    menus.SetItemData(hPopup, false);
     const LRESULT result = CFrameWnd::WindowProc(message, wParam, lParam);
-    if (hPopup)
-    {
-        menus.SetItemData(hPopup, false);
-        menus.AssertOwnerDraw(hPopup);
-    }
+    menus.SetItemData(hPopup, false);
+    menus.AssertOwnerDraw(hPopup);
     return result;
 }
 

@@ -52,10 +52,30 @@ CString ItemString(HMENU hMenu, int nPosition)
 }
 
 /// The records of removed window entries, given to the entries made next, so that reopening the menu costs nothing.
-std::vector<ULONG_PTR>& SpareEntryRecords()
+std::vector<GAXMenuRenderer::MenuItemInfo*>& SpareEntryRecords()
 {
-    static std::vector<ULONG_PTR> records;
+    static std::vector<GAXMenuRenderer::MenuItemInfo*> records;
     return records;
+}
+
+/// Gives a new entry a spare record, which the menu manager brings up to date with the entry's text.
+void ReuseSpareRecord(HMENU hMenu, UINT nEntryID)
+{
+    std::vector<GAXMenuRenderer::MenuItemInfo*>& spare = SpareEntryRecords();
+    while (!spare.empty())
+    {
+        // The manager frees the records of its own menus when it destroys them.
+        const ULONG_PTR nRecord = reinterpret_cast<ULONG_PTR>(spare.back());
+        spare.pop_back();
+        if (GAXMenuRenderer::MenuItemInfo* pRecord = GAXMenuRenderer::RecordOf(nRecord))
+        {
+            pRecord->m_nCommandID = nEntryID;
+            MENUITEMINFO attach{sizeof(attach), MIIM_DATA};
+            attach.dwItemData = nRecord;
+            ::SetMenuItemInfo(hMenu, nEntryID, FALSE, &attach);
+            return;
+        }
+    }
 }
 
 void FillColumn(std::vector<CRect>& rects, int nLeft, int nWidth, int nTop, int nHeight, int nFrames)
@@ -127,7 +147,6 @@ void GAXTopLevelFrame::UpdateWindowMenu()
     if (!pWindowMenu)
         return;
     const HMENU hMenu = pWindowMenu->m_hMenu;
-    std::vector<ULONG_PTR>& spare = SpareEntryRecords();
     for (int nPosition = ::GetMenuItemCount(hMenu) - 1; nPosition >= 0; --nPosition)
     {
         // An item with a sub-menu answers -1, and is no entry.
@@ -135,8 +154,8 @@ void GAXTopLevelFrame::UpdateWindowMenu()
         if (!::GetMenuItemInfo(hMenu, static_cast<UINT>(nPosition), TRUE, &info) || info.hSubMenu ||
             info.wID < kFirstWindowEntry)
             continue;
-        if (GAXMenuRenderer::RecordOf(info.dwItemData))
-            spare.push_back(info.dwItemData);
+        if (GAXMenuRenderer::MenuItemInfo* pRecord = GAXMenuRenderer::RecordOf(info.dwItemData))
+            SpareEntryRecords().push_back(pRecord);
         ::DeleteMenu(hMenu, static_cast<UINT>(nPosition), MF_BYPOSITION);
     }
 
@@ -146,13 +165,7 @@ void GAXTopLevelFrame::UpdateWindowMenu()
     {
         const CString strText = CString::Formatted(strFormat, static_cast<int>(nEntry) + 1, pFrame->GetWindowText());
         ::AppendMenu(hMenu, MF_STRING, kFirstWindowEntry + nEntry, strText);
-        if (!spare.empty())
-        {
-            MENUITEMINFO attach{sizeof(attach), MIIM_DATA};
-            attach.dwItemData = spare.back();
-            spare.pop_back();
-            ::SetMenuItemInfo(hMenu, kFirstWindowEntry + nEntry, FALSE, &attach);
-        }
+        ReuseSpareRecord(hMenu, kFirstWindowEntry + nEntry);
         ++nEntry;
     }
 }
@@ -309,7 +322,8 @@ void GAXTopLevelFrame::OnNcDestroy()
 void GAXTopLevelFrame::CloseAll()
 {
     m_bContinueCloseAll = true;
-    if (const CWnd* pMain = AfxGetMainWnd(); pMain && ::IsWindow(pMain->m_hWnd))
+    // The main window itself, not the active window that stands in for a missing one.
+    if (const CWnd* pMain = AfxGetApp()->m_pMainWnd; pMain && ::IsWindow(pMain->m_hWnd))
         ::SendMessage(pMain->m_hWnd, WM_CLOSE, 0, 0);
     while (m_bContinueCloseAll && !s_tlfList.IsEmpty())
     {

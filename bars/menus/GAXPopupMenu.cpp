@@ -34,6 +34,12 @@ GAXPopupMenu::GAXPopupMenu(GAXBitmapManager* pBitmapManager, CMenu* pCopyFrom)
 
 GAXPopupMenu::~GAXPopupMenu()
 {
+    // Destroying a menu destroys its sub-menus: the caller's must outlive it, and each child goes with its own object.
+    for (int nPosition = GetMenuItemCount() - 1; nPosition >= 0; --nPosition)
+    {
+        if (::GetSubMenu(m_hMenu, nPosition))
+            RemoveMenu(static_cast<UINT>(nPosition), MF_BYPOSITION);
+    }
     DestroyMenu();
     for (MenuItemInfo* pRecord : m_records)
     {

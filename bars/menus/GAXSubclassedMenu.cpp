@@ -6,6 +6,8 @@
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/Wnd.h>
 
+#include <memory>
+
 CRect GAXSubclassedMenu::ms_rcMRUMenuBarItem;
 CRect GAXSubclassedMenu::ms_rcMaxMenuBarItem;
 
@@ -28,7 +30,10 @@ void GAXSubclassedMenu::SubclassWindow(HWND hWnd)
     const auto pfnOldProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC));
     if (!pfnOldProc || pfnOldProc == &WindowProc)
         return;
-    new GAXSubclassedMenu(hWnd, pfnOldProc);
+    std::unique_ptr<GAXSubclassedMenu> pMenu(new GAXSubclassedMenu(hWnd, pfnOldProc));
+    // From here the object belongs to its window, which ends it when it is hidden or destroyed.
+    if (::GetProp(hWnd, kObjectProperty) == pMenu.get())
+        pMenu.release();
 }
 
 GAXSubclassedMenu::GAXSubclassedMenu(HWND hWnd, WNDPROC pfnOldProc) : m_hWnd(hWnd)
@@ -39,7 +44,6 @@ GAXSubclassedMenu::GAXSubclassedMenu(HWND hWnd, WNDPROC pfnOldProc) : m_hWnd(hWn
     {
         ::RemoveProp(hWnd, kOldProcProperty);
         ::RemoveProp(hWnd, kObjectProperty);
-        delete this;
     }
 }
 

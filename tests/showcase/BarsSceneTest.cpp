@@ -5,6 +5,7 @@
 #include <OrvelFramework/CommonControls.h>
 #include <OrvelFramework/StockIds.h>
 #include <OrvelKernel/SystemParameters.h>
+#include <OrvelUI/bars/frames/GAXTopLevelFrame.h>
 #include <OrvelUI/bars/status/GAXCustomStatusBar.h>
 #include <OrvelUI/controls/values/GAXProgressCtrl.h>
 
@@ -91,7 +92,37 @@ TEST_F(Desks, ThreeDesksAreArrangedInColumnsAndCloseTogether)
     EXPECT_THAT(lefts, testing::ElementsAre(rcWork.left, rcWork.left + rcWork.Width() / 3,
                                             rcWork.left + rcWork.Width() / 3 * 2));
 
+    CObList list;
+    GAXTopLevelFrame::GetCopyTLFListStatic(list);
+    ASSERT_EQ(list.GetCount(), 3);
+    const auto* pSecond = static_cast<GAXTopLevelFrame*>(list.GetAt(list.FindIndex(1)));
+    user.Keys({VK_MENU, 'W'}).Key('2');
+    EXPECT_EQ(::GetActiveWindow(), pSecond->m_hWnd);
+    user.Keys({VK_MENU, 'W'});
+    const UINT nSecondEntry = GAXTopLevelFrame::kFirstWindowEntry + 1;
+    EXPECT_TRUE(::GetMenuState(OpenMenu(), nSecondEntry, MF_BYCOMMAND) & MF_CHECKED);
+    user.Key(VK_ESCAPE).Key(VK_ESCAPE);
+
     user.Choose({L"File", L"Close All Desks"});
     EXPECT_TRUE(DeskWindows().empty());
+    EXPECT_EQ(AfxGetApp()->m_pMainWnd, nullptr) << "the program ends with the last desk";
+}
+
+TEST_F(Desks, ExitAndAnotherSceneCloseEveryDesk)
+{
+    struct Case
+    {
+        std::wstring_view menu;
+        std::wstring_view item;
+    };
+    for (const Case& c : {Case{L"File", L"Exit"}, Case{L"Scene", L"Editor"}})
+    {
+        CFrameWnd& first = Open(L"bars");
+        user.Keys({VK_CONTROL, 'N'}).Keys({VK_CONTROL, 'N'});
+        ASSERT_EQ(DeskWindows().size(), 3u);
+        first.ActivateFrame();
+        user.Settle().Choose({c.menu, c.item});
+        EXPECT_TRUE(DeskWindows().empty()) << ToUtf8(c.item);
+    }
 }
 } // namespace

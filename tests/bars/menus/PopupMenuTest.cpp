@@ -108,4 +108,22 @@ TEST(PopupMenu, ItsRecordsEndWithIt)
     }
     EXPECT_EQ(GAXMenuRenderer::RecordOf(nData), nullptr);
 }
+
+TEST(PopupMenu, ASubMenuOfTheCallersOutlivesItAndCopiedOnesGoWithIt)
+{
+    CMenu sub;
+    sub.CreatePopupMenu();
+    sub.AppendMenu(MF_STRING, ID_TEST_CUT, L"Cut");
+    CMenu source;
+    source.LoadMenu(IDR_TEST_CONTEXT_MENUS);
+    HMENU hChild = nullptr;
+    {
+        GAXPopupMenu menu(nullptr, &source);
+        menu.AddSubMenu(0, &sub, L"&Edit");
+        hChild = menu.GetChildMenu(0)->m_hMenu;
+    }
+    EXPECT_TRUE(::IsMenu(sub));
+    EXPECT_EQ(sub.GetMenuItemID(0), UINT{ID_TEST_CUT});
+    EXPECT_FALSE(::IsMenu(hChild));
+}
 } // namespace

@@ -3,7 +3,10 @@
 #include <support/Support.h>
 
 #include <OrvelCommon/KTStyleClass.h>
+#include <OrvelFramework/App.h>
 #include <OrvelFramework/DC.h>
+#include <OrvelFramework/FrameWnd.h>
+#include <OrvelKernel/SystemParameters.h>
 #include <OrvelUI/bars/menus/GAXMenuRenderer.h>
 #include <OrvelUI/bars/menus/GAXPopupMenu.h>
 #include <OrvelUI/foundation/GAXBitmapManager.h>
@@ -167,6 +170,67 @@ TEST_F(MenuRenderer, MenuBarItemsUseTheStylesOnlyWhileSkinned)
     EXPECT_EQ(open.At(0, kItem.cy - 1), Sys(COLOR_3DDKSHADOW));
     EXPECT_EQ(open.At(kItem.cx - 5, 2), Sys(COLOR_3DDKSHADOW));
     EXPECT_EQ(open.At(2, kItem.cy - 1), kBar) << "the box is open at the bottom";
+}
+
+TEST_F(MenuRenderer, MenuBarTextShowsTheItemsStateAndHidesItsUnderlineOnlyWithoutKeyboardCues)
+{
+    const auto drawBar = [&](LPCWSTR pszText, UINT nState) {
+        Record item;
+        item.m_strText = pszText;
+        item.m_nCommandID = GAXMenuRenderer::kPopupCommand;
+        item.m_bTopLevel = true;
+        return Draw(reinterpret_cast<ULONG_PTR>(&item), 0, nState);
+    };
+    struct Case
+    {
+        UINT nState;
+        COLORREF text;
+    };
+    const Case cases[] = {
+        {0, Sys(COLOR_MENUTEXT)},
+        {ODS_INACTIVE, Sys(COLOR_BTNSHADOW)},
+        {ODS_DISABLED, GAXTransformHLS(Sys(COLOR_BTNFACE), -18, 0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_GT(drawBar(L"&File", c.nState).Count(c.text), 0) << c.nState;
+
+    const Picture underlined = drawBar(L"&File", 0);
+    const Picture plain = drawBar(L"File", 0);
+    ASSERT_NE(underlined, plain);
+    EXPECT_EQ(drawBar(L"&File", ODS_NOACCEL), Kernel::SPIGetKeyboardCues() ? underlined : plain);
+}
+
+TEST_F(MenuRenderer, TheShortcutColumnShowsTheMainFramesKeyUnlessTheTextNamesOne)
+{
+    struct Frame : CFrameWnd
+    {
+        void PostNcDestroy() override {}
+    } frame;
+    ACCEL key{FVIRTKEY | FCONTROL, 'X', ID_TEST_CUT};
+    frame.m_hAccelTable = ::CreateAcceleratorTable(&key, 1);
+    AfxGetApp()->m_pMainWnd = &frame;
+
+    const auto measured = [&](LPCWSTR pszText) {
+        Record record;
+        record.m_strText = pszText;
+        record.m_nCommandID = ID_TEST_CUT;
+        MEASUREITEMSTRUCT item{ODT_MENU, 0, ID_TEST_CUT, 0, 0, reinterpret_cast<ULONG_PTR>(&record)};
+        renderer.OnMeasureItem(&item);
+        return int(item.itemWidth);
+    };
+    const LOGFONTW logFont = renderer.GetMenuLogFont();
+    CFont font;
+    font.CreateFontIndirect(&logFont);
+    CClientDC dc(nullptr);
+    const ScopedSelect select(dc, font);
+    CRect rcText;
+    dc.DrawText(L"Cu&t\tCtrl+X", &rcText, DT_CALCRECT | DT_SINGLELINE | DT_VCENTER);
+
+    EXPECT_EQ(measured(L"Cu&t"), rcText.Width() + 50);
+    EXPECT_EQ(measured(L"Cu&t\tCtrl+X"), rcText.Width() + 50) << "the text's own shortcut, once";
+    AfxGetApp()->m_pMainWnd = nullptr;
+    ::DestroyAcceleratorTable(std::exchange(frame.m_hAccelTable, nullptr));
+    EXPECT_LT(measured(L"Cu&t"), rcText.Width() + 50) << "no main frame, no shortcut";
 }
 
 TEST_F(MenuRenderer, PopupItemsTakeTheStylesBackgroundsWhereTheyHaveThem)

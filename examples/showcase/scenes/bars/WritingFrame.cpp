@@ -134,6 +134,14 @@ GAXBitmapManager& CommandImages()
 
 CFrameWnd* CreateDesk();
 
+/// "The Tide Table:2 – OrvelUI Showcase" for the second desk, as the windows of one document are numbered, so that the
+/// Window menu tells the desks apart.
+CString NumberedTitle(const CString& strTitle, int nDesk)
+{
+    const int nEnd = strTitle.Find(L" \u2013 ");
+    return nEnd < 0 ? strTitle : strTitle.Left(nEnd) + CString::Formatted(L":%d", nDesk) + strTitle.Mid(nEnd);
+}
+
 /// One of the writer's desks. Each is a top-level frame of its own, and the Window menu lists them all.
 class WritingFrame : public GAXTopLevelFrame
 {
@@ -197,8 +205,10 @@ private:
 
     void OnNewDesk()
     {
+        static int s_nDesksMade = 1;
         if (CFrameWnd* pDesk = CreateDesk())
         {
+            pDesk->SetWindowText(NumberedTitle(pDesk->GetWindowText(), ++s_nDesksMade));
             const CRect rc = GetWindowRect() + CPoint(Scaled(32), Scaled(32));
             pDesk->SetWindowPos(nullptr, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             pDesk->ActivateFrame();
@@ -206,10 +216,33 @@ private:
     }
 
     void OnCloseDesk() { PostMessage(WM_CLOSE); }
+    /// Also for Exit, which would otherwise close only the desk that is the main window.
     void OnCloseAllDesks() { CloseAll(); }
     void OnCheck() { m_status.StartCheck(m_page.GetWindowText()); }
     void OnUpdateCheck(CCmdUI* pCmdUI) { pCmdUI->Enable(!m_status.IsChecking()); }
     void OnWords() { m_status.ShowWords(m_page.GetWindowText()); }
+
+    /// Leaving the scene takes every desk along. The application lets go of its main window first, and then closes only
+    /// the frame that it knew.
+    void OnClose()
+    {
+        if (!AfxGetApp()->m_pMainWnd)
+            CloseOtherDesks();
+        GAXTopLevelFrame::OnClose();
+    }
+
+    void CloseOtherDesks()
+    {
+        CObList desks;
+        GetCopyTLFList(desks);
+        for (CObject* pDesk : desks)
+        {
+            if (pDesk != this)
+                static_cast<CWnd*>(pDesk)->DestroyWindow();
+        }
+        // Each desk that ends hands the main window on to another, which the application has no more.
+        AfxGetApp()->m_pMainWnd = nullptr;
+    }
 
     void OnLock()
     {
@@ -235,6 +268,8 @@ BEGIN_MESSAGE_MAP(WritingFrame, GAXTopLevelFrame)
     ON_COMMAND(ID_BARS_NEW_DESK, &WritingFrame::OnNewDesk)
     ON_COMMAND(ID_BARS_CLOSE_DESK, &WritingFrame::OnCloseDesk)
     ON_COMMAND(ID_BARS_CLOSE_ALL_DESKS, &WritingFrame::OnCloseAllDesks)
+    ON_COMMAND(ID_APP_EXIT, &WritingFrame::OnCloseAllDesks)
+    ON_WM_CLOSE()
     ON_COMMAND(ID_BARS_CHECK, &WritingFrame::OnCheck)
     ON_UPDATE_COMMAND_UI(ID_BARS_CHECK, &WritingFrame::OnUpdateCheck)
     ON_COMMAND(ID_BARS_WORDS, &WritingFrame::OnWords)

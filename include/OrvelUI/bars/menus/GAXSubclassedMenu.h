@@ -40,7 +40,8 @@ public:
     static constexpr LPCWSTR kObjectProperty = L"XPWndProp_ClassPtr";
 
 private:
-    /// Deletes itself at once when the procedure cannot be replaced.
+    /// Links itself to the window and replaces its procedure; when that fails, the window is left as it was, and
+    /// SubclassWindow deletes the object.
     GAXSubclassedMenu(HWND hWnd, WNDPROC pfnOldProc);
 
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
