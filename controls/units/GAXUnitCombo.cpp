@@ -17,7 +17,7 @@ namespace
 constexpr int kFrameFocused = 7;
 constexpr int kFrameHot = 4;
 
-/// Whole internal units, halves away from zero; a number beyond an int gives its end.
+/// Whole internal units, a half added and the fraction dropped; a number beyond an int gives its end.
 int ToSize(double dNumber)
 {
     if (std::isnan(dNumber))
