@@ -40,6 +40,7 @@ BEGIN_MESSAGE_MAP(GAXUpDownButton, GAXImageButton)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
     ON_WM_TIMER()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 void GAXUpDownButton::OnLButtonDown(UINT nFlags, CPoint pt)
@@ -59,10 +60,22 @@ void GAXUpDownButton::OnLButtonUp(UINT nFlags, CPoint pt)
 {
     const WindowWatch watch(*this);
     GAXImageButton::OnLButtonUp(nFlags, pt);
-    if (!watch.IsAlive())
-        return;
-    KillTimer(kScrollTimer);
-    m_nTimer = 0;
+    if (watch.IsAlive())
+        StopScrolling();
+}
+
+void GAXUpDownButton::OnCaptureChanged(CWnd* pNewOwner)
+{
+    // A hold that another window or a dialog takes the mouse from is over, though no button went up here.
+    if (HandleOf(pNewOwner) != m_hWnd)
+        StopScrolling();
+    GAXImageButton::OnCaptureChanged(pNewOwner);
+}
+
+void GAXUpDownButton::StopScrolling()
+{
+    if (m_nTimer)
+        KillTimer(std::exchange(m_nTimer, 0));
 }
 
 void GAXUpDownButton::OnTimer(UINT_PTR nIDEvent)
