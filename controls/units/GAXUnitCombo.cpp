@@ -144,10 +144,14 @@ BOOL GAXUnitCombo::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
     }
 
     const BOOL bHandled = CComboBox::OnChildNotify(message, wParam, lParam, pResult);
+    if (message != WM_COMMAND || LOWORD(wParam) != LOWORD(GetDlgCtrlID()))
+        return bHandled;
     const UINT nCode = HIWORD(wParam);
-    if (message == WM_COMMAND && LOWORD(wParam) == LOWORD(GetDlgCtrlID()) &&
-        (nCode == CBN_SELCHANGE || nCode == CBN_KILLFOCUS))
+    if (nCode == CBN_SELCHANGE || nCode == CBN_KILLFOCUS)
         Update(TRUE, true);
+    // The focus is the edit's, and the frame that shows it is the combo's.
+    if (m_bTransparent && (nCode == CBN_SETFOCUS || nCode == CBN_KILLFOCUS))
+        Invalidate();
     return bHandled;
 }
 

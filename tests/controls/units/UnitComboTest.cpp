@@ -244,4 +244,23 @@ TEST_F(TransparentUnitCombo, LightsItsDropArrowUnderTheMouse)
         user.WaitUntil([&] { return arrow() == cold; });
     }
 }
+TEST_F(TransparentUnitCombo, FramesItselfOnlyWhileItsEditHasTheFocus)
+{
+    Make(combo);
+    CEdit next;
+    next.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(200, 10, 300, 34), &form, kControlID + 1);
+    user.MoveTo(Away());
+    // The frame's top edge, clear of the text and its selection.
+    const auto edge = [&] { return CaptureWindow(combo).Cropped(CRect(0, 0, Button().left, 2)); };
+    const Picture unfocused = edge();
+
+    // Keys, not the mouse, move the focus here, so no hover repaints the combo.
+    ::SetFocus(Edit());
+    user.Settle();
+    EXPECT_NE(edge(), unfocused);
+    next.SetFocus();
+    user.Settle();
+    EXPECT_EQ(edge(), unfocused);
+}
+
 } // namespace
