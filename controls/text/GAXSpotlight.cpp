@@ -68,7 +68,7 @@ BEGIN_MESSAGE_MAP(GAXSpotlightBox, CEdit)
     ON_WM_NCPAINT()
     ON_WM_NCHITTEST()
     ON_WM_NCLBUTTONDOWN()
-    // The cross passes for a system menu, and a double click on one would close the window.
+    // A quick second click on the magnifier, the cross or the arrow comes as a double click, and counts as one.
     ORVEL_ON_WM(WM_NCLBUTTONDBLCLK, Consume<void(UINT, CPoint)>, OnNcLButtonDown, static_cast<UINT>(call.wParam),
                 Point(call.lParam))
     ORVEL_ON_WM(WM_NCMOUSELEAVE, Consume<void()>, OnMouseLeave)

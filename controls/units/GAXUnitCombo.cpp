@@ -17,7 +17,7 @@ namespace
 constexpr int kFrameFocused = 7;
 constexpr int kFrameHot = 4;
 
-/// Whole internal units, halves away from zero; a number beyond an int gives its end.
+/// Whole internal units, a half added and the fraction dropped; a number beyond an int gives its end.
 int ToSize(double dNumber)
 {
     if (std::isnan(dNumber))
@@ -144,10 +144,14 @@ BOOL GAXUnitCombo::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
     }
 
     const BOOL bHandled = CComboBox::OnChildNotify(message, wParam, lParam, pResult);
+    if (message != WM_COMMAND || LOWORD(wParam) != LOWORD(GetDlgCtrlID()))
+        return bHandled;
     const UINT nCode = HIWORD(wParam);
-    if (message == WM_COMMAND && LOWORD(wParam) == LOWORD(GetDlgCtrlID()) &&
-        (nCode == CBN_SELCHANGE || nCode == CBN_KILLFOCUS))
+    if (nCode == CBN_SELCHANGE || nCode == CBN_KILLFOCUS)
         Update(TRUE, true);
+    // The focus is the edit's, and the frame that shows it is the combo's.
+    if (m_bTransparent && (nCode == CBN_SETFOCUS || nCode == CBN_KILLFOCUS))
+        Invalidate();
     return bHandled;
 }
 

@@ -7,6 +7,7 @@
 #include <OrvelUI/resources/controls/ValuesIds.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -27,6 +28,53 @@ int ArrowHeight()
     return GAXUpDownWnd::s_bmpSize.cy + kArrowMargin;
 }
 
+/// Where the container lies, which arrows show and where the child's top goes in the container, for a scroll
+/// position that is first kept within what there is to see.
+struct UpDownLayout
+{
+    int nScrollPos = 0;
+    bool bShowUp = false;
+    bool bShowDown = false;
+    /// The container's top and bottom in the window; the down arrow lies below the bottom.
+    int nTop = 0;
+    int nBottom = 0;
+    int nChildTop = 0;
+};
+
+UpDownLayout LayOut(int nHeight, std::optional<int> childHeight, int nScrollPos)
+{
+    UpDownLayout layout;
+    if (!childHeight)
+    {
+        layout.nScrollPos = nScrollPos;
+        return layout;
+    }
+
+    const int c = *childHeight;
+    if (c < nHeight)
+    {
+        layout.nBottom = c;
+        return layout;
+    }
+
+    // The up arrow is decided before the position is cut below, so a child just as tall as the window keeps it.
+    layout.nScrollPos = std::max(nScrollPos, 0);
+    int nOffset = 0;
+    if (layout.nScrollPos > 0)
+    {
+        layout.bShowUp = true;
+        layout.nTop = nOffset = ArrowHeight();
+    }
+    // In the window the child's top lies at minus the position whichever arrows show, so its end meets the window's
+    // at the largest position.
+    const int nLargest = c - nHeight;
+    layout.nScrollPos = std::min(layout.nScrollPos, nLargest);
+    layout.bShowDown = layout.nScrollPos < nLargest;
+    layout.nBottom = layout.bShowDown ? nHeight - ArrowHeight() : nHeight;
+    layout.nChildTop = -(layout.nScrollPos + nOffset);
+    return layout;
+}
+
 KTStyleClass& ArrowStyle()
 {
     return KTStyleClass::GetInstance()["studio"]["control"]["button"];
@@ -40,6 +88,7 @@ BEGIN_MESSAGE_MAP(GAXUpDownButton, GAXImageButton)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
     ON_WM_TIMER()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 void GAXUpDownButton::OnLButtonDown(UINT nFlags, CPoint pt)
@@ -59,10 +108,22 @@ void GAXUpDownButton::OnLButtonUp(UINT nFlags, CPoint pt)
 {
     const WindowWatch watch(*this);
     GAXImageButton::OnLButtonUp(nFlags, pt);
-    if (!watch.IsAlive())
-        return;
-    KillTimer(kScrollTimer);
-    m_nTimer = 0;
+    if (watch.IsAlive())
+        StopScrolling();
+}
+
+void GAXUpDownButton::OnCaptureChanged(CWnd* pNewOwner)
+{
+    // A hold that another window or a dialog takes the mouse from is over, though no button went up here.
+    if (HandleOf(pNewOwner) != m_hWnd)
+        StopScrolling();
+    GAXImageButton::OnCaptureChanged(pNewOwner);
+}
+
+void GAXUpDownButton::StopScrolling()
+{
+    if (m_nTimer)
+        KillTimer(std::exchange(m_nTimer, 0));
 }
 
 void GAXUpDownButton::OnTimer(UINT_PTR nIDEvent)
@@ -149,49 +210,29 @@ void GAXUpDownWnd::Update()
         return;
 
     const CRect rcClient = GetClientRect();
-    const int h = ArrowHeight();
-    m_bShowUp = m_bShowDown = false;
-    int nTop = 0;
-    int nBottom = 0;
-    int nOffset = 0;
-    if (m_pChild && m_pChild->m_hWnd)
-    {
-        const int c = m_pChild->GetWindowRect().Height();
-        if (c >= rcClient.Height())
-        {
-            m_nScrollPos = std::max(m_nScrollPos, 0);
-            if (m_nScrollPos > 0)
-            {
-                m_bShowUp = true;
-                nTop = nOffset = h;
-            }
-            const int nLargest = c - rcClient.Height();
-            m_nScrollPos = std::min(m_nScrollPos, nLargest);
-            m_bShowDown = m_nScrollPos < nLargest;
-            nBottom = m_bShowDown ? rcClient.Height() - h : rcClient.Height();
-        }
-        else
-        {
-            m_nScrollPos = 0;
-            nBottom = c;
-        }
-    }
+    const bool bHasChild = m_pChild && m_pChild->m_hWnd;
+    const UpDownLayout layout = LayOut(
+        rcClient.Height(), bHasChild ? std::optional(m_pChild->GetWindowRect().Height()) : std::nullopt, m_nScrollPos);
+    m_nScrollPos = layout.nScrollPos;
+    m_bShowUp = layout.bShowUp;
+    m_bShowDown = layout.bShowDown;
 
+    const int w = rcClient.Width();
     if (m_bShowUp)
     {
-        m_btnUp.MoveWindow(0, 0, rcClient.Width(), h);
+        m_btnUp.MoveWindow(0, 0, w, ArrowHeight());
         m_btnUp.ShowWindow(SW_SHOW);
     }
     if (m_bShowDown)
     {
-        m_btnDown.MoveWindow(0, nBottom, rcClient.Width(), h);
+        m_btnDown.MoveWindow(0, layout.nBottom, w, ArrowHeight());
         m_btnDown.ShowWindow(SW_SHOW);
     }
-    m_wndContainer.MoveWindow(0, nTop, rcClient.Width(), std::max(nBottom - nTop, 0));
-    if (m_pChild && m_pChild->m_hWnd)
+    m_wndContainer.MoveWindow(0, layout.nTop, w, std::max(layout.nBottom - layout.nTop, 0));
+    if (bHasChild)
     {
         const CRect rcChild = m_pChild->GetWindowRect();
-        m_pChild->MoveWindow(0, -(m_nScrollPos + nOffset), rcChild.Width(), rcChild.Height());
+        m_pChild->MoveWindow(0, layout.nChildTop, rcChild.Width(), rcChild.Height());
     }
 
     if (!m_bShowUp)

@@ -191,4 +191,13 @@ TEST_F(SearchBox, SearchesOnAClickOfTheMagnifierAndOpensAMenuFromTheArrow)
     EXPECT_EQ(menus[0].lParam, MAKELPARAM(rcScreen.left, rcScreen.bottom));
     EXPECT_EQ(TextOf(box), L"lake");
 }
+
+TEST_F(SearchBox, TakesADoubleClickOnTheMagnifierForTwoSearches)
+{
+    // The second click of a quick pair is no less a click.
+    Make(true);
+    user.Click(box).Type(L"lake").DoubleClick(Button(26));
+    ASSERT_TRUE(::IsWindow(box));
+    EXPECT_THAT(listener.heard, ElementsAre(L"lake", L"lake"));
+}
 } // namespace

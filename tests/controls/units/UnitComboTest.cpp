@@ -1,9 +1,10 @@
 #include "../values/ValueForm.h"
 
+#include <OrvelFramework/DataExchange.h>
+#include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/controls/text/GAXTransparentEdit.h>
 #include <OrvelUI/controls/units/GAXUnitCombo.h>
-
-#include <OrvelFramework/WindowQueries.h>
+#include <OrvelUI/controls/units/GAXUnitExchange.h>
 
 #include <climits>
 
@@ -133,6 +134,54 @@ TEST_F(UnitCombo, ReadsAndShowsMeasuresInItsOutputUnit)
     EXPECT_EQ(combo.GetSize(), static_cast<int>(KTUnit(18, KTUnit::Points).GetValue(KTUnit::Internal)));
 }
 
+TEST_F(UnitCombo, ExchangesItsValueInADialogFromTheSecondExchangeOnAndNeverWithBounds)
+{
+    constexpr UINT kItem = kControlID + 3;
+    ::CreateWindow(L"ComboBox", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN, 10, 10, 140, 200, form,
+                   reinterpret_cast<HMENU>(kItem), nullptr, nullptr);
+    CDataExchange save(&form, TRUE), load(&form, FALSE);
+    constexpr int kPerMillimetre = 36000;
+
+    // The first exchange only subclasses the item: a combo is not initialised by it.
+    int nSize = 12;
+    DDX_Unit_Control(&load, kItem, combo, nSize, KTUnit::Internal);
+    ASSERT_EQ(combo.m_hWnd, ::GetDlgItem(form, kItem));
+    EXPECT_EQ(Shown(), L"");
+    DDX_Unit_Control(&load, kItem, combo, nSize, KTUnit::Internal);
+    EXPECT_EQ(Shown(), L"12");
+
+    TypeOver(L"30\n");
+    DDX_Unit_Control(&save, kItem, combo, nSize, KTUnit::Internal);
+    EXPECT_EQ(nSize, 30);
+
+    nSize = 2 * kPerMillimetre;
+    DDX_Unit_Control(&load, kItem, combo, nSize, KTUnit::Millimetres);
+    EXPECT_EQ(Shown(), L"2 mm");
+    TypeOver(L"0.5 cm");
+    LeaveIt();
+    double dSize = 0;
+    DDX_Unit_Control(&save, kItem, combo, 0, dSize, KTUnit::Millimetres);
+    EXPECT_EQ(dSize, 5 * kPerMillimetre);
+
+    // The forms with bounds leave a combo, and the variable, alone.
+    int nBounded = 7;
+    DDX_Unit_Control(&load, kItem, combo, Plain(0), Plain(10), nBounded, KTUnit::Internal);
+    DDX_Unit_Control(&save, kItem, combo, Plain(0), Plain(10), nBounded, KTUnit::Internal);
+    EXPECT_EQ(nBounded, 7);
+    EXPECT_EQ(Shown(), L"5 mm");
+
+    // The unit alone reaches a combo only through the form with a step.
+    DDX_Unit_Control(&load, kItem, combo, KTUnit::Centimetres);
+    EXPECT_EQ(Shown(), L"5 mm");
+    DDX_Unit_Control(&load, kItem, combo, 1.0, KTUnit::Centimetres);
+    EXPECT_EQ(Shown(), L"0.5 cm");
+
+    // A size beyond an int is saved as its end.
+    combo.SetValue(Plain(-1e12), false);
+    DDX_Unit_Control(&save, kItem, combo, nSize, KTUnit::Internal);
+    EXPECT_EQ(nSize, INT_MIN);
+}
+
 class TransparentUnitCombo : public UnitCombo
 {
 protected:
@@ -195,4 +244,23 @@ TEST_F(TransparentUnitCombo, LightsItsDropArrowUnderTheMouse)
         user.WaitUntil([&] { return arrow() == cold; });
     }
 }
+TEST_F(TransparentUnitCombo, FramesItselfOnlyWhileItsEditHasTheFocus)
+{
+    Make(combo);
+    CEdit next;
+    next.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(200, 10, 300, 34), &form, kControlID + 1);
+    user.MoveTo(Away());
+    // The frame's top edge, clear of the text and its selection.
+    const auto edge = [&] { return CaptureWindow(combo).Cropped(CRect(0, 0, Button().left, 2)); };
+    const Picture unfocused = edge();
+
+    // Keys, not the mouse, move the focus here, so no hover repaints the combo.
+    ::SetFocus(Edit());
+    user.Settle();
+    EXPECT_NE(edge(), unfocused);
+    next.SetFocus();
+    user.Settle();
+    EXPECT_EQ(edge(), unfocused);
+}
+
 } // namespace

@@ -93,6 +93,19 @@ TEST_F(UpDown, PausesWhileTheCursorIsOffAHeldArrow)
     user.Release();
 }
 
+TEST_F(UpDown, StopsScrollingWhenAnotherWindowTakesTheMouse)
+{
+    Make(60, 4000);
+    user.Press(Arrow(GAXUpDownWnd::kDownID));
+    user.WaitUntil([&] { return ChildTop() < 0; });
+    ::SetCapture(form);
+    user.Settle();
+    const int nTop = ChildTop();
+    user.Linger(std::chrono::milliseconds(200));
+    EXPECT_EQ(ChildTop(), nTop);
+    user.Release();
+}
+
 /// An arrow whose hold began long ago.
 struct LongHeld : GAXUpDownButton
 {
@@ -124,10 +137,7 @@ TEST_F(UpDown, FailsToBeMadeWithoutAParentWindow)
     CWnd nowhere;
     EXPECT_FALSE(upDown.Create(nowhere, true));
 }
-} // namespace
 
-namespace
-{
 TEST_F(UpDown, RepaintsThroughItsFirstOpaqueAncestorWhenTransparent)
 {
     ASSERT_TRUE(upDown.Create(form, true));

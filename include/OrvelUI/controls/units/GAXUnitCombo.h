@@ -22,7 +22,8 @@ public:
 
     /// Adds an item for a whole number of internal units, shown in the output unit.
     void AddSize(int nSize);
-    /// The value, rounded to whole internal units; halves go away from zero.
+    /// The value in whole internal units: a half is added and the fraction dropped, so 12.5 gives 13 and -12.5 gives
+    /// -12. A value beyond an int gives its end.
     int GetSize() const;
 
     bool IsTransparent() const { return m_bTransparent; }

@@ -53,6 +53,7 @@ protected:
     BOOL OnEnChange();
     void OnShowWindow(BOOL bShow, UINT nStatus);
 
+    /// Owned: made by the constructor, of the kind that the look asked for then.
     SpinEditSpin* m_pSpin;
     /// The text has changed since the edit was made.
     bool m_bModified = false;

@@ -5,7 +5,8 @@
 
 /// An arrow of the up-down window. While it is held it sends its parent WM_VSCROLL every 50 ms, with code 0 and, as
 /// the position, how long it has been held in milliseconds: negative for the up arrow. It sends nothing while the
-/// cursor is off it, and nothing after 32.767 seconds that it would not send then.
+/// cursor is off it, nothing after 32.767 seconds that it would not send then, and nothing once it has lost the mouse
+/// capture.
 class ORVELUI_API GAXUpDownButton : public GAXImageButton
 {
 public:
@@ -16,6 +17,7 @@ protected:
     void OnLButtonDblClk(UINT nFlags, CPoint pt);
     void OnLButtonUp(UINT nFlags, CPoint pt);
     void OnTimer(UINT_PTR nIDEvent);
+    void OnCaptureChanged(CWnd* pNewOwner);
 
     UINT_PTR m_nTimer = 0;
     /// The tick count 50 ms before the press, so that the first scroll is a step.
@@ -26,6 +28,7 @@ protected:
 
 private:
     void Tick();
+    void StopScrolling();
 };
 
 /// Shows a child window that is taller than the room it has. The child lies in a clipping container, and arrows appear

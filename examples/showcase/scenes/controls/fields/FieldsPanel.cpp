@@ -11,6 +11,7 @@
 #include <OrvelUI/controls/text/GAXPromptTextBox.h>
 #include <OrvelUI/controls/text/GAXSpotlight.h>
 #include <OrvelUI/controls/units/GAXUnitCombo.h>
+#include <OrvelUI/controls/units/GAXUnitExchange.h>
 #include <OrvelUI/controls/values/GAXTemplatedCtrl.h>
 #include <OrvelUI/controls/values/GAXUpDownWnd.h>
 #include <OrvelUI/foundation/GAXImageList.h>
@@ -129,7 +130,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
-        DDX_Control(pDX, IDC_FONT_SIZE, m_fontSize);
+        // The first exchange only subclasses a unit combo; SetUpSizes gives it its range and sizes.
+        DDX_Unit_Control(pDX, IDC_FONT_SIZE, m_fontSize, m_nFontSize, KTUnit::Points);
         DDX_Control(pDX, IDC_LAYERS, m_layers);
         DDX_Control(pDX, IDC_LAYER_NAME, m_layerName);
     }
@@ -248,8 +250,8 @@ private:
 
     void OnSizeChosen()
     {
-        Announce(
-            CString::Formatted(L"Font size %d units, spacing %d units", m_fontSize.GetSize(), m_spacing.GetSize()));
+        UpdateData(TRUE);
+        Announce(CString::Formatted(L"Font size %d units, spacing %d units", m_nFontSize, m_spacing.GetSize()));
     }
 
     void OnCopiesChanged() { Announce(CString::Formatted(L"%d copies", _wtoi(m_copies.GetWindowText()))); }
@@ -271,6 +273,8 @@ private:
     }
 
     GAXUnitCombo m_fontSize;
+    /// In internal units.
+    int m_nFontSize = 0;
     GAXUnitCombo m_spacing{true};
     CopiesEdit m_copies;
     GAXSpotlightBox m_layerSearch;
