@@ -116,9 +116,14 @@ TEST_F(StatusBarEx, PanesAreAppendedAndRemovedAndStartAgainFromTheirIdentifiers)
     EXPECT_EQ(bar.GetPanePtr(1)->nID, UINT(ID_TEST_ZOOM));
     EXPECT_EQ(bar.CommandToIndex(ID_TEST_MODE), 2);
 
+    // Without an array the panes are as empty as a plain status bar makes them.
     EXPECT_TRUE(bar.SetIndicators(nullptr, 2));
     EXPECT_EQ(bar.GetPanesCount(), 2);
     EXPECT_EQ(bar.GetPanePtr(1)->nID, 0u);
+    UINT nID = 1, nStyle = 1;
+    int cx = 1;
+    bar.GAXStatusBar::GetPaneInfo(0, nID, nStyle, cx);
+    EXPECT_EQ(std::tuple(nID, nStyle, cx), std::tuple(0u, 0u, 0));
 }
 
 TEST_F(StatusBarEx, IndexesOutsideThePanesAreRefused)
