@@ -233,6 +233,21 @@ TEST_F(StatusBarEx, PanesWithoutAnEnablingHandlerAreDisabledOutsideAnMdiFrame)
     EXPECT_THAT(log.Commands(), ElementsAre(Notice(ID_TEST_ZOOM, 0)));
 }
 
+TEST_F(StatusBarEx, AnIdleUpdateLeavesTheControlOfAnEnabledPaneItsCaptureAndFocus)
+{
+    // As a slider being dragged has them.
+    const HWND hControl =
+        ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE, 0, 0, 30, 10, bar, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(bar.AddPaneControl(hControl, ID_TEST_CAPS, false));
+    ::SetFocus(hControl);
+    ::SetCapture(hControl);
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(::GetCapture(), hControl);
+    EXPECT_EQ(::GetFocus(), hControl);
+    EXPECT_TRUE(::IsWindowEnabled(hControl));
+    ::ReleaseCapture();
+}
+
 TEST_F(StatusBarEx, ControlsFollowTheirPanesAndGoWithThemWhenMarked)
 {
     const auto child = [&](CSize size) {
