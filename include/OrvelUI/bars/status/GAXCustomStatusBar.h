@@ -182,12 +182,17 @@ protected:
     LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
 
+    /// Owned: the toolbars that AddButton made, deleted when the window goes.
     CTypedPtrArray<CPtrArray, CToolBarCtrl*> m_arrButtons;
+    /// Owned, and null while there is no progress bar of the kind.
     GAXProgressCtrl* m_pProgress = nullptr;
     CProgressCtrl* m_pStdProgress = nullptr;
+    /// The progress pane's text from before the first progress bar.
     CString m_strSavedText;
+    /// Owned: one set of extras for each pane, or null.
     tagWCPane* m_pPaneInfo = nullptr;
     int m_nPaneInfoCount = 0;
+    /// By pane index, not owned; null where a pane has no window.
     CPtrArray m_arrRegWnd;
     CUIntArray m_arrRegWndFlags;
 
