@@ -10,6 +10,7 @@
 #include <OrvelUI/foundation/GAXThemeManager.h>
 
 #include <new>
+#include <span>
 #include <vector>
 
 IMPLEMENT_SERIAL(GAXStatusBar, GAXControlBar, VERSIONABLE_SCHEMA)
@@ -55,6 +56,38 @@ GripLine GripLineAt(int nDistance)
     default:
         return GripLine::Shadow;
     }
+}
+
+/// The parts' right edges in a bar whose inside is `cxInside` wide. The stretchy panes share what the others leave,
+/// and the last of them takes the remainder of the division.
+std::vector<int> PartEdges(std::span<const AFX_STATUSPANE> panes, int cxInside, int nHorizontal, int nBetween)
+{
+    int nSpare = cxInside + nBetween;
+    int nStretchy = 0;
+    for (const AFX_STATUSPANE& pane : panes)
+    {
+        nSpare -= pane.cxText + GAXStatusBar::kPaneMargins + nBetween;
+        if (pane.nStyle & SBPS_STRETCH)
+            ++nStretchy;
+    }
+
+    std::vector<int> edges;
+    edges.reserve(panes.size());
+    int nRight = nHorizontal;
+    for (const AFX_STATUSPANE& pane : panes)
+    {
+        nRight += pane.cxText + GAXStatusBar::kPaneMargins;
+        if ((pane.nStyle & SBPS_STRETCH) && nSpare > 0)
+        {
+            const int nShare = nSpare / nStretchy;
+            nRight += nShare;
+            nSpare -= nShare;
+            --nStretchy;
+        }
+        edges.push_back(nRight);
+        nRight += nBetween;
+    }
+    return edges;
 }
 
 bool IsMaximised(const CWnd* pWnd)
@@ -197,30 +230,8 @@ void GAXStatusBar::UpdateAllPanes(BOOL bUpdateRects, BOOL bUpdateText)
         int nHorizontal = 0, nVertical = 0, nBetween = 0;
         GetControlBorders(nHorizontal, nVertical, nBetween);
 
-        int nSpare = rect.Width() + nBetween;
-        int nStretchy = 0;
-        for (int i = 0; i < m_nCount; ++i)
-        {
-            nSpare -= Panes()[i].cxText + kPaneMargins + nBetween;
-            if (Panes()[i].nStyle & SBPS_STRETCH)
-                ++nStretchy;
-        }
-
-        std::vector<int> edges(static_cast<size_t>(m_nCount));
-        int nRight = nHorizontal;
-        for (int i = 0; i < m_nCount; ++i)
-        {
-            nRight += Panes()[i].cxText + kPaneMargins;
-            if ((Panes()[i].nStyle & SBPS_STRETCH) && nSpare > 0)
-            {
-                const int nShare = nSpare / nStretchy;
-                nRight += nShare;
-                nSpare -= nShare;
-                --nStretchy;
-            }
-            edges[static_cast<size_t>(i)] = nRight;
-            nRight += nBetween;
-        }
+        std::vector<int> edges =
+            PartEdges(std::span(Panes(), static_cast<size_t>(m_nCount)), rect.Width(), nHorizontal, nBetween);
         DefWindowProc(SB_SETPARTS, static_cast<WPARAM>(m_nCount), reinterpret_cast<LPARAM>(edges.data()));
     }
 

@@ -101,15 +101,13 @@ BOOL GAXStatusBarEx::SetIndicators(const UINT* lpIDArray, int nIDCount)
         LetGoOfControl(pane);
     m_panes.clear();
 
-    // Without an array the panes are text panes, as the base makes them.
-    const std::vector<UINT> none(static_cast<size_t>(std::max(nIDCount, 0)), 0u);
-    const UINT* pIDs = lpIDArray ? lpIDArray : none.data();
-    if (const BOOL bResult = GAXStatusBar::SetIndicators(pIDs, nIDCount); !bResult)
+    if (const BOOL bResult = GAXStatusBar::SetIndicators(lpIDArray, nIDCount); !bResult)
         return bResult;
 
+    // Without an array the records have identifier 0, as the panes have.
     m_panes.resize(static_cast<size_t>(m_nCount));
-    for (int i = 0; i < m_nCount; ++i)
-        m_panes[static_cast<size_t>(i)].nID = pIDs[i];
+    for (int i = 0; i < m_nCount && lpIDArray; ++i)
+        m_panes[static_cast<size_t>(i)].nID = lpIDArray[i];
     return TRUE;
 }
 

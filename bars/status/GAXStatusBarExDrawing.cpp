@@ -56,12 +56,113 @@ CStringA CommandName(UINT nID)
     return CStringA(strName);
 }
 
-/// The toolbar state of a button pane's frame, or 0 for none.
-int ThemedFrameState(bool bHot, bool bPressed, bool bChecked)
+/// What a pane's state makes of its button frame, icon and drop area.
+struct PaneLook
 {
-    if (bHot)
-        return bPressed ? TS_PRESSED : bChecked ? TS_CHECKED : TS_HOT;
-    return bChecked ? TS_CHECKED : 0;
+    bool bDisabled;
+    bool bHot;
+    bool bPressed;
+    bool bChecked;
+    /// The toolbar parts of visual styles, or null for the classic look.
+    HTHEME hTheme;
+};
+
+/// The toolbar state of a button pane's frame, or 0 for none.
+int ThemedFrameState(const PaneLook& look)
+{
+    if (look.bHot)
+        return look.bPressed ? TS_PRESSED : look.bChecked ? TS_CHECKED : TS_HOT;
+    return look.bChecked ? TS_CHECKED : 0;
+}
+
+/// Etched lines at the edges that the flags ask for, and the rectangle less their room. A skin with a separator
+/// style draws none.
+void DrawSeparators(CDC& dc, UINT nFlags, CRect& rect)
+{
+    if (!(nFlags & (SBPF_SEPARATORLEFT | SBPF_SEPARATORRIGHT)) || Skin()["separator"].IsBackgroundAvailable())
+        return;
+    const CPen shadow(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
+    const CPen highlight(PS_SOLID, 1, ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    if (nFlags & SBPF_SEPARATORLEFT)
+    {
+        DrawLine(dc, shadow, {rect.left, rect.top + 2}, {rect.left, rect.bottom - 3});
+        DrawLine(dc, highlight, {rect.left + 1, rect.top + 3}, {rect.left + 1, rect.bottom - 2});
+        rect.left += 2;
+    }
+    if (nFlags & SBPF_SEPARATORRIGHT)
+    {
+        DrawLine(dc, shadow, {rect.right - 2, rect.top + 2}, {rect.right - 2, rect.bottom - 3});
+        DrawLine(dc, highlight, {rect.right - 1, rect.top + 3}, {rect.right - 1, rect.bottom - 2});
+        rect.right -= 2;
+    }
+}
+
+/// A toolbar button's frame, themed or raised and sunken; none for a disabled pane, or one neither hot nor checked.
+void DrawButtonFrame(CDC& dc, UINT nFlags, const PaneLook& look, const CRect& rect)
+{
+    if (look.bDisabled)
+        return;
+    if (look.hTheme)
+    {
+        const int nPart = nFlags & SBPF_DROPDOWN ? TP_SPLITBUTTON : TP_BUTTON;
+        if (const int nState = ThemedFrameState(look))
+        {
+            // The margins are asked for, as toolbars do, and the icon is placed without them.
+            MARGINS margins{};
+            CRect bounds = rect;
+            ::GetThemeMargins(look.hTheme, dc, nPart, nState, TMT_CONTENTMARGINS, &bounds, &margins);
+            ::DrawThemeBackground(look.hTheme, dc, nPart, nState, rect, nullptr);
+        }
+        return;
+    }
+    const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF dark = ::GetSysColor(COLOR_BTNSHADOW);
+    if (look.bHot && !look.bPressed && !look.bChecked)
+        dc.Draw3dRect(rect, light, dark);
+    else if (look.bHot || look.bChecked)
+        dc.Draw3dRect(rect, dark, light);
+}
+
+/// The pane's icon: the skin's by command name and size where it has one, else the pane's own, greyer while the
+/// pane is disabled. Answers where it lies; a pane without a bitmap has an icon of no size there.
+CRect DrawIcon(CDC& dc, const STATUSBARPANE& pane, const PaneLook& look, const CRect& rect)
+{
+    const CSize icon = pane.pBitmap ? pane.pBitmap->GetSize() : CSize();
+    const int x = pane.nFlags & SBPF_ICONANDTEXT ? rect.left : (rect.left + rect.right) / 2 - icon.cx / 2;
+    const int y = (rect.top + rect.bottom) / 2 - icon.cy / 2;
+    CStringA strSize;
+    strSize.Format("%dx%d", icon.cx, icon.cy);
+    KTStyleClass& skinned = KTStyleClass::GetInstance()["icon"][strSize][CommandName(pane.nID)];
+    if (skinned.foreground_bitmap())
+    {
+        if (const Kernel::CPtr<Kernel::CBaseBitmap> pShown =
+                look.bDisabled ? skinned["disabled"].foreground_bitmap() : skinned.foreground_bitmap())
+            pShown->BlendToDevice(&dc, x, y, icon.cx, icon.cy, 0, 0, Kernel::CBaseBitmap::kOpaque, false);
+    }
+    else if (pane.pBitmap)
+    {
+        pane.pBitmap->BlendToDevice(&dc, x, y, icon.cx, icon.cy, 0, 0,
+                                    look.bDisabled ? kDisabledIconAlpha : Kernel::CBaseBitmap::kOpaque, look.bDisabled);
+    }
+    return {CPoint(x, y), icon};
+}
+
+/// The drop-down arrow: the themed split button's, which a disabled pane leaves out, or a black triangle.
+void DrawDropArea(CDC& dc, const PaneLook& look, const CRect& drop)
+{
+    if (look.hTheme)
+    {
+        if (!look.bDisabled)
+            ::DrawThemeBackground(look.hTheme, dc, TP_SPLITBUTTONDROPDOWN, look.bHot ? TS_HOT : TS_NORMAL, drop,
+                                  nullptr);
+        return;
+    }
+    const int x = drop.left + drop.Width() / 2 - kArrowWidth / 2;
+    const int y = drop.top + drop.Height() / 2 - kArrowHeight / 2;
+    const POINT arrow[] = {{x, y}, {x + kArrowWidth, y}, {x + kArrowWidth / 2, y + kArrowHeight}};
+    CRgn region;
+    region.Attach(::CreatePolygonRgn(arrow, 3, WINDING));
+    dc.FillRgn(&region, CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))));
 }
 } // namespace
 
@@ -101,78 +202,22 @@ void GAXStatusBarEx::DrawPane(int nIndex, CDC* pDC)
     pDC->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
     pDC->SetBkMode(TRANSPARENT);
 
-    if ((pane.nFlags & (SBPF_SEPARATORLEFT | SBPF_SEPARATORRIGHT)) && !Skin()["separator"].IsBackgroundAvailable())
-    {
-        const CPen shadow(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
-        const CPen highlight(PS_SOLID, 1, ::GetSysColor(COLOR_BTNHIGHLIGHT));
-        if (pane.nFlags & SBPF_SEPARATORLEFT)
-        {
-            DrawLine(*pDC, shadow, {rect.left, rect.top + 2}, {rect.left, rect.bottom - 3});
-            DrawLine(*pDC, highlight, {rect.left + 1, rect.top + 3}, {rect.left + 1, rect.bottom - 2});
-            rect.left += 2;
-        }
-        if (pane.nFlags & SBPF_SEPARATORRIGHT)
-        {
-            DrawLine(*pDC, shadow, {rect.right - 2, rect.top + 2}, {rect.right - 2, rect.bottom - 3});
-            DrawLine(*pDC, highlight, {rect.right - 1, rect.top + 3}, {rect.right - 1, rect.bottom - 2});
-            rect.right -= 2;
-        }
-    }
-
-    const bool bDisabled = (pane.nStyle & SBPS_DISABLED) != 0;
+    DrawSeparators(*pDC, pane.nFlags, rect);
     const bool bHot = nIndex == m_nHotPane;
-    const bool bChecked = (pane.nStyle & SBPS_POPOUT) != 0;
-    const HTHEME hTheme =
-        GAXThemeManager::Instance().IsXPThemed() ? GAXThemeManager::Instance().GetTheme(*this, L"TOOLBAR") : nullptr;
+    const PaneLook look{
+        (pane.nStyle & SBPS_DISABLED) != 0, bHot, bHot && m_bPressed, (pane.nStyle & SBPS_POPOUT) != 0,
+        GAXThemeManager::Instance().IsXPThemed() ? GAXThemeManager::Instance().GetTheme(*this, L"TOOLBAR") : nullptr};
     if (pane.nFlags & SBPF_DROPDOWN)
         rect.right -= m_nDropWidth;
 
     if (pane.nFlags & SBPF_BUTTON)
     {
         rect.DeflateRect(1, 1);
-        if (!bDisabled && hTheme)
-        {
-            const int nPart = pane.nFlags & SBPF_DROPDOWN ? TP_SPLITBUTTON : TP_BUTTON;
-            if (const int nState = ThemedFrameState(bHot, bHot && m_bPressed, bChecked))
-            {
-                MARGINS margins{};
-                ::GetThemeMargins(hTheme, *pDC, nPart, nState, TMT_CONTENTMARGINS, &rect, &margins);
-                ::DrawThemeBackground(hTheme, *pDC, nPart, nState, rect, nullptr);
-            }
-        }
-        else if (!bDisabled)
-        {
-            const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-            const COLORREF dark = ::GetSysColor(COLOR_BTNSHADOW);
-            if (bHot && !m_bPressed && !bChecked)
-                pDC->Draw3dRect(rect, light, dark);
-            else if (bHot || bChecked)
-                pDC->Draw3dRect(rect, dark, light);
-        }
-
-        // A button pane without a bitmap has an icon of no size, and the rest is drawn.
-        const CSize icon = pane.pBitmap ? pane.pBitmap->GetSize() : CSize();
-        const int x = pane.nFlags & SBPF_ICONANDTEXT ? rect.left : (rect.left + rect.right) / 2 - icon.cx / 2;
-        const int y = (rect.top + rect.bottom) / 2 - icon.cy / 2;
-        CStringA strSize;
-        strSize.Format("%dx%d", icon.cx, icon.cy);
-        KTStyleClass& skinned = KTStyleClass::GetInstance()["icon"][strSize][CommandName(pane.nID)];
-        if (const Kernel::CPtr<Kernel::CBaseBitmap> pSkinned = skinned.foreground_bitmap())
-        {
-            const Kernel::CPtr<Kernel::CBaseBitmap> pShown =
-                bDisabled ? skinned["disabled"].foreground_bitmap() : pSkinned;
-            if (pShown)
-                pShown->BlendToDevice(pDC, x, y, icon.cx, icon.cy, 0, 0, Kernel::CBaseBitmap::kOpaque, false);
-        }
-        else if (pane.pBitmap)
-        {
-            pane.pBitmap->BlendToDevice(pDC, x, y, icon.cx, icon.cy, 0, 0,
-                                        bDisabled ? kDisabledIconAlpha : Kernel::CBaseBitmap::kOpaque, bDisabled);
-        }
-
+        DrawButtonFrame(*pDC, pane.nFlags, look, rect);
+        const CRect icon = DrawIcon(*pDC, pane, look, rect);
         if (pane.nFlags & SBPF_ICONANDTEXT)
         {
-            CRect place(x + icon.cx + kIconTextGap, rect.top, rect.right, rect.bottom);
+            CRect place(icon.right + kIconTextGap, rect.top, rect.right, rect.bottom);
             pDC->DrawText(text, place, kTextFormat | AlignmentFormat(pane));
         }
     }
@@ -187,23 +232,7 @@ void GAXStatusBarEx::DrawPane(int nIndex, CDC* pDC)
     }
 
     if (pane.nFlags & SBPF_DROPDOWN)
-    {
-        const CRect drop(rect.right, rect.top, rect.right + m_nDropWidth, rect.bottom);
-        if (hTheme)
-        {
-            if (!bDisabled)
-                ::DrawThemeBackground(hTheme, *pDC, TP_SPLITBUTTONDROPDOWN, bHot ? TS_HOT : TS_NORMAL, drop, nullptr);
-        }
-        else
-        {
-            const int x = drop.left + drop.Width() / 2 - kArrowWidth / 2;
-            const int y = drop.top + drop.Height() / 2 - kArrowHeight / 2;
-            const POINT arrow[] = {{x, y}, {x + kArrowWidth, y}, {x + kArrowWidth / 2, y + kArrowHeight}};
-            CRgn region;
-            region.Attach(::CreatePolygonRgn(arrow, 3, WINDING));
-            pDC->FillRgn(&region, CBrush::FromHandle(static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH))));
-        }
-    }
+        DrawDropArea(*pDC, look, CRect(rect.right, rect.top, rect.right + m_nDropWidth, rect.bottom));
 }
 
 void GAXStatusBarEx::DrawPaneTextWithFormatting(CDC* pDC, const CString& text, const CRect& rect) const

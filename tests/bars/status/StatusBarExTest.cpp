@@ -116,9 +116,14 @@ TEST_F(StatusBarEx, PanesAreAppendedAndRemovedAndStartAgainFromTheirIdentifiers)
     EXPECT_EQ(bar.GetPanePtr(1)->nID, UINT(ID_TEST_ZOOM));
     EXPECT_EQ(bar.CommandToIndex(ID_TEST_MODE), 2);
 
+    // Without an array the panes are as empty as a plain status bar makes them.
     EXPECT_TRUE(bar.SetIndicators(nullptr, 2));
     EXPECT_EQ(bar.GetPanesCount(), 2);
     EXPECT_EQ(bar.GetPanePtr(1)->nID, 0u);
+    UINT nID = 1, nStyle = 1;
+    int cx = 1;
+    bar.GAXStatusBar::GetPaneInfo(0, nID, nStyle, cx);
+    EXPECT_EQ(std::tuple(nID, nStyle, cx), std::tuple(0u, 0u, 0));
 }
 
 TEST_F(StatusBarEx, IndexesOutsideThePanesAreRefused)
@@ -226,6 +231,21 @@ TEST_F(StatusBarEx, PanesWithoutAnEnablingHandlerAreDisabledOutsideAnMdiFrame)
     EXPECT_EQ(bar.m_nHotPane, -1);
     user.Click(At(bar, Whole(2).CenterPoint()));
     EXPECT_THAT(log.Commands(), ElementsAre(Notice(ID_TEST_ZOOM, 0)));
+}
+
+TEST_F(StatusBarEx, AnIdleUpdateLeavesTheControlOfAnEnabledPaneItsCaptureAndFocus)
+{
+    // As a slider being dragged has them.
+    const HWND hControl =
+        ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE, 0, 0, 30, 10, bar, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(bar.AddPaneControl(hControl, ID_TEST_CAPS, false));
+    ::SetFocus(hControl);
+    ::SetCapture(hControl);
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(::GetCapture(), hControl);
+    EXPECT_EQ(::GetFocus(), hControl);
+    EXPECT_TRUE(::IsWindowEnabled(hControl));
+    ::ReleaseCapture();
 }
 
 TEST_F(StatusBarEx, ControlsFollowTheirPanesAndGoWithThemWhenMarked)

@@ -143,13 +143,15 @@ public:
 
     // ---- Buttons and combo boxes, each in the pane with its identifier
 
-    /// A small toolbar with one button, whose command is `nID`, from one bitmap of a module. The sizes default to the
-    /// toolbar's own. False when the toolbar cannot be made or no pane has the identifier.
+    /// A small toolbar with one button, whose command is `nID`, from one bitmap of a module, in the pane with that
+    /// identifier, which takes the toolbar's width. The sizes default to the toolbar's own. False when the toolbar
+    /// cannot be made. An identifier that no pane has throws the invalid-argument exception, and leaves no toolbar.
     bool AddButton(UINT nID, UINT nBitmapID, HINSTANCE hInst, bool bSeparator, CSize* pButtonSize, CSize* pBitmapSize);
     CToolBarCtrl* GetButton(UINT nID) const;
     void RemoveButton(UINT nID);
-    /// Creates the host's combo box, which stays the host's, 70 by 200 unless a size is given. Null when no pane has
-    /// the identifier or the window cannot be made.
+    /// Creates the host's combo box, which stays the host's, 70 by 200 unless a size is given, in the pane with its
+    /// identifier, which takes its width. Null when the window cannot be made. An identifier that no pane has throws
+    /// the invalid-argument exception, and leaves the window unregistered.
     CComboBoxEx* AddCombo(CComboBoxEx* pCombo, UINT nID, CSize* pSize);
 
     /// Has the parent lay its bars out again.
@@ -180,12 +182,17 @@ protected:
     LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
 
+    /// Owned: the toolbars that AddButton made, deleted when the window goes.
     CTypedPtrArray<CPtrArray, CToolBarCtrl*> m_arrButtons;
+    /// Owned, and null while there is no progress bar of the kind.
     GAXProgressCtrl* m_pProgress = nullptr;
     CProgressCtrl* m_pStdProgress = nullptr;
+    /// The progress pane's text from before the first progress bar.
     CString m_strSavedText;
+    /// Owned: one set of extras for each pane, or null.
     tagWCPane* m_pPaneInfo = nullptr;
     int m_nPaneInfoCount = 0;
+    /// By pane index, not owned; null where a pane has no window.
     CPtrArray m_arrRegWnd;
     CUIntArray m_arrRegWndFlags;
 
@@ -198,7 +205,6 @@ private:
     void TakeWidthOfWindow(int nPane, int cxWindow);
     /// A press that the bar captured is in progress.
     bool m_bClickPressed = false;
-    bool m_bProgressTextSaved = false;
 };
 
 /// The update-UI object of a GAXCustomStatusBar's panes. A pane that holds a toolbar enables and checks its button.

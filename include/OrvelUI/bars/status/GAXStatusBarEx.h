@@ -69,7 +69,8 @@ public:
 
     // ---- Panes
 
-    /// The array is required. The controls of the old panes are hidden, or destroyed when they are marked so.
+    /// The controls of the old panes are hidden, or destroyed when they are marked so. Without an array the panes are
+    /// empty, with identifier 0, as GAXStatusBar makes them.
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
     /// Appends a pane: false unless `nIndex` is the pane count and no pane has the identifier. Every pane's text, width
     /// and style start again from its identifier.
