@@ -378,6 +378,12 @@ void GAXTabDlgControlBarMgr::RemoveRequests(UINT nMessage)
     MSG msg;
     while (m_wndHelper.m_hWnd && ::PeekMessageW(&msg, m_wndHelper.m_hWnd, nMessage, nMessage, PM_REMOVE))
     {
+        // The end of the program comes through every filter; it must not be lost here.
+        if (msg.message == WM_QUIT)
+        {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <OrvelUI/bars/tabs/GAXTabDlgControlBar.h>
 #include <OrvelUI/bars/tabs/GAXTabDlgControlBarMgr.h>
 #include <OrvelUI/foundation/GAXDialog.h>
+#include <OrvelUI/foundation/GAXMessages.h>
 
 #include <vector>
 
@@ -538,5 +539,19 @@ TEST_F(TabDlgLayouts, ARecordOfAnotherClassOrWithoutAManagerIsSafe)
     EXPECT_EQ(pLone->GetTabDlgCtrl()->GetDlgCount(1), 0);
     pLone->DestroyWindow();
     delete pLone;
+}
+} // namespace
+
+namespace
+{
+TEST_F(TabDlgBars, TheEndOfTheProgramOutlivesTheManager)
+{
+    auto pOther = std::make_unique<GAXTabDlgControlBarMgr>();
+    pOther->PostMessageW(WM_TABDROPREQUEST, 0, 1);
+    ::PostQuitMessage(3);
+    pOther.reset();
+    MSG msg{};
+    ASSERT_TRUE(::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 3u);
 }
 } // namespace
