@@ -435,8 +435,12 @@ private:
             DockControlBar(pBar, kBars[n].second);
             pBar->GetTabDlgCtrl()->SetAppearance(GAXTabCtrl::Appearance3D);
         }
+        // A kept layout puts the tabs back where the user left them, on these bars or on others.
+        m_bLayoutKept = GAXControlBarMgr::ValidState(kLayoutGroup, kLayoutName, kLayoutVersion) != FALSE;
         for (const ToolPage& page : kToolPages)
         {
+            if (m_bLayoutKept)
+                break;
             GAXTabDlgCtrl* pTabs = bars[page.nBar]->GetTabDlgCtrl();
             const GAXTabDlgCtrl::tagResizeDim dim{
                 CRect(CPoint(), kPageSize),
@@ -459,7 +463,22 @@ private:
     {
         GAXControlBarMgrList managers;
         managers.AddMgr(&m_tabManager);
+        if (!m_bLayoutKept)
+            return 0;
         GAXControlBarMgr::LoadState(kLayoutGroup, kLayoutName, this, &managers, kLayoutVersion);
+        // A bar that the user emptied before the layout was kept has no tabs to get back.
+        for (const UINT nID : {ID_TABS_BAR_BRUSHES, ID_TABS_BAR_SHEETS})
+        {
+            auto* pBar = dynamic_cast<GAXTabDlgControlBar*>(GetControlBar(nID));
+            const GAXTabDlgCtrl* pTabs = pBar ? pBar->GetTabDlgCtrl() : nullptr;
+            if (pTabs && pTabs->GetTabCount() + pTabs->GetInvisibleTabCount() == 0)
+            {
+                m_tabManager.DetachBar(pBar);
+                pBar->DestroyWindow();
+                delete pBar;
+            }
+        }
+        RecalcLayout();
         return 0;
     }
 
@@ -527,6 +546,7 @@ private:
     StatusLine m_status;
     SketchbookView m_view;
     GAXTabDlgControlBarMgr m_tabManager;
+    bool m_bLayoutKept = false;
 
     DECLARE_MESSAGE_MAP()
 };
