@@ -516,6 +516,23 @@ TEST_F(TabDlgLayouts, StoredCountsAreOnlyAnUpperBound)
     EXPECT_EQ(pBar->GetTabDlgCtrl()->GetDlgCount(1), 1);
 }
 
+TEST_F(TabDlgLayouts, AStoredBarOfAnotherClassIsNotMade)
+{
+    NewBar(AFX_IDW_DOCKBAR_LEFT, {1});
+    Save();
+    CWinApp& app = *AfxGetApp();
+    for (int i = 0; i < 40; ++i)
+    {
+        const CString strBar = CControlBarInfo::SectionOf(L"GAXControlBarMgrInfo\\Test\\Tabs", i);
+        if (app.GetProfileString(strBar, L"ControlRTTI") == L"GAXTabDlgControlBar")
+            app.WriteProfileString(strBar, L"ControlRTTI", L"GAXControlBar");
+    }
+    Restart();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(pManager->GetBarCount(), 0);
+    EXPECT_EQ(pManager->GetBarFromTabID(1), nullptr);
+}
+
 TEST_F(TabDlgLayouts, ARecordOfAnotherClassOrWithoutAManagerIsSafe)
 {
     GAXTabDlgControlBar& bar = NewBar(AFX_IDW_DOCKBAR_LEFT, {1});
