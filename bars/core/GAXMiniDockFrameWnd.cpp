@@ -12,6 +12,9 @@ IMPLEMENT_SERIAL(GAXMiniDockFrameWnd, CMiniDockFrameWnd, VERSIONABLE_SCHEMA)
 BEGIN_MESSAGE_MAP(GAXMiniDockFrameWnd, CMiniDockFrameWnd)
     ON_WM_ERASEBKGND()
     ON_WM_PARENTNOTIFY()
+    ON_WM_SIZE()
+    ON_WM_CONTEXTMENU()
+    ON_WM_SYSCOMMAND()
     ON_MESSAGE(WM_DDE_EXECUTE, &GAXMiniDockFrameWnd::OnDDEExecute)
 END_MESSAGE_MAP()
 
@@ -56,11 +59,64 @@ GAXControlBar* GAXMiniDockFrameWnd::GetChildGAXControlBar() const
     return dynamic_cast<GAXControlBar*>(FromHandlePermanent(::GetWindow(::GetWindow(m_hWnd, GW_CHILD), GW_CHILD)));
 }
 
+GAXControlBar* GAXMiniDockFrameWnd::SizingChild() const
+{
+    GAXControlBar* pBar = GetChildGAXControlBar();
+    return pBar && pBar->SizesFloatingFrame() ? pBar : nullptr;
+}
+
+void GAXMiniDockFrameWnd::TakeDesiredSize(GAXControlBar& bar, const CPoint* pCorner)
+{
+    CSize size;
+    if (!(GetStyle() & FWS_SNAPTOBARS))
+    {
+        RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, nullptr, &m_rectBorder);
+        return;
+    }
+    if (!bar.QueryDesiredMiniDockFrameWndDim(this, &size))
+        return;
+    if (pCorner)
+        SetWindowPos(nullptr, pCorner->x, pCorner->y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+        SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void GAXMiniDockFrameWnd::RecalcLayout(BOOL bNotify)
+{
+    GAXControlBar* pBar = m_bInRecalcLayout ? nullptr : SizingChild();
+    if (!pBar)
+        return CMiniDockFrameWnd::RecalcLayout(bNotify);
+
+    m_bInRecalcLayout = TRUE;
+    if (m_nIdleFlags & idleNotify)
+        bNotify = TRUE;
+    m_nIdleFlags &= ~(idleLayout | idleNotify);
+    if (bNotify && m_pNotifyHook)
+        m_pNotifyHook->OnRecalcLayout();
+    const WindowWatch watch(*this);
+    TakeDesiredSize(*pBar, nullptr);
+    if (!watch.IsAlive())
+        return;
+    m_bInRecalcLayout = FALSE;
+    TakeTitleFromDockBar();
+}
+
 void GAXMiniDockFrameWnd::RecalcLayout(CPoint point, BOOL /*bNotify*/)
 {
     if (m_bInRecalcLayout)
         return;
     m_nIdleFlags &= ~(idleLayout | idleNotify);
+    if (GAXControlBar* pBar = SizingChild())
+    {
+        m_bInRecalcLayout = TRUE;
+        const WindowWatch watch(*this);
+        TakeDesiredSize(*pBar, &point);
+        if (!watch.IsAlive())
+            return;
+        m_bInRecalcLayout = FALSE;
+        TakeTitleFromDockBar();
+        return;
+    }
     if (GetStyle() & FWS_SNAPTOBARS)
         SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     CMiniDockFrameWnd::RecalcLayout(FALSE);
@@ -81,6 +137,26 @@ BOOL GAXMiniDockFrameWnd::OnEraseBkgnd(CDC* pDC)
     if (const GAXControlBar* pBar = GetChildGAXControlBar())
         pDC->ExcludeClipRect(WindowRectIn(*pBar, m_hWnd));
     return CMiniDockFrameWnd::OnEraseBkgnd(pDC);
+}
+
+void GAXMiniDockFrameWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CMiniDockFrameWnd::OnSize(nType, cx, cy);
+    if (SizingChild())
+        ResizeChildBars();
+}
+
+void GAXMiniDockFrameWnd::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    if (!SizingChild())
+        CMiniDockFrameWnd::OnContextMenu(pWnd, point);
+}
+
+void GAXMiniDockFrameWnd::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    GAXControlBar* pBar = (nID & 0xFFF0) == SC_CLOSE ? GetChildGAXControlBar() : nullptr;
+    if (!pBar || !pBar->CloseFloatingFrame())
+        CMiniDockFrameWnd::OnSysCommand(nID, lParam);
 }
 
 void GAXMiniDockFrameWnd::OnParentNotify(UINT message, LPARAM lParam)

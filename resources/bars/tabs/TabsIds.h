@@ -2,6 +2,8 @@
 
 /// The tab control's context menu: the tip, then after a line feed the item.
 #define IDS_GAX_HIDE_TAB 32772
+/// The tab-dialog control's item that sends the tab to the studio bar.
+#define IDS_GAX_ADD_TO_STUDIO 32774
 
 /// The tips of the sheet-tab strip's parts.
 #define IDS_GAX_TAB_SCROLL_TIP 402

@@ -7,12 +7,19 @@
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTRegistry.h>
+#include <OrvelFramework/App.h>
 #include <OrvelFramework/Controls.h>
 #include <OrvelFramework/ImageList.h>
+#include <OrvelUI/bars/core/GAXDockBar.h>
+#include <OrvelUI/bars/core/GAXMiniDockFrameWnd.h>
 #include <OrvelUI/bars/tabs/GAXFolderTabCtrl.h>
+#include <OrvelUI/bars/tabs/GAXStudioBar.h>
 #include <OrvelUI/bars/tabs/GAXTabBar.h>
 #include <OrvelUI/bars/tabs/GAXTabCtrl.h>
+#include <OrvelUI/bars/tabs/GAXTabDlgControlBar.h>
+#include <OrvelUI/bars/tabs/GAXTabDlgControlBarMgr.h>
 #include <OrvelUI/bars/tabs/GAXTabScrollBar.h>
+#include <OrvelUI/foundation/GAXDialog.h>
 
 #include <array>
 #include <map>
@@ -60,6 +67,35 @@ const Tool& ToolOf(long lID)
             return tool;
     return kTools[0];
 }
+
+/// The pages of the tool bars. Each has a tab of its own, whose identifier is the page's.
+struct ToolPage
+{
+    long lID;
+    LPCWSTR pszTitle;
+    UINT nTemplate;
+    /// Which bar it starts on: 0 the brushes at the left, 1 the sheets at the bottom.
+    int nBar;
+    /// A page that the user may resize while it floats, between these sizes in dialog units.
+    bool bResizable;
+};
+
+constexpr ToolPage kToolPages[] = {
+    {101, L"Brush", IDD_TABS_PAGE_BRUSH, 0, false},        {102, L"Colour", IDD_TABS_PAGE_COLOUR, 0, false},
+    {103, L"Grid", IDD_TABS_PAGE_GRID, 0, false},          {104, L"Symmetry", IDD_TABS_PAGE_SYMMETRY, 0, false},
+    {105, L"Pressure", IDD_TABS_PAGE_PRESSURE, 0, false},  {106, L"Layers", IDD_TABS_PAGE_LAYERS, 1, false},
+    {107, L"Navigator", IDD_TABS_PAGE_NAVIGATOR, 1, true},
+};
+
+/// The page is 160 by 70 dialog units; a resizable one keeps between these.
+constexpr CSize kPageSize{160, 70};
+constexpr CSize kSmallestPage{120, 50};
+constexpr CSize kLargestPage{260, 160};
+
+/// Where the tool bars keep their places.
+constexpr LPCWSTR kLayoutGroup = L"Sketchbook";
+constexpr LPCWSTR kLayoutName = L"Tool bars";
+constexpr int kLayoutVersion = 1;
 
 /// A tab control whose page names its tool, and which takes tabs dropped from its neighbour.
 class ToolTabs : public GAXTabCtrl
@@ -352,16 +388,118 @@ END_MESSAGE_MAP()
 
 class SketchbookFrame : public CFrameWnd
 {
+public:
+    SketchbookFrame() { m_pFloatingFrameClass = RUNTIME_CLASS(GAXMiniDockFrameWnd); }
+
 private:
+    /// Asks for the stored places of the tool bars once the frame has its size.
+    static constexpr UINT kLoadLayout = WM_APP + 1;
+
     BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override
     {
-        return m_status.Create(STATUSCLASSNAMEW, L"", WS_VISIBLE, CRect(), this, AFX_IDW_STATUS_BAR) &&
-               m_view.Open(this);
+        if (!m_status.Create(STATUSCLASSNAMEW, L"", WS_VISIBLE, CRect(), this, AFX_IDW_STATUS_BAR) ||
+            !m_view.Open(this))
+            return FALSE;
+        EnableDocking(CBRS_ALIGN_ANY);
+        if (!CreateToolBars())
+            return FALSE;
+        PostMessage(kLoadLayout);
+        return TRUE;
     }
+
+    /// Pages on tabs that the user drags between the bars, onto the desktop and into the studio at the right.
+    bool CreateToolBars()
+    {
+        for (const ToolPage& page : kToolPages)
+            m_tabManager.RegisterDialog(page.lID, new GAXDialog(page.nTemplate));
+
+        // The bars belong to the manager, which deletes them.
+        auto* pStudio = new GAXStudioBar;
+        pStudio->SetManager(&m_tabManager);
+        if (!pStudio->Create(ID_TABS_BAR_STUDIO, this, GAXStudioBar::Right, Scaled(250)))
+            return false;
+        pStudio->SetTitle(L"Studio");
+        constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | CBRS_TOP | CBRS_SIZE_DYNAMIC;
+        const std::pair<UINT, UINT> kBars[] = {{ID_TABS_BAR_BRUSHES, AFX_IDW_DOCKBAR_LEFT},
+                                               {ID_TABS_BAR_SHEETS, AFX_IDW_DOCKBAR_BOTTOM}};
+        std::array<GAXTabDlgControlBar*, 2> bars{};
+        for (int n = 0; n < 2; ++n)
+        {
+            auto* pBar = bars[n] = new GAXTabDlgControlBar;
+            pBar->SetManager(&m_tabManager);
+            if (!pBar->Create(kBars[n].first, n == 0 ? L"Brushes" : L"Sheets", this, CSize(Scaled(250), Scaled(190)),
+                              TRUE, TRUE, TRUE, kStyle) ||
+                !pBar->CreateTabDlgCtrl())
+                return false;
+            pBar->EnableDocking(CBRS_ALIGN_ANY);
+            DockControlBar(pBar, kBars[n].second);
+            pBar->GetTabDlgCtrl()->SetAppearance(GAXTabCtrl::Appearance3D);
+        }
+        // A kept layout puts the tabs back where the user left them, on these bars or on others.
+        m_bLayoutKept = GAXControlBarMgr::ValidState(kLayoutGroup, kLayoutName, kLayoutVersion) != FALSE;
+        for (const ToolPage& page : kToolPages)
+        {
+            if (m_bLayoutKept)
+                break;
+            GAXTabDlgCtrl* pTabs = bars[page.nBar]->GetTabDlgCtrl();
+            const GAXTabDlgCtrl::tagResizeDim dim{
+                CRect(CPoint(), kPageSize),
+                page.bResizable ? kLargestPage.cx : -1,
+                page.bResizable ? kLargestPage.cy : -1,
+                page.bResizable ? kSmallestPage.cx : -1,
+                page.bResizable ? kSmallestPage.cy : -1,
+                TRUE,
+            };
+            pTabs->AddTab(page.lID, pTabs->GetTabCount(), page.pszTitle, TRUE, 0, 0, CSize(), dim, page.bResizable,
+                          pTabs->GetTabCount() == 0, TRUE);
+            m_tabManager.AttachDialogToTab(page.lID, page.lID);
+        }
+        // The studio shows once it has a tab.
+        ShowControlBar(pStudio, FALSE, FALSE);
+        return true;
+    }
+
+    LRESULT OnLoadLayout(WPARAM, LPARAM)
+    {
+        GAXControlBarMgrList managers;
+        managers.AddMgr(&m_tabManager);
+        if (!m_bLayoutKept)
+            return 0;
+        GAXControlBarMgr::LoadState(kLayoutGroup, kLayoutName, this, &managers, kLayoutVersion);
+        // A bar that the user emptied before the layout was kept has no tabs to get back.
+        for (const UINT nID : {ID_TABS_BAR_BRUSHES, ID_TABS_BAR_SHEETS})
+        {
+            auto* pBar = dynamic_cast<GAXTabDlgControlBar*>(GetControlBar(nID));
+            const GAXTabDlgCtrl* pTabs = pBar ? pBar->GetTabDlgCtrl() : nullptr;
+            if (pTabs && pTabs->GetTabCount() + pTabs->GetInvisibleTabCount() == 0)
+            {
+                m_tabManager.DetachBar(pBar);
+                pBar->DestroyWindow();
+                delete pBar;
+            }
+        }
+        RecalcLayout();
+        return 0;
+    }
+
+    void OnShowAllPages()
+    {
+        for (const ToolPage& page : kToolPages)
+        {
+            int bVisible = TRUE;
+            if (m_tabManager.TabVisible(page.lID, bVisible) && !bVisible)
+                m_tabManager.ShowTab(page.lID, -1);
+        }
+    }
+
+    CDockBar* NewDockBar() const override { return new GAXDockBar; }
 
     BOOL DestroyWindow() override
     {
         m_view.SaveSettings();
+        GAXControlBarMgrList managers;
+        managers.AddMgr(&m_tabManager);
+        GAXControlBarMgr::SaveState(kLayoutGroup, kLayoutName, this, &managers, kLayoutVersion, true);
         return CFrameWnd::DestroyWindow();
     }
 
@@ -407,6 +545,8 @@ private:
 
     StatusLine m_status;
     SketchbookView m_view;
+    GAXTabDlgControlBarMgr m_tabManager;
+    bool m_bLayoutKept = false;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -420,8 +560,10 @@ BEGIN_MESSAGE_MAP(SketchbookFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_TABS_PAD, &SketchbookFrame::OnUpdatePad)
     ON_COMMAND_RANGE(ID_TABS_DRAG_OUTLINE, ID_TABS_DRAG_TAB, &SketchbookFrame::OnDragStyle)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TABS_DRAG_OUTLINE, ID_TABS_DRAG_TAB, &SketchbookFrame::OnUpdateDragStyle)
+    ON_COMMAND(ID_TABS_SHOW_ALL_PAGES, &SketchbookFrame::OnShowAllPages)
+    ON_MESSAGE(SketchbookFrame::kLoadLayout, &SketchbookFrame::OnLoadLayout)
 END_MESSAGE_MAP()
 
-const Scene scene(L"tabs", L"&Tabs", [] { return CreateSceneFrame<SketchbookFrame>(IDR_TABS, CSize(1000, 720)); });
+const Scene scene(L"tabs", L"&Tabs", [] { return CreateSceneFrame<SketchbookFrame>(IDR_TABS, CSize(1200, 820)); });
 } // namespace
 } // namespace Showcase

@@ -89,6 +89,11 @@ public:
     virtual CMiniDockFrameWnd* CreateFloatingFrame(CFrameWnd* pFrame, DWORD dwStyle);
     /// The window size that the bar would like its floating frame to have; FALSE for no wish.
     virtual BOOL QueryDesiredMiniDockFrameWndDim(const GAXMiniDockFrameWnd* pFrame, CSize* pSize);
+    /// The close command of the floating frame. A bar that answers true has dealt with it; the base lets the frame
+    /// close as usual.
+    virtual bool CloseFloatingFrame() { return false; }
+    /// Whether the floating frame takes its size from this bar alone, and passes its own size on to it.
+    virtual bool SizesFloatingFrame() const { return false; }
 
     // ---- Sizes
 

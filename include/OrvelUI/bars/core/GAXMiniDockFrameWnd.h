@@ -17,7 +17,8 @@ public:
     /// The first window in the dock bar, or null if that is no GAXControlBar.
     GAXControlBar* GetChildGAXControlBar() const;
 
-    using CMiniDockFrameWnd::RecalcLayout;
+    /// A frame whose bar sizes it (a tab-dialog bar) takes the size that the bar asks for, keeping its corner.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
     /// Also moves the corner of a frame that takes its size from its bars to a screen point. Never tells the hook.
     virtual void RecalcLayout(CPoint point, BOOL bNotify = TRUE);
     /// Stretches the dock bar over the client area, and the bar over that.
@@ -28,6 +29,11 @@ protected:
     virtual GAXDockBar* CreateDockBar();
 
     BOOL OnEraseBkgnd(CDC* pDC);
+    void OnSize(UINT nType, int cx, int cy);
+    /// A bar that sizes the frame offers menus of its own.
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    /// The close command lets the bar hide what it holds, if it wants to.
+    void OnSysCommand(UINT nID, LPARAM lParam);
     /// A click on any child brings the frame to the front.
     void OnParentNotify(UINT message, LPARAM lParam);
     /// Acknowledges the command, and has the application execute it unless the frame is disabled.
@@ -36,6 +42,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    /// The child bar, if it sizes the frame.
+    GAXControlBar* SizingChild() const;
+    void TakeDesiredSize(GAXControlBar& bar, const CPoint* pCorner);
+
     std::unique_ptr<GAXDockBar> m_pOwnDockBar;
 };
 

@@ -1,0 +1,183 @@
+#include <OrvelUI/bars/tabs/GAXDockContext.h>
+
+#include <OrvelCommon/KTVerify.h>
+#include <OrvelFramework/App.h>
+#include <OrvelFramework/StockIds.h>
+#include <OrvelFramework/WindowQueries.h>
+#include <OrvelUI/bars/core/GAXMiniDockFrameWnd.h>
+#include <OrvelUI/bars/tabs/GAXTabDlgControlBar.h>
+#include <OrvelUI/bars/tabs/GAXTabDlgControlBarMgr.h>
+
+namespace
+{
+constexpr CSize kThick(3, 3);
+constexpr CSize kSnapped(1, 1);
+
+GAXMiniDockFrameWnd* FloatingFrameOf(const CWnd& bar)
+{
+    for (CWnd* pWnd = bar.GetParent(); pWnd; pWnd = pWnd->GetParent())
+    {
+        if (auto* pFrame = dynamic_cast<GAXMiniDockFrameWnd*>(pWnd))
+            return pFrame;
+    }
+    return nullptr;
+}
+} // namespace
+
+GAXDockContext::GAXDockContext(CControlBar* pBar, GAXTabDlgControlBarMgr* pManager)
+    : CDockContext(pBar), m_pManager(pManager)
+{
+}
+
+GAXTabDlgControlBarMgr* GAXDockContext::Manager() const
+{
+    // The bar may have got its manager after its context was made.
+    const auto* pBar = dynamic_cast<const GAXTabDlgControlBar*>(m_pBar);
+    return pBar ? pBar->GetManager() : m_pManager;
+}
+
+void GAXDockContext::StartDrag(CPoint pt)
+{
+    Run(Moving, pt);
+}
+
+void GAXDockContext::StartResize(int nHitTest, CPoint pt)
+{
+    m_nHitTest = nHitTest;
+    Run(Resizing, pt);
+}
+
+void GAXDockContext::Run(Mode mode, CPoint pt)
+{
+    // A docked bar has no frame of its own to move, and a loop without the mouse would leave the screen locked.
+    GAXMiniDockFrameWnd* pFrame = FloatingFrameOf(*m_pBar);
+    if (!pFrame || m_nMode != Idle || ::GetCapture())
+        return;
+    m_pManager = Manager();
+    m_nMode = mode;
+    m_rcStart = pFrame->GetWindowRect();
+    m_rcLast = m_rcCurrent = m_rcStart;
+    m_szThickness = m_szLastThickness = kThick;
+    m_ptStartPoint = pt;
+
+    m_pScreen = std::make_shared<ScreenOutline>();
+    m_pScreen->Show({m_rcCurrent, m_szThickness, true});
+
+    const std::shared_ptr<ScreenOutline> pScreen = m_pScreen;
+    const DragResult drag = RunDragLoop(*m_pBar, {.onMove =
+                                                      [this](CPoint ptScreen) {
+                                                          if (m_nMode == Moving)
+                                                              MoveStep(ptScreen);
+                                                          else
+                                                              ResizeStep(ptScreen);
+                                                      },
+                                                  .bEscapeCancels = false});
+    if (drag.end == DragEnd::WindowGone)
+    {
+        pScreen->Close();
+        return;
+    }
+    // Every other way out, the loss of the capture and the end of the program too, takes the last outline.
+    EndStep();
+}
+
+void GAXDockContext::MoveStep(CPoint pt)
+{
+    m_rcLast = m_rcCurrent;
+    m_szLastThickness = m_szThickness;
+    m_rcCurrent = m_rcStart;
+    m_rcCurrent.OffsetRect(pt - m_ptStartPoint);
+    CRect rcSnapped;
+    if (m_pManager && m_pManager->ValidateMoveDim(dynamic_cast<GAXControlBar*>(m_pBar), m_rcCurrent, rcSnapped))
+    {
+        m_rcCurrent = rcSnapped;
+        m_szThickness = kSnapped;
+    }
+    else
+    {
+        m_szThickness = kThick;
+    }
+    m_pScreen->Show({m_rcCurrent, m_szThickness, true});
+}
+
+void GAXDockContext::ResizeStep(CPoint pt)
+{
+    m_rcLast = m_rcCurrent;
+    m_szLastThickness = m_szThickness;
+    const CSize d = pt - m_ptStartPoint;
+    const auto* pBar = dynamic_cast<const GAXControlBar*>(m_pBar);
+    const auto check = [&](long& lChange, bool bWidth, int bLeading) {
+        if (!m_pManager)
+            return false;
+        return (bWidth ? m_pManager->ValidateResizeWidth(pBar, lChange, bLeading)
+                       : m_pManager->ValidateResizeHeight(pBar, lChange, bLeading)) != FALSE;
+    };
+    m_rcCurrent = m_rcStart;
+    long lChange = 0;
+    switch (m_nHitTest)
+    {
+    case HTLEFT:
+        m_rcCurrent.left += d.cx;
+        if (lChange = d.cx; check(lChange, true, TRUE))
+            m_rcCurrent.left = m_rcStart.left + lChange;
+        m_rcCurrent.left = std::min(m_rcCurrent.left, m_rcCurrent.right - kThick.cx);
+        break;
+    case HTRIGHT:
+        m_rcCurrent.right += d.cx;
+        if (lChange = d.cx; check(lChange, true, FALSE))
+            m_rcCurrent.right = m_rcStart.right - lChange;
+        m_rcCurrent.right = std::max(m_rcCurrent.right, m_rcCurrent.left + kThick.cx);
+        break;
+    case HTTOP:
+        m_rcCurrent.top += d.cy;
+        if (lChange = d.cy; check(lChange, false, TRUE))
+            m_rcCurrent.top = m_rcStart.top + lChange;
+        m_rcCurrent.top = std::min(m_rcCurrent.top, m_rcCurrent.bottom - kThick.cy);
+        break;
+    case HTBOTTOM:
+        m_rcCurrent.bottom += d.cy;
+        if (lChange = d.cy; check(lChange, false, FALSE))
+            m_rcCurrent.bottom = m_rcStart.bottom - lChange;
+        m_rcCurrent.bottom = std::max(m_rcCurrent.bottom, m_rcCurrent.top + kThick.cy);
+        break;
+    default:
+        KT_VERIFY(false); // The four-edge frame has no corners to drag.
+        break;
+    }
+    m_szThickness = kThick;
+    m_pScreen->Show({m_rcCurrent, m_szThickness, true});
+}
+
+void GAXDockContext::EndStep()
+{
+    if (m_pScreen)
+        std::exchange(m_pScreen, nullptr)->Close();
+    if (CWnd* pMain = AfxGetMainWnd())
+        pMain->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+
+    GAXMiniDockFrameWnd* pFrame = FloatingFrameOf(*m_pBar);
+    if (!KT_VERIFY(pFrame))
+    {
+        m_nMode = Idle;
+        return;
+    }
+    // While the mode lasts, a resizable page asks its frame for the size that the frame is given.
+    struct BackToIdle
+    {
+        Mode& mode;
+        ~BackToIdle() { mode = Idle; }
+    } const backToIdle{m_nMode};
+    if (m_nMode == Moving)
+    {
+        pFrame->SetWindowPos(nullptr, m_rcCurrent.left, m_rcCurrent.top, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    pFrame->MoveWindow(m_rcCurrent, TRUE);
+    if (const long lCorrection = m_pManager ? m_pManager->ValidateHeight(dynamic_cast<GAXControlBar*>(m_pBar)) : 0)
+    {
+        CRect rect = m_rcCurrent;
+        rect.bottom += lCorrection;
+        pFrame->MoveWindow(rect, TRUE);
+    }
+}
