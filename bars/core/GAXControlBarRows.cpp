@@ -30,12 +30,12 @@ std::vector<CControlBar*> VisibleRowOf(const CControlBar& bar)
     return row;
 }
 
-/// Leaves the painting until later, since the dock bar is about to move the bar again.
+/// Leaves the painting and the erasing until later, since the dock bar is about to move the bar again.
 void MoveQuietly(CControlBar& bar, const CRect& rect)
 {
     const CRect rcTouched = WindowRectIn(bar, *bar.m_pDockBar) | rect;
     bar.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS);
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_DEFERERASE);
     bar.m_pDockBar->RedrawWindow(rcTouched, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTStyleClass.h>
 #include <OrvelFramework/DC.h>
+#include <OrvelUI/dock/DockPane.h>
 #include <OrvelUI/dock/DockRenderer.h>
 #include <OrvelUI/foundation/GAXThemeManager.h>
 #include <OrvelUI/foundation/GAXUtil.h>
@@ -47,6 +48,16 @@ CRect Difference(const Picture& a, const Picture& b)
                 bounds |= CRect(x, y, x + 1, y + 1);
     return bounds;
 }
+
+class TitledPane : public Pane
+{
+public:
+    explicit TitledPane(LPCWSTR pszTitle) : Pane(1, 0, {}, {}, {}), m_strTitle(pszTitle) {}
+    CString GetTitle() const override { return m_strTitle; }
+
+private:
+    CString m_strTitle;
+};
 
 class DockRenderer : public UiTest
 {
@@ -267,6 +278,28 @@ TEST_F(DockRenderer, ANarrowTabIsWidenedToEitherSide)
     EXPECT_EQ(tab(25, true), CRect(30, 2, 70, 18));
     EXPECT_EQ(tab(25, false), CRect(50, 2, 90, 18));
     EXPECT_EQ(tab(2, false), CRect(50, 2, 70, 18));
+}
+
+TEST_F(DockRenderer, ACrowdedTabEndsItsTitleInAnEllipsis)
+{
+    TitledPane pane(L"Navigator");
+    const int nTitle = KTGuiFont::Instance()->GetTextSize(pane.GetTitle()).cx;
+    const auto tab = [&](int nRight) {
+        return Drawn(kBand,
+                     [&](CDC& dc) { renderer.DrawShedTab(dc, CRect(0, 0, nRight, kBand.bottom), false, &pane); });
+    };
+    // A tab that is not in front keeps 3 pixels on its left and 4 on its right free of text.
+    const int nFits = nTitle + 7;
+    EXPECT_EQ(tab(nFits), tab(kBand.right));
+
+    const int nCrowded = nFits - 12;
+    const Picture crowded = tab(nCrowded);
+    const CRect ink = crowded.BoundsOfAllBut(kUnpainted);
+    EXPECT_LE(ink.right, nCrowded - 4);
+    const int nDots = KTGuiFont::Instance()->GetTextSize(L"...").cx;
+    const CRect tail =
+        crowded.Cropped(CRect(ink.right - nDots + 2, 0, ink.right, kBand.bottom)).BoundsOfAllBut(kUnpainted);
+    EXPECT_LE(tail.Height(), 2) << "the title ends in a letter, not in dots";
 }
 
 TEST_F(DockRenderer, ButtonsLookPressedOnlyUnderTheMouseUnlessSkinned)

@@ -89,6 +89,20 @@ TEST_F(BarRows, AnIdleFrameLaysOutAndPaintsNothing)
         EXPECT_EQ(log.Count(message), 0) << message;
 }
 
+TEST_F(BarRows, AResizedFramePaintsEachBarOnce)
+{
+    const MessageLog firstLog(first);
+    const MessageLog secondLog(second);
+    pFrame->SetClientSize({618, 540});
+    user.Settle();
+    EXPECT_EQ(second.Place(), CRect(362, 0, 624, 80));
+    for (const MessageLog* pLog : {&firstLog, &secondLog})
+    {
+        for (const UINT message : {WM_NCPAINT, WM_ERASEBKGND, WM_PAINT})
+            EXPECT_EQ(pLog->Count(message), 1) << message;
+    }
+}
+
 TEST_F(BarRows, ABarThatComesBackKeepsItsLength)
 {
     user.Press(first.CloseButton());

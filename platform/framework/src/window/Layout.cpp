@@ -133,9 +133,11 @@ void AfxRepositionWindow(AFX_SIZEPARENTPARAMS* pLayout, HWND hWnd, LPCRECT pRect
     if ((pLayout && !pLayout->hDWP) || !::IsWindow(hWnd) || WindowRectIn(hWnd, ::GetAncestor(hWnd, GA_PARENT)) == rect)
         return;
 
+    // Where a batch is applied one window at a time, erasing after each move would paint the neighbours again and
+    // again. They are painted once, together, when the layout is over.
     if (pLayout)
         pLayout->hDWP = ::DeferWindowPos(pLayout->hDWP, hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                                         kPlaceOnly);
+                                         kPlaceOnly | SWP_DEFERERASE);
     else
         ::SetWindowPos(hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(), kPlaceOnly);
 }
