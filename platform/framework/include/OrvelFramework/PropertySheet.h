@@ -146,7 +146,9 @@ protected:
     void OnSysCommand(UINT nID, LPARAM lParam);
     LRESULT HandleInitDialog(WPARAM, LPARAM);
 
-    bool m_bModeless = false;
+    /// Whether the window was made by Create.
+    bool IsMadeModeless() const { return m_bMadeModeless; }
+
     CWnd* m_pParentWnd = nullptr;
 
     DECLARE_MESSAGE_MAP()
@@ -158,6 +160,7 @@ private:
     void HideStandardButtons();
 
     CString m_strCaption;
+    bool m_bMadeModeless = false;
     std::vector<CPropertyPage*> m_pages;
     std::vector<HPROPSHEETPAGE> m_handles;
     DWORD m_dwStyle = DWORD(-1);

@@ -317,7 +317,7 @@ bool CPropertySheet::Launch(HWND hParent, bool bModeless)
     if (m_hWnd)
         return false;
     RegisterCommonClasses();
-    m_bModeless = bModeless;
+    m_bMadeModeless = bModeless;
     m_nModalResult = IDCANCEL;
     m_handles.clear();
     for (CPropertyPage* pPage : m_pages)
@@ -383,7 +383,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
 void CPropertySheet::EndDialog(int nEndID)
 {
     m_nModalResult = nEndID;
-    if (m_bModeless)
+    if (m_bMadeModeless)
         DestroyWindow();
     else
         EndModalLoop(nEndID);
@@ -411,7 +411,7 @@ LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM)
 
 BOOL CPropertySheet::OnInitDialog()
 {
-    if (m_bModeless && !IsWizard())
+    if (m_bMadeModeless && !IsWizard())
         HideStandardButtons();
     return TRUE;
 }
@@ -454,7 +454,7 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
 void CPropertySheet::OnClose()
 {
     // The system's sheet would post itself IDCANCEL, which a modeless sheet turns back into WM_CLOSE.
-    if (m_bModeless)
+    if (m_bMadeModeless)
         DestroyWindow();
     else
         Default();
