@@ -93,8 +93,8 @@ void GAXPropSheet::OpenOnRememberedPage()
     if (!m_pMemory || m_pMemory->nPage == 0)
         return;
     // Only a page that is there counts; otherwise the sheet opens on its own start page.
-    const int nPage = m_pMemory->nPage < kFirstPageId ? static_cast<int>(m_pMemory->nPage)
-                                                      : PageIdToIndex(m_pMemory->nPage);
+    const int nPage =
+        m_pMemory->nPage < kFirstPageId ? static_cast<int>(m_pMemory->nPage) : PageIdToIndex(m_pMemory->nPage);
     if (nPage >= 0 && nPage < GetPageCount())
         SetActivePage(nPage);
 }
@@ -127,8 +127,9 @@ int GAXPropSheet::PageIdToIndex(UINT nID)
 
 bool GAXPropSheet::IsModified() const
 {
+    // The system's sheet may keep a hidden Apply button for PSH_NOAPPLYNOW; to the user there is none.
     const HWND hApply = m_hWnd ? ::GetDlgItem(m_hWnd, ID_APPLY_NOW) : nullptr;
-    return !hApply || ::IsWindowEnabled(hApply);
+    return !hApply || !(::GetWindowLongW(hApply, GWL_STYLE) & WS_VISIBLE) || ::IsWindowEnabled(hApply);
 }
 
 void GAXPropSheet::AddPage(CPropertyPage* pPage)
@@ -300,10 +301,9 @@ HWND GAXPropSheet::CreateButton(LPCWSTR pszText, UINT nID, DWORD dwStyle)
     const HWND hOK = ::GetDlgItem(m_hWnd, IDOK), hTab = ::GetDlgItem(m_hWnd, kTabID);
     const CRect rcOK = hOK ? WindowRectIn(hOK, m_hWnd) : CRect();
     const int nLeft = hTab ? WindowRectIn(hTab, m_hWnd).left : rcOK.left;
-    const HWND hButton = ::CreateWindowExW(0, WC_BUTTONW, pszText, dwStyle | WS_CHILD | WS_VISIBLE, nLeft, rcOK.top,
-                                           rcOK.Width(), rcOK.Height(), m_hWnd,
-                                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)),
-                                           AfxGetInstanceHandle(), nullptr);
+    const HWND hButton = ::CreateWindowExW(
+        0, WC_BUTTONW, pszText, dwStyle | WS_CHILD | WS_VISIBLE, nLeft, rcOK.top, rcOK.Width(), rcOK.Height(), m_hWnd,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), AfxGetInstanceHandle(), nullptr);
     if (hButton)
         ::SendMessageW(hButton, WM_SETFONT, reinterpret_cast<WPARAM>(KTGuiFont::Instance()->GetSafeHandle()), TRUE);
     return hButton;

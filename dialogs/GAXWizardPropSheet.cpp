@@ -22,11 +22,20 @@ LRESULT GAXWizardPropSheet::OnPressButton(WPARAM nButton, LPARAM)
 {
     switch (nButton)
     {
-    case PSBTN_BACK: m_nModalResult = ID_WIZBACK; break;
-    case PSBTN_NEXT: m_nModalResult = ID_WIZNEXT; break;
-    case PSBTN_FINISH: m_nModalResult = ID_WIZFINISH; break;
-    case PSBTN_CANCEL: m_nModalResult = IDCANCEL; break;
-    default: break;
+    case PSBTN_BACK:
+        m_nModalResult = ID_WIZBACK;
+        break;
+    case PSBTN_NEXT:
+        m_nModalResult = ID_WIZNEXT;
+        break;
+    case PSBTN_FINISH:
+        m_nModalResult = ID_WIZFINISH;
+        break;
+    case PSBTN_CANCEL:
+        m_nModalResult = IDCANCEL;
+        break;
+    default:
+        break;
     }
     return Default();
 }

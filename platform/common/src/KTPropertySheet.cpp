@@ -16,7 +16,6 @@ IMPLEMENT_DYNAMIC(KTBasePropertyPage, CPropertyPage)
 
 KTBasePropertyPage::KTBasePropertyPage(UINT nIDTemplate, UINT nIDCaption) : KTWndT(nIDTemplate, nIDCaption) {}
 
-KTBasePropertyPage::KTBasePropertyPage(LPCWSTR pszTemplateName, UINT nIDCaption)
-    : KTWndT(pszTemplateName, nIDCaption)
+KTBasePropertyPage::KTBasePropertyPage(LPCWSTR pszTemplateName, UINT nIDCaption) : KTWndT(pszTemplateName, nIDCaption)
 {
 }

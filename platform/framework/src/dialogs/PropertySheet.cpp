@@ -269,8 +269,11 @@ int CPropertySheet::GetActiveIndex() const
 {
     if (!m_hWnd)
         return static_cast<int>(m_psh.nStartPage);
-    const auto hPage = ::SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0);
-    return static_cast<int>(::SendMessageW(m_hWnd, PSM_HWNDTOINDEX, static_cast<WPARAM>(hPage), 0));
+    // A sheet that is closing has no current page any more, but its tab still shows the last one.
+    if (const auto hPage = ::SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0))
+        return static_cast<int>(::SendMessageW(m_hWnd, PSM_HWNDTOINDEX, static_cast<WPARAM>(hPage), 0));
+    const auto hTab = reinterpret_cast<HWND>(::SendMessageW(m_hWnd, PSM_GETTABCONTROL, 0, 0));
+    return hTab ? static_cast<int>(::SendMessageW(hTab, TCM_GETCURSEL, 0, 0)) : -1;
 }
 
 CPropertyPage* CPropertySheet::GetActivePage() const
