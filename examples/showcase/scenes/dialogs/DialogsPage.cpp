@@ -1,12 +1,16 @@
 #include <app/Scene.h>
 #include <scenes/dialogs/DialogsIds.h>
 
+#include <OrvelUI/dialogs/BrowseFromURLDlg.h>
+#include <OrvelUI/dialogs/GAXBrowseForFolder.h>
 #include <OrvelUI/dialogs/GAXGenericInputBox.h>
 #include <OrvelUI/dialogs/GAXMessageBox.h>
 #include <OrvelUI/dialogs/GAXNewNameDlg.h>
 #include <OrvelUI/dialogs/GAXProgressDlg.h>
+#include <OrvelUI/dialogs/GAXPropSheet.h>
 #include <OrvelUI/dialogs/GAXRenameDlg.h>
 #include <OrvelUI/dialogs/GAXTimedDlg.h>
+#include <OrvelUI/dialogs/GAXWizardPropSheet.h>
 
 #include <OrvelFramework/App.h>
 
@@ -62,6 +66,128 @@ private:
 BEGIN_MESSAGE_MAP(SelfFillingProgress, GAXModalProgressDlg)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
+
+/// The settings that the options sheet edits.
+struct Options
+{
+    CString strAuthor = L"Sam Carter";
+    int nZoom = 100;
+    bool bGrid = true;
+    bool bBackup = false;
+    int nInterval = 10;
+};
+
+class AuthorPage : public CPropertyPage
+{
+public:
+    explicit AuthorPage(Options& options) : CPropertyPage(IDD_DIALOGS_PAGE_GENERAL), m_options(options) {}
+
+private:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_DIALOGS_AUTHOR, m_options.strAuthor); }
+
+    Options& m_options;
+};
+
+class ViewPage : public CPropertyPage
+{
+public:
+    explicit ViewPage(Options& options) : CPropertyPage(IDD_DIALOGS_PAGE_VIEW), m_options(options) {}
+
+private:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, IDC_DIALOGS_ZOOM, m_options.nZoom);
+        DDV_MinMaxInt(pDX, m_options.nZoom, 10, 800);
+        DDX_Check(pDX, IDC_DIALOGS_GRID, m_options.bGrid);
+    }
+
+    Options& m_options;
+};
+
+class SavePage : public CPropertyPage
+{
+public:
+    explicit SavePage(Options& options) : CPropertyPage(IDD_DIALOGS_PAGE_SAVE), m_options(options) {}
+
+private:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Check(pDX, IDC_DIALOGS_BACKUP, m_options.bBackup);
+        DDX_Text(pDX, IDC_DIALOGS_INTERVAL, m_options.nInterval);
+        DDV_MinMaxInt(pDX, m_options.nInterval, 1, 120);
+    }
+
+    Options& m_options;
+};
+
+/// The size of a new drawing, asked for by the wizard.
+struct NewDrawing
+{
+    CString strName = L"Untitled";
+    int nWidth = 210;
+    int nHeight = 297;
+};
+
+class NamePage : public GAXWizardPropPage
+{
+public:
+    explicit NamePage(NewDrawing& drawing) : GAXWizardPropPage(IDD_DIALOGS_WIZARD_NAME, 0), m_drawing(drawing)
+    {
+        SetWizardButtons(PSWIZB_NEXT);
+    }
+
+private:
+    BOOL OnSetActive() override
+    {
+        SetHint(IDC_DIALOGS_HINT, L"The name appears on the drawing's tab and in its file name.");
+        return GAXWizardPropPage::OnSetActive();
+    }
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_DIALOGS_DRAWING_NAME, m_drawing.strName); }
+
+    NewDrawing& m_drawing;
+};
+
+class SizePage : public GAXWizardPropPage
+{
+public:
+    explicit SizePage(NewDrawing& drawing) : GAXWizardPropPage(IDD_DIALOGS_WIZARD_SIZE, 0), m_drawing(drawing)
+    {
+        SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+    }
+
+private:
+    BOOL OnSetActive() override
+    {
+        SetHint(IDC_DIALOGS_HINT, L"From 10 to 2000 mm each way.", L"Size: ");
+        return GAXWizardPropPage::OnSetActive();
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, IDC_DIALOGS_WIDTH, m_drawing.nWidth);
+        DDV_MinMaxInt(pDX, m_drawing.nWidth, 10, 2000);
+        DDX_Text(pDX, IDC_DIALOGS_HEIGHT, m_drawing.nHeight);
+        DDV_MinMaxInt(pDX, m_drawing.nHeight, 10, 2000);
+    }
+
+    NewDrawing& m_drawing;
+};
+
+CString NameOfWizardEnd(INT_PTR nResult)
+{
+    switch (nResult)
+    {
+    case ID_WIZFINISH:
+        return L"Finish";
+    case IDCANCEL:
+        return L"Cancel";
+    case ID_WIZBACK:
+        return L"Back";
+    case ID_WIZNEXT:
+        return L"Next";
+    default:
+        return CString::Formatted(L"%d", static_cast<int>(nResult));
+    }
+}
 
 /// One button for each of the library's dialogs, and a line that tells what the host got back.
 class DialogsPage : public CDialog
@@ -162,7 +288,66 @@ private:
         Tell(progress.DoModal() == IDOK ? L"Printed every sheet." : L"Printing was stopped.");
     }
 
+    void OnOptions()
+    {
+        static GAXPropSheet::ActivePageMemory s_memory;
+        Options draft = m_options;
+        AuthorPage general(draft);
+        ViewPage view(draft);
+        SavePage save(draft);
+        GAXPropSheet sheet(L"Options", this);
+        sheet.SetResizeable(true);
+        sheet.HideButtons(false, false, true);
+        sheet.RememberActivePage(&s_memory);
+        sheet.AddPage(&general);
+        sheet.AddPage(&view);
+        sheet.AddPage(&save);
+        if (sheet.DoModal() != IDOK)
+            return Tell(L"The options were left as they were.");
+        m_options = draft;
+        Tell(CString::Formatted(L"Author %s, zoom %d%%, closed on page %d.", m_options.strAuthor.GetString(),
+                                m_options.nZoom, sheet.GetFinalActiveIndex() + 1));
+    }
+
+    void OnWizard()
+    {
+        NewDrawing drawing;
+        NamePage name(drawing);
+        SizePage size(drawing);
+        GAXWizardPropSheet wizard(L"New Drawing", this);
+        wizard.AddPage(&name);
+        wizard.AddPage(&size);
+        wizard.SetWizardMode();
+        const INT_PTR nResult = wizard.DoModal();
+        if (nResult != ID_WIZFINISH)
+            return Tell(L"The wizard ended with " + NameOfWizardEnd(nResult) + L", and made no drawing.");
+        Tell(CString::Formatted(L"The wizard ended with %s: \"%s\", %d by %d mm.", NameOfWizardEnd(nResult).GetString(),
+                                drawing.strName.GetString(), drawing.nWidth, drawing.nHeight));
+    }
+
+    void OnFolder()
+    {
+        constexpr wchar_t kSection[] = L"Dialogs";
+        constexpr wchar_t kValue[] = L"Drawings Folder";
+        GAXBrowseForFolder browser(m_hWnd, nullptr, IDS_DIALOGS_FOLDER_TITLE);
+        browser.SetFlags(BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT);
+        browser.RestoreUserState(kSection, kValue);
+        if (!browser.SelectFolder())
+            return Tell(L"No folder was chosen.");
+        browser.SaveUserState(kSection, kValue);
+        Tell(L"New drawings go into " + browser.GetSelectedFolder() + L".");
+    }
+
+    void OnURL()
+    {
+        BrowseFromURLDlg dialog(this);
+        if (dialog.DoModal() != IDOK)
+            return Tell(L"No address was chosen.");
+        Tell(L"The address is " + (dialog.GetURL().IsEmpty() ? CString(L"empty") : dialog.GetURL()) + L".");
+    }
+
     std::vector<CString> m_layers{L"Background", L"Sketch"};
+    Options m_options;
     CString m_strGuide = L"12 mm";
     std::unique_ptr<GAXProgressDlg> m_pProgress;
     int m_nStep = 0;
@@ -178,6 +363,10 @@ BEGIN_MESSAGE_MAP(DialogsPage, CDialog)
     ON_BN_CLICKED(IDC_DIALOGS_INPUT, &DialogsPage::OnInput)
     ON_BN_CLICKED(IDC_DIALOGS_PROGRESS, &DialogsPage::OnProgress)
     ON_BN_CLICKED(IDC_DIALOGS_MODAL_PROGRESS, &DialogsPage::OnModalProgress)
+    ON_BN_CLICKED(IDC_DIALOGS_OPTIONS, &DialogsPage::OnOptions)
+    ON_BN_CLICKED(IDC_DIALOGS_WIZARD, &DialogsPage::OnWizard)
+    ON_BN_CLICKED(IDC_DIALOGS_FOLDER, &DialogsPage::OnFolder)
+    ON_BN_CLICKED(IDC_DIALOGS_URL, &DialogsPage::OnURL)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 

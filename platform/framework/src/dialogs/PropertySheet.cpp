@@ -323,6 +323,9 @@ bool CPropertySheet::Launch(HWND hParent, bool bModeless)
     m_bMadeModeless = bModeless;
     m_nModalResult = IDCANCEL;
     m_handles.clear();
+    // A Help button that no page answers to would only ever be disabled.
+    if (std::ranges::none_of(m_pages, [](const CPropertyPage* pPage) { return pPage->m_psp.dwFlags & PSP_HASHELP; }))
+        m_psh.dwFlags &= ~PSH_HASHELP;
     for (CPropertyPage* pPage : m_pages)
     {
         pPage->Prepare();
