@@ -248,3 +248,35 @@ TEST_F(MessageBoxDialog, ALinkIsMeasuredAsItIsShown)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(MessageBoxDialog, AClickedLinkIsOpenedAndTheBoxStays)
+{
+    // A protocol of the test's own, whose opening leaves the address in a file.
+    const std::wstring opened = ScratchFile(L"opened.txt");
+    const std::wstring key = L"orvel-test";
+    const std::wstring command = L"cmd.exe /c echo %1> \"" + opened + L"\"";
+    ::RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), L"URL Protocol", REG_SZ, L"", sizeof(wchar_t));
+    ::RegSetKeyValueW(HKEY_CLASSES_ROOT, (key + L"\\shell\\open\\command").c_str(), nullptr, REG_SZ, command.c_str(),
+                      static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+
+    GAXMessageBox box(L"<a href=\"orvel-test:manual\">Read the manual</a>", kCaption, MB_ICONASTERISK, L"OK");
+    box.UseHyperLink(true);
+    const HWND hBox = Open(box);
+    // The link control tells of the click; this system's control does not show links it could be clicked on.
+    NMLINK click{{Item(hBox, IDC_GAX_MB_LINK), IDC_GAX_MB_LINK, static_cast<UINT>(NM_CLICK)}};
+    wcscpy(click.item.szUrl, L"orvel-test:manual");
+    ::SendMessageW(hBox, WM_NOTIFY, IDC_GAX_MB_LINK, reinterpret_cast<LPARAM>(&click));
+    const auto written = [&] {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        return ::GetFileAttributesExW(opened.c_str(), GetFileExInfoStandard, &data) && data.nFileSizeLow > 0;
+    };
+    user.WaitUntil(written);
+    EXPECT_THAT(ReadWholeFile(opened), testing::StartsWith("orvel-test:manual"));
+    EXPECT_TRUE(IsOpen());
+    user.Click(Button(hBox, 0)).WaitUntil([&] { return !IsOpen(); });
+    EXPECT_EQ(Answer(), GAXMessageBox::Button1);
+    ::RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
+}
+} // namespace
