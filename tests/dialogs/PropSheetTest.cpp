@@ -255,4 +255,28 @@ TEST_F(PropSheet, AModelessSheetKeepsCancelWhichClosesIt)
     EXPECT_LE(WindowRectIn(hCancel, sheet.m_hWnd).bottom, ClientRectOf(sheet.m_hWnd).bottom);
     user.Settle().Click(hCancel).WaitUntil([&] { return sheet.m_hWnd == nullptr; });
 }
+
+TEST_F(PropSheet, APageAddedToAnOpenSheetJoinsItsLayoutOnlyWhenItHasOne)
+{
+    for (const bool bResizeable : {false, true})
+    {
+        SCOPED_TRACE(bResizeable);
+        TestSheet sheet;
+        sheet.SetResizeable(bResizeable);
+        const HWND hSheet = Open(sheet, {&view, &general});
+        sheet.AddPage(&save);
+        EXPECT_EQ(sheet.GetPageCount(), 3);
+        if (bResizeable)
+        {
+            user.Press(::GetDlgItem(hSheet, GAXResizeDlgUtils::kGripID)).MoveBy(40, 30).MoveBy(40, 30).Release();
+            sheet.SetActivePage(2);
+            user.Settle();
+            EXPECT_EQ(WindowRectIn(save.m_hWnd, hSheet), WindowRectIn(view.m_hWnd, hSheet));
+        }
+        sheet.RemovePage(&save);
+        EXPECT_EQ(sheet.GetPageCount(), 2);
+        user.Key(VK_ESCAPE);
+        Close();
+    }
+}
 } // namespace
