@@ -179,4 +179,21 @@ TEST_F(Sheets, AModelessSheetHidesItsButtonsAndClosesOnItsOwn)
     ::SendMessageW(sheet.m_hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(sheet.m_hWnd, nullptr);
 }
+
+TEST_F(Sheets, ASheetOpensWithoutAPageWhoseTemplateIsMissing)
+{
+    CPropertyPage missing(4711);
+    sheet.AddPage(&missing);
+    sheet.SetActivePage(2);
+    Open(sheet);
+    EXPECT_EQ(missing.m_hWnd, nullptr);
+    // Windows made afterwards are nobody's page.
+    {
+        const HostWindow host;
+        EXPECT_EQ(CWnd::FromHandlePermanent(host), nullptr);
+    }
+    user.Click(::GetDlgItem(sheet.m_hWnd, IDCANCEL));
+    Close();
+    EXPECT_EQ(Answer(), IDCANCEL);
+}
 } // namespace

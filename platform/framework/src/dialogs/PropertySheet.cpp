@@ -85,7 +85,10 @@ UINT CALLBACK CPropertyPage::PageCallback(HWND, UINT message, PROPSHEETPAGEW* pP
     if (message != PSPCB_CREATE)
         return 1;
     return CatchAtBoundary("property page", 0U, [&] {
+        // A page without its template would leave the creation waiting for some other window.
         auto* pThis = reinterpret_cast<CPropertyPage*>(pPage->lParam);
+        if (!(pPage->dwFlags & PSP_DLGINDIRECT) && !::FindResourceW(pPage->hInstance, pPage->pszTemplate, RT_DIALOG))
+            return 0U;
         pThis->m_pCreation = std::make_unique<WindowCreation>(*pThis);
         return 1U;
     });
