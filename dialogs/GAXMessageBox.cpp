@@ -7,6 +7,7 @@
 #include <OrvelUI/resources/dialogs/DialogsIds.h>
 
 #include <OrvelFramework/App.h>
+#include <OrvelFramework/DC.h>
 #include <OrvelFramework/WindowQueries.h>
 
 #include <shellapi.h>

@@ -8,6 +8,8 @@
 #include <OrvelFramework/SystemControl.h>
 #include <OrvelFramework/WindowQueries.h>
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 
 namespace
