@@ -75,3 +75,5 @@ LRESULT KTCallGuarded(LRESULT (*pfnBody)(const void*), const void* pContext, boo
 template class KTWndT<CWnd>;
 template class KTWndT<CMiniFrameWnd>;
 template class KTWndT<CDialog>;
+template class KTWndT<CPropertySheet>;
+template class KTWndT<CPropertyPage>;

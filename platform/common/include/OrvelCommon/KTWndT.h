@@ -4,6 +4,7 @@
 
 #include <OrvelFramework/Dialog.h>
 #include <OrvelFramework/MiniFrameWnd.h>
+#include <OrvelFramework/PropertySheet.h>
 #include <OrvelFramework/Wnd.h>
 
 /// Decides what the guard does about a structured exception, and answers as a filter does.
@@ -53,3 +54,5 @@ LRESULT KTWndT<Base>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 extern template class ORVELCOMMON_API KTWndT<CWnd>;
 extern template class ORVELCOMMON_API KTWndT<CMiniFrameWnd>;
 extern template class ORVELCOMMON_API KTWndT<CDialog>;
+extern template class ORVELCOMMON_API KTWndT<CPropertySheet>;
+extern template class ORVELCOMMON_API KTWndT<CPropertyPage>;

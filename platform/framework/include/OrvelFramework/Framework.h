@@ -36,6 +36,7 @@
 #include <OrvelFramework/Object.h>
 #include <OrvelFramework/PrintWindow.h>
 #include <OrvelFramework/Profile.h>
+#include <OrvelFramework/PropertySheet.h>
 #include <OrvelFramework/ScopedHook.h>
 #include <OrvelFramework/ScreenOutline.h>
 #include <OrvelFramework/StockIds.h>

@@ -177,10 +177,14 @@ protected: \
 
 /// An AFX_PMSG for a member function. `Caller` is Consume or Offer with the function's type; the remaining arguments
 /// are the function's, as expressions of the HandlerCall `call`.
+/// The cast is tried in the class's own scope, where a framework base that it inherits non-publicly is in reach.
 #define ORVEL_HANDLER(Caller, handler, ...) \
-    [](CCmdTarget& mapTarget, HandlerCall& call) { \
+    [](auto& mapTarget, HandlerCall& call) -> bool { \
         using namespace MessageMaps; \
-        return Caller::Call(call, Downcast<ThisClass>(mapTarget), handler __VA_OPT__(,) __VA_ARGS__); \
+        if constexpr (requires { static_cast<ThisClass&>(mapTarget); }) \
+            return Caller::Call(call, static_cast<ThisClass&>(mapTarget), handler __VA_OPT__(,) __VA_ARGS__); \
+        else \
+            return Caller::Call(call, Downcast<ThisClass>(mapTarget), handler __VA_OPT__(,) __VA_ARGS__); \
     }
 
 #define ORVEL_MAP_ENTRY(message, code, id, lastId, signature, Caller, handler, ...) \

@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDD_SHEET_FIRST 7300
+#define IDD_SHEET_SECOND 7301
+#define IDC_SHEET_EDIT 7302
+#define IDC_SHEET_CHECK 7303
