@@ -16,25 +16,6 @@ constexpr int kGridLeft = 100;
 constexpr int kGridRightMargin = 16;
 constexpr int kScrollBarWidth = 14;
 constexpr int kFontTenthsOfPoint = 80;
-
-/// The face that the system puts in place of the dialog font's alias.
-CString DialogFace()
-{
-    HKEY hKey = nullptr;
-    WCHAR szFace[LF_FACESIZE] = {};
-    DWORD cbFace = sizeof szFace - sizeof(WCHAR);
-    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes", 0,
-                        KEY_READ, &hKey) == ERROR_SUCCESS)
-    {
-        DWORD dwType = 0;
-        const LONG nResult = ::RegQueryValueExW(hKey, KTGuiFontMap::kDialogFace, nullptr, &dwType,
-                                                reinterpret_cast<BYTE*>(szFace), &cbFace);
-        ::RegCloseKey(hKey);
-        if (nResult == ERROR_SUCCESS && dwType == REG_SZ && szFace[0])
-            return szFace;
-    }
-    return KTGuiFontMap::kDialogFace;
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(GAXCustomColourWnd, CWnd)
@@ -64,7 +45,8 @@ int GAXCustomColourWnd::Create(DWORD dwStyle, const RECT& rect, CWnd* pParent, U
         return FALSE;
 
     LOGFONTW font{};
-    KTGuiFontMap::MapFont(&font, DialogFace(), kFontTenthsOfPoint, 0, FW_NORMAL, false, false, 0);
+    // GDI puts the user-interface face in place of the dialog font's alias.
+    KTGuiFontMap::MapFont(&font, KTGuiFontMap::kDialogFace, kFontTenthsOfPoint, 0, FW_NORMAL, false, false, 0);
     m_fontButtons.CreatePointFontIndirect(&font);
 
     m_btnAdd.Create(GAXLoadString(IDS_GAX_ADD_CUSTOM), WS_CHILD | WS_VISIBLE | WS_TABSTOP, kAddPlace, this,
