@@ -3,6 +3,7 @@
 #include <support/Support.h>
 
 #include <OrvelFramework/Wnd.h>
+#include <OrvelUI/lists/GAXListItemNotify.h>
 
 #include <algorithm>
 
@@ -28,7 +29,17 @@ protected:
             return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
         }
 
+        /// Copies of the records, which live only as long as their message.
+        BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+        {
+            const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+            if (pHeader->idFrom == kControlID && pHeader->code == 0)
+                items.push_back(*reinterpret_cast<const GAXListItemNotify*>(lParam));
+            return CWnd::OnNotify(wParam, lParam, pResult);
+        }
+
         std::vector<Notice> heard;
+        std::vector<GAXListItemNotify> items;
     };
 
     /// How often the parent heard a notification that the control let pass.
