@@ -193,13 +193,9 @@ void GAXTreeComboBox::ShowTree()
 
     const CRect rc = GetWindowRect();
     m_tree.SetWindowPos(&wndNoTopMost, rc.left, rc.bottom, m_nDroppedWidth, m_nDroppedHeight, SWP_NOACTIVATE);
-    if (CWnd* pParent = GetParent())
-    {
-        // Keeps the caption active while the pop-up has the focus.
-        if (CWnd* pFrame = pParent->GetParentOwner(); pFrame && pFrame != pParent)
-            pFrame->SendMessage(WM_NCACTIVATE, TRUE);
+    KeepCaptionActive();
+    if (GetParent())
         SendMessage(WM_SETREDRAW, TRUE);
-    }
 
     const HWND hWnd = m_hWnd;
     SendToParent(CBN_DROPDOWN, m_tree.m_hWnd);
@@ -209,8 +205,17 @@ void GAXTreeComboBox::ShowTree()
         GAXAnimateWindow(&m_tree, kSlideMilliseconds, AW_SLIDE | AW_VER_POSITIVE);
     else
         m_tree.ShowWindow(SW_SHOW);
-    // The keys must reach the tree, and its focus loss closes it.
+    // The keys must reach the tree, and its focus loss closes it. Taking the focus takes the activation from the
+    // frame, whose caption is then drawn active again.
     m_tree.SetFocus();
+    KeepCaptionActive();
+}
+
+void GAXTreeComboBox::KeepCaptionActive() const
+{
+    const CWnd* pParent = GetParent();
+    if (CWnd* pFrame = pParent ? pParent->GetParentOwner() : nullptr; pFrame && pFrame != pParent)
+        pFrame->SendMessage(WM_NCACTIVATE, TRUE);
 }
 
 void GAXTreeComboBox::CloseDropDown()

@@ -129,6 +129,8 @@ protected:
 
 private:
     void SendToParent(UINT nCode, HWND hFrom) const;
+    /// Has the frame draw its caption active while the pop-up holds the focus.
+    void KeepCaptionActive() const;
     void Choose(HTREEITEM hItem);
     void ToggleTree();
 };
