@@ -14,9 +14,17 @@ void ListsPanel::Announce(const CString& text) const
 
 CRect ListsPanel::Vacate(UINT nID)
 {
-    const CRect rc = WindowRectIn(::GetDlgItem(m_hWnd, nID), m_hWnd);
-    GetDlgItem(nID)->DestroyWindow();
+    const HWND hFrame = ::GetDlgItem(m_hWnd, nID);
+    const CRect rc = WindowRectIn(hFrame, m_hWnd);
+    m_hBeforeVacated = ::GetWindow(hFrame, GW_HWNDPREV);
+    ::DestroyWindow(hFrame);
     return rc;
+}
+
+void ListsPanel::TakePlace(CWnd& control) const
+{
+    if (m_hBeforeVacated)
+        ::SetWindowPos(control, m_hBeforeVacated, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 namespace

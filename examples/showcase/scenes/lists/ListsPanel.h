@@ -21,6 +21,9 @@ protected:
     void Announce(const CString& text) const;
     /// Takes a frame of the template away, and answers where it was.
     CRect Vacate(UINT nID);
+    /// Puts a control in the stacking order where the frame last vacated was, so that the keys reach it after its
+    /// label.
+    void TakePlace(CWnd& control) const;
 
     // Enter and Escape would end the panel as they end a dialog.
     void OnOK() override {}
@@ -28,6 +31,7 @@ protected:
 
 private:
     UINT m_nIDTemplate;
+    HWND m_hBeforeVacated = nullptr;
 };
 
 using ListsPanels = Registry<ListsPanel>;

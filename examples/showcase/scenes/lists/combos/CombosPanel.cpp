@@ -73,14 +73,19 @@ protected:
     {
         ListsPanel::OnInitDialog();
         constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL;
-        m_fruit.Create(kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL, Vacate(IDC_COMBO_FRUIT), this, IDC_COMBO_FRUIT);
-        m_size.Create(kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL, Vacate(IDC_COMBO_SIZE), this, IDC_COMBO_SIZE);
-        m_font.Create(kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
-                      Vacate(IDC_COMBO_FONT), this, IDC_COMBO_FONT);
-        m_swatch.Create(kChild | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, Vacate(IDC_COMBO_SWATCH), this,
-                        IDC_COMBO_SWATCH);
         m_folder.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED,
                         Vacate(IDC_COMBO_FOLDER), this, IDC_COMBO_FOLDER);
+        TakePlace(m_folder);
+        m_swatch.Create(kChild | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, Vacate(IDC_COMBO_SWATCH), this,
+                        IDC_COMBO_SWATCH);
+        TakePlace(m_swatch);
+        m_font.Create(kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                      Vacate(IDC_COMBO_FONT), this, IDC_COMBO_FONT);
+        TakePlace(m_font);
+        m_size.Create(kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL, Vacate(IDC_COMBO_SIZE), this, IDC_COMBO_SIZE);
+        TakePlace(m_size);
+        m_fruit.Create(kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL, Vacate(IDC_COMBO_FRUIT), this, IDC_COMBO_FRUIT);
+        TakePlace(m_fruit);
         m_swatch.SetFont(GetFont());
         FillFruit();
         FillSizes();
