@@ -87,6 +87,7 @@ protected:
         m_fruit.Create(kChild | CBS_DROPDOWN | CBS_AUTOHSCROLL, Vacate(IDC_COMBO_FRUIT), this, IDC_COMBO_FRUIT);
         TakePlace(m_fruit);
         m_swatch.SetFont(GetFont());
+        m_fruit.SetFont(GetFont());
         FillFruit();
         FillSizes();
         FillSwatches();
