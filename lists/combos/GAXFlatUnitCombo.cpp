@@ -1,0 +1,124 @@
+#include <OrvelUI/lists/combos/GAXFlatUnitCombo.h>
+
+#include <OrvelCommon/KTGuiFont.h>
+
+#include <climits>
+#include <cmath>
+
+IMPLEMENT_DYNAMIC(GAXFlatUnitCombo, GAXFlatComboBox)
+
+BEGIN_MESSAGE_MAP(GAXFlatUnitCombo, GAXFlatComboBox)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+GAXFlatUnitCombo::GAXFlatUnitCombo() = default;
+
+GAXFlatUnitCombo::~GAXFlatUnitCombo() = default;
+
+int GAXFlatUnitCombo::OnCreate(CREATESTRUCT* pCreate)
+{
+    if (GAXFlatComboBox::OnCreate(pCreate) == -1)
+        return -1;
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(KTGuiFont::Instance()->GetSafeHandle()), TRUE);
+    return 0;
+}
+
+// ---- The value
+
+void GAXFlatUnitCombo::AddSize(int nSize)
+{
+    AddString(Format(KTUnit(nSize, KTUnit::Internal)));
+}
+
+int GAXFlatUnitCombo::GetSize() const
+{
+    const double dNumber = m_value.GetNumber();
+    if (std::isnan(dNumber))
+        return 0;
+    return static_cast<int>(std::clamp(std::trunc(dNumber + 0.5), double(INT_MIN), double(INT_MAX)));
+}
+
+CString GAXFlatUnitCombo::TextOf(int nItem) const
+{
+    if (!m_hWnd)
+        return {};
+    if (nItem == -1)
+        return GetWindowText();
+    CString text;
+    GetLBText(nItem, text);
+    return text;
+}
+
+double GAXFlatUnitCombo::GetItemValue(int nItem) const
+{
+    KTUnit typed(0, m_outputUnit);
+    if (!typed.ParseUnits(TextOf(nItem), m_outputUnit))
+        return 0.0;
+    typed.Convert(KTUnit::Internal);
+    return typed.GetNumber();
+}
+
+void GAXFlatUnitCombo::Update(BOOL bFromWindow, bool)
+{
+    if (bFromWindow)
+    {
+        KTUnit typed(0, m_outputUnit);
+        if (typed.ParseUnits(TextOf(m_hWnd ? GetCurSel() : -1), m_outputUnit))
+        {
+            typed.Convert(KTUnit::Internal);
+            if (ValueInRange(typed))
+                m_lastValue = typed;
+        }
+        m_value = m_lastValue;
+    }
+
+    KTUnit shown = m_value;
+    shown.Convert(m_outputUnit);
+    if (m_hWnd)
+        ShowText(Format(shown));
+}
+
+void GAXFlatUnitCombo::ShowText(const CString& text)
+{
+    // An item that merely begins with the text would be read back as another value at the next commit.
+    const int nItem = FindStringExact(-1, text);
+    if (nItem != CB_ERR)
+    {
+        if (GetCurSel() != nItem)
+            SetCurSel(nItem);
+        return;
+    }
+    if (GetCurSel() != CB_ERR)
+        SetCurSel(-1);
+    SetWindowText(text);
+}
+
+// ---- Commits
+
+BOOL GAXFlatUnitCombo::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    GAXFlatComboBox::OnChildNotify(message, wParam, lParam, pResult);
+    const UINT nCode = HIWORD(wParam);
+    if (message == WM_COMMAND && LOWORD(wParam) == LOWORD(GetDlgCtrlID()) &&
+        (nCode == CBN_SELCHANGE || nCode == CBN_KILLFOCUS))
+        Update(TRUE, true);
+    return FALSE;
+}
+
+BOOL GAXFlatUnitCombo::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_SYSCHAR)
+        return TRUE;
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN)
+        return CWnd::PreTranslateMessage(pMsg);
+
+    // Enter in the dropped list takes the item that the keys have chosen, and closes the list as it would.
+    if (GetDroppedState())
+        ShowDropDown(FALSE);
+    const HWND hWnd = m_hWnd;
+    Update(TRUE, true);
+    if (const HWND hParent = ::GetParent(hWnd))
+        ::SendMessage(hParent, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hWnd), CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(hWnd));
+    return TRUE;
+}
