@@ -242,7 +242,8 @@ BOOL GAXSplitterWnd::AddPage(CWnd* pWnd, UINT nID, int nMinHeight, int nHeight)
     }
 
     MovePageWindow(*pPage);
-    if (::IsWindow(pWnd->m_hWnd) && IsWindowVisible())
+    // Its own style, not its ancestors': a page added to a frame that is not shown yet must appear with it.
+    if (::IsWindow(pWnd->m_hWnd) && (GetStyle() & WS_VISIBLE))
         pWnd->ShowWindow(SW_SHOWNA);
     m_pages.push_back(pPage.release());
     if (m_pages.size() > 1 && !bZeroHigh)
