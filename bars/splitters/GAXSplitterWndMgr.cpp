@@ -12,6 +12,7 @@
 #include <OrvelUI/resources/bars/splitters/SplittersIds.h>
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_SERIAL(GAXSplitterWndMgr, CWnd, 0)
 
@@ -54,15 +55,17 @@ GAXSplitterWndMgr::GAXSplitterWndMgr()
 
 GAXSplitterWndMgr::~GAXSplitterWndMgr()
 {
-    for (tagSplitterWnd* pEntry : m_entries)
+    // Off the list first: destroying a child has the manager repaint, which walks the entries.
+    std::list<tagSplitterWnd*> entries;
+    entries.swap(m_entries);
+    for (tagSplitterWnd* pEntry : entries)
     {
         DestroyAndDelete(pEntry->m_pSplitterWnd);
         DestroyAndDelete(pEntry->m_pButton);
         delete pEntry;
     }
-    m_entries.clear();
-    DestroyAndDelete(m_pScrollUp);
-    DestroyAndDelete(m_pScrollDown);
+    DestroyAndDelete(std::exchange(m_pScrollUp, nullptr));
+    DestroyAndDelete(std::exchange(m_pScrollDown, nullptr));
     DestroyWindow();
 }
 
