@@ -247,3 +247,41 @@ TEST_F(SplitterWnd, HidingTheWindowHidesItsPagesAndTellsItsObservers)
         EXPECT_TRUE(pPage->m_pWnd->IsWindowVisible());
 }
 } // namespace
+
+namespace
+{
+/// A page that answers the update requests of its own identifier, and a child that answers its own.
+class UpdatedPage : public CWnd
+{
+public:
+    int nAsked = 0;
+
+private:
+    void OnUpdateSelf(CCmdUI* pCmdUI)
+    {
+        ++nAsked;
+        pCmdUI->Enable(FALSE);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(UpdatedPage, CWnd)
+    ON_UPDATE_COMMAND_UI(kLayers, &UpdatedPage::OnUpdateSelf)
+END_MESSAGE_MAP()
+
+TEST_F(SplitterWnd, AnUpdatePassAsksEachPageAndItsChildrenForTheirOwnIdentifiers)
+{
+    auto* pPage = new UpdatedPage;
+    ASSERT_TRUE(pPage->Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(), CWnd::FromHandle(host), kLayers));
+    CWnd* pChild = NewPageWindow(pPage->m_hWnd, kLayers);
+    ASSERT_TRUE(splitter.AddPage(pPage, kLayers, 40, 0));
+    splitter.OnUpdateCmdUI(nullptr, FALSE);
+    // Asked once for itself; its child has the same identifier but is its own target, without a handler.
+    EXPECT_EQ(pPage->nAsked, 1);
+    EXPECT_FALSE(pPage->IsWindowEnabled());
+    EXPECT_TRUE(pChild->IsWindowEnabled());
+    pChild->DestroyWindow();
+    delete pChild;
+}
+} // namespace
