@@ -195,3 +195,24 @@ TEST_F(SplitterBar, ABarMadeFromAManagerRecordHasItsManager)
     EXPECT_FALSE(::IsWindow(made.GetSplitterCtrl().m_hWnd));
 }
 } // namespace
+
+namespace
+{
+TEST_F(SplitterBar, TakingOutEverySplitterWindowHidesTheBarAndOfferingOneShowsIt)
+{
+    OpenSplitterBar& bar = ShelvesBar();
+    GAXSplitterWndMgr& manager = bar.GetSplitterWndMgr();
+    EXPECT_TRUE(manager.HideSplitterCtrl(kCharts));
+    user.Settle();
+    EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_EQ(manager.GetControlPanel(), GAXSplitterWndMgr::PanelNone);
+    EXPECT_TRUE(manager.HideSplitterCtrl(kTides));
+    user.Settle();
+    EXPECT_FALSE(bar.IsWindowVisible());
+
+    EXPECT_TRUE(manager.ShowSplitterCtrl(kTides));
+    user.Settle();
+    EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_EQ(manager.GetCurrentVisibleSplitterCtrl()->m_nID, kTides);
+}
+} // namespace
