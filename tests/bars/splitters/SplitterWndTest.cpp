@@ -236,15 +236,34 @@ TEST_F(SplitterWnd, BarsAreEtchedAndTheHoveredOneIsRaised)
     EXPECT_EQ(barRow(52), ::GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
+/// Notes what reaches it from a broadcaster.
+class Observer : public CCmdTarget, public GAXCmdTarget
+{
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void*, AFX_CMDHANDLERINFO*) override
+    {
+        heard.emplace_back(nID, nCode);
+        return FALSE;
+    }
+
+    std::vector<std::pair<UINT, int>> heard;
+};
+
 TEST_F(SplitterWnd, HidingTheWindowHidesItsPagesAndTellsItsObservers)
 {
     AddThree();
+    Observer observer;
+    ASSERT_TRUE(splitter.AddObserver(&observer));
+    observer.AddBroadcast(&splitter);
     splitter.ShowWindow(SW_HIDE);
+    EXPECT_THAT(observer.heard, ElementsAre(std::pair{kSplitterID, GAXSplitterWnd::kNotifyHidden}));
     for (const GAXSplitterWnd::tagPage* pPage : splitter)
         EXPECT_FALSE(pPage->m_pWnd->GetStyle() & WS_VISIBLE);
     splitter.ShowWindow(SW_SHOW);
     for (const GAXSplitterWnd::tagPage* pPage : splitter)
         EXPECT_TRUE(pPage->m_pWnd->IsWindowVisible());
+    EXPECT_EQ(observer.heard.back(), (std::pair{kSplitterID, GAXSplitterWnd::kNotifyShown}));
+    splitter.DelObservers();
 }
 } // namespace
 
