@@ -60,6 +60,8 @@ TEST_F(SplitterWndMgr, ClickingASelectorButtonBringsItsSplitterWindowToTheFront)
     EXPECT_EQ(Front(), kChannels);
     EXPECT_EQ(manager.GetSelectedControlPanelBtn(), kChannels);
     EXPECT_FALSE(Shows(Entry(kLayers).m_pSplitterWnd->m_hWnd));
+    user.Click(Button(kChannels));
+    EXPECT_TRUE(Entry(kChannels).m_pButton->IsChecked());
 
     // A command with an entry's ID, from any source, does the same.
     manager.SendMessage(WM_COMMAND, kPaths, 0);
