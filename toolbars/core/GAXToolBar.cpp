@@ -459,6 +459,8 @@ int GAXToolBar::DragButton(int /*nIndex*/, CPoint /*point*/)
     return 0;
 }
 
+void GAXToolBar::DrawTrackBar(CDC& /*dc*/, CPoint /*ptScreen*/, BOOL /*bErase*/) {}
+
 // ---- Raising the button under the cursor
 
 void GAXToolBar::RaiseButton(int nIndex, int bRaise)

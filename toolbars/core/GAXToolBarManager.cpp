@@ -31,6 +31,9 @@ GAXToolBarManager::~GAXToolBarManager()
     for (GAXToolBar* pBar : bars)
     {
         pBar->SetManager(nullptr, false);
+        // A customise dialog's group bars belong to their groups.
+        if (pBar->IsKindOf("GAXCustomiseToolBar"))
+            continue;
         pBar->m_bAutoDelete = FALSE;
         if (pBar->GetSafeHwnd())
             pBar->DestroyWindow();

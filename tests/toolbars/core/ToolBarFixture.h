@@ -100,3 +100,34 @@ protected:
     GAXBitmapManager images{16, 16};
     GAXToolBarManager manager{pFrame, nullptr};
 };
+
+/// A button of a size given by its first two extra words, which counts the buttons alive.
+class SizedButton : public GAXToolBarButton
+{
+public:
+    SizedButton() { ++nAlive; }
+    ~SizedButton() override { --nAlive; }
+
+    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra) override
+    {
+        if (pExtra)
+            size = CSize(static_cast<int>(pExtra[0]), static_cast<int>(pExtra[1]));
+        return GAXToolBarButton::Init(nStyle, pToolBar, nID, pExtra);
+    }
+
+    void AdjustSize() override
+    {
+        GAXToolBarButton::AdjustSize();
+        if (size.cx)
+            m_nWidth = size.cx;
+        if (size.cy)
+            m_nHeight = size.cy;
+    }
+
+    GAXToolBarButtonClass* GetButtonClass() const override { return &classSizedButton; }
+    static GAXToolBarButton* CreateButton() { return new SizedButton; }
+
+    static inline GAXToolBarButtonClass classSizedButton{&SizedButton::CreateButton};
+    static inline int nAlive = 0;
+    CSize size;
+};

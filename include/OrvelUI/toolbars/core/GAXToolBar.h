@@ -195,6 +195,8 @@ public:
     /// Non-zero when the button left this bar.
     virtual int DragButton(int nIndex, CPoint point);
     virtual int AcceptDrop() const { return !m_bFixed; }
+    /// Shows where a button dragged to a screen point would go; drawn again at the same point, it goes.
+    virtual void DrawTrackBar(CDC& dc, CPoint ptScreen, BOOL bErase);
     virtual int GetTrackIndex() const { return m_nTrackIndex; }
     virtual void ResetRaisedButton(int nIndex, bool bUpdate);
 
@@ -247,6 +249,18 @@ public:
     int OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
     void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle) override;
+    // ---- Stored layouts
+
+    /// A new GAXToolBarInfo, which the caller owns.
+    GAXControlBarInfo* GetControlBarInfoStruct() override;
+    using GAXControlBar::GetBarInfo;
+    using GAXControlBar::SetBarInfo;
+    /// Adds the commands of the buttons; a bar both invisible and hidden on exit is stored hidden.
+    BOOL GetBarInfo(GAXControlBarInfo* pInfo) override;
+    /// Makes a missing window and docks it; a bar that saves its buttons takes those of the record.
+    void SetBarInfo(GAXControlBarInfo* pInfo, CFrameWnd* pFrame) override;
+    void CreateFromPersistance(CFrameWnd* pFrame, GAXControlBarInfo* pInfo) override;
+
     bool GetProperties(IClassProperty*) const override { return false; }
     bool SetProperties(IClassProperty*) override { return false; }
 
