@@ -37,6 +37,10 @@ class ORVELUI_API GAXToolBarControlBar : public GAXControlBar
 public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
+
+protected:
+    /// A GAXToolBarDockContext.
+    CDockContext* CreateDockContext() override;
 };
 
 /// The library's own toolbar: a dockable bar whose buttons are GAXToolBarButton objects. It makes them from a
