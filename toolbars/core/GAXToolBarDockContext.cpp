@@ -44,6 +44,11 @@ void GAXToolBarDockContext::OnCancelled()
     m_pBar->InvalidateRect(nullptr, TRUE);
 }
 
+std::optional<CSize> GAXToolBarDockContext::TrySize(int nLength, DWORD dwMode)
+{
+    return m_pBar->CalcDynamicLayout(nLength, dwMode | LM_COMMIT);
+}
+
 bool GAXToolBarDockContext::AcceptsColumn(const CDockBar& dockBar) const
 {
     CPoint ptCursor;

@@ -64,6 +64,21 @@ TEST_F(ToolBarDrag, EscapeInTheMiddleOfADragLeavesAFloatingBarAsItWas)
     EXPECT_EQ(LayoutOf(bar), before);
 }
 
+TEST_F(ToolBarDrag, NarrowingAFloatingFrameWrapsTheButtons)
+{
+    GAXToolBar& bar = NewBar({1001, 1002, 0, 1003, 1004, 0, 1005});
+    pFrame->FloatControlBar(&bar, CPoint(500, 300));
+    user.Settle();
+    const CRect rcFrame = bar.GetParentFrame()->GetWindowRect();
+    user.Press(CPoint(rcFrame.right - 2, rcFrame.CenterPoint().y)).GlideTo(CPoint(rcFrame.left + 70, 320)).Release();
+    const CRect rcNarrow = bar.GetParentFrame()->GetWindowRect();
+    EXPECT_LT(rcNarrow.Width(), rcFrame.Width());
+    EXPECT_GT(rcNarrow.Height(), rcFrame.Height());
+    CRect rcLast;
+    bar.GetItemRect(6, rcLast);
+    EXPECT_GT(rcLast.top, 0);
+}
+
 TEST_F(ToolBarDrag, ADoubleClickDocksAFloatedBarWhereItWas)
 {
     GAXToolBar& bar = NewBar({1001, 1002, 0, 1003});

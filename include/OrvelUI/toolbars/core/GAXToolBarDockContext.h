@@ -17,6 +17,8 @@ public:
 protected:
     void OnCancelled() override;
     bool AcceptsColumn(const CDockBar& dockBar) const override;
+    /// Lays the buttons out for the length, as the outline shows them.
+    std::optional<CSize> TrySize(int nLength, DWORD dwMode) override;
     /// A bar with a gripper returns one pixel wider, so that it keeps its place in the row.
     CRect GetReturnRect() const override;
 
