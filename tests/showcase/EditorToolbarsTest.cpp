@@ -65,4 +65,14 @@ TEST_F(EditorToolbarsTest, ABarDraggedToTheLeftIsOneColumnAndStaysThereAtTheNext
     EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetWindowRect().Size(), rcDocked.Size());
     EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetButtonCount(), 9);
 }
+TEST_F(EditorToolbarsTest, AFloatingBarReWrapsWhenItsFrameIsNarrowed)
+{
+    Frame().FloatControlBar(&Bar(ID_TOOLBAR_TOOLS), CPoint(600, 380));
+    user.Settle();
+    const CRect rcFrame = Bar(ID_TOOLBAR_TOOLS).GetParentFrame()->GetWindowRect();
+    user.Press(CPoint(rcFrame.right - 2, rcFrame.CenterPoint().y)).GlideTo(CPoint(rcFrame.left + 90, 400)).Release();
+    const CRect rcNarrow = Bar(ID_TOOLBAR_TOOLS).GetParentFrame()->GetWindowRect();
+    EXPECT_LT(rcNarrow.Width(), rcFrame.Width());
+    EXPECT_GT(rcNarrow.Height(), rcFrame.Height());
+}
 } // namespace

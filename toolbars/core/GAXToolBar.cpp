@@ -598,8 +598,7 @@ void GAXToolBarCmdUI::SetText(LPCTSTR pszText)
 {
     auto* pBar = static_cast<GAXToolBar*>(m_pOther);
     GAXToolBarButton* pBtn = pBar->IndexToBtn(static_cast<int>(m_nIndex));
-    // The edit, label and static kinds take their text their own way; none of them is built on this bar yet, and the
-    // slider and gap kinds of their types have no text.
+    // Kinds of these types that host a control take the text into it themselves, and the rest of them have none.
     if (pBtn->GetType() == 7 || pBtn->GetType() == 8)
         return;
     if (pBtn->GetText() != pszText)
