@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDB_TOOLBAR_IMAGE 3110

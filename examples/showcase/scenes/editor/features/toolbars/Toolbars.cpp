@@ -1,0 +1,142 @@
+// The editor's toolbars: standard, shape and view. The user moves and floats them, and finds them so at the next run.
+
+#include <scenes/editor/EditorFrame.h>
+#include <scenes/editor/features/toolbars/ToolbarsIds.h>
+
+#include <OrvelUI/foundation/GAXBitmapManager.h>
+#include <OrvelUI/toolbars/core/GAXToolBarManager.h>
+
+#include <iterator>
+
+namespace Showcase
+{
+namespace
+{
+constexpr LPCWSTR kGroup = L"Editor";
+constexpr LPCWSTR kLayout = L"Toolbars";
+/// Raised whenever the toolbars' places can no longer be read the old way.
+constexpr int kLayoutVersion = 1;
+
+constexpr std::pair<UINT, UINT> kImages[] = {
+    {ID_FILE_NEW_DRAWING, IDB_TOOL_NEW},
+    {ID_EDIT_UNDO_CHANGE, IDB_TOOL_UNDO},
+    {ID_EDIT_REDO_CHANGE, IDB_TOOL_REDO},
+    {ID_SHAPE_RECTANGLE, IDB_TOOL_RECTANGLE},
+    {ID_SHAPE_ELLIPSE, IDB_TOOL_ELLIPSE},
+    {ID_SHAPE_STAR, IDB_TOOL_STAR},
+    {ID_SHAPE_ROTATE_LEFT, IDB_TOOL_ROTATE_LEFT},
+    {ID_SHAPE_ROTATE_RIGHT, IDB_TOOL_ROTATE_RIGHT},
+    {ID_SHAPE_CENTRE, IDB_TOOL_CENTRE},
+    {ID_SHAPE_VISIBLE, IDB_TOOL_VISIBLE},
+    {ID_VIEW_ZOOM_IN, IDB_TOOL_ZOOM_IN},
+    {ID_VIEW_ZOOM_OUT, IDB_TOOL_ZOOM_OUT},
+    {ID_VIEW_ACTUAL_SIZE, IDB_TOOL_ACTUAL_SIZE},
+    {ID_VIEW_WHOLE_PAGE, IDB_TOOL_WHOLE_PAGE},
+    {ID_VIEW_GRID, IDB_TOOL_GRID},
+};
+
+constexpr UINT kStandardButtons[] = {ID_FILE_NEW_DRAWING, 0, ID_EDIT_UNDO_CHANGE, ID_EDIT_REDO_CHANGE};
+constexpr UINT kToolsButtons[] = {ID_SHAPE_RECTANGLE,   ID_SHAPE_ELLIPSE,      ID_SHAPE_STAR,   0,
+                                  ID_SHAPE_ROTATE_LEFT, ID_SHAPE_ROTATE_RIGHT, ID_SHAPE_CENTRE, 0,
+                                  ID_SHAPE_VISIBLE};
+constexpr UINT kViewButtons[] = {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, 0, ID_VIEW_ACTUAL_SIZE, ID_VIEW_WHOLE_PAGE, 0,
+                                 ID_VIEW_GRID};
+constexpr UINT kToolBarIDs[] = {ID_TOOLBAR_STANDARD, ID_TOOLBAR_TOOLS, ID_TOOLBAR_VIEW};
+
+class Toolbars : public EditorFeature
+{
+public:
+    explicit Toolbars(EditorFrame& frame);
+
+    void OnOpened() override;
+    void OnClosing() override;
+
+private:
+    CString NameOf(UINT nID) const;
+    void AddMenuItems();
+
+    void OnToolBar(UINT nID);
+    void OnUpdateToolBar(CCmdUI* pCmdUI);
+
+    GAXBitmapManager m_images{16, 16};
+    GAXToolBarManager m_toolbars{&m_frame, nullptr};
+    GAXControlBarMgrList m_managers;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Toolbars, EditorFeature)
+    ON_COMMAND_RANGE(ID_TOOLBAR_STANDARD, ID_TOOLBAR_VIEW, &Toolbars::OnToolBar)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOLBAR_STANDARD, ID_TOOLBAR_VIEW, &Toolbars::OnUpdateToolBar)
+END_MESSAGE_MAP()
+
+Toolbars::Toolbars(EditorFrame& frame) : EditorFeature(frame)
+{
+    // The frame may have its dock bars from another feature already.
+    if (!m_frame.GetControlBar(AFX_IDW_DOCKBAR_TOP))
+        m_frame.EnableDocking(CBRS_ALIGN_ANY);
+    for (const auto& [nCommand, nImage] : kImages)
+        m_images.AddBitmap(nCommand, nImage);
+    m_toolbars.SetBitmapManager(&m_images);
+    m_toolbars.SetName(kLayout);
+    m_managers.AddMgr(&m_toolbars);
+
+    const auto define = [&](UINT nID, const UINT* pButtons, UINT nCount, UINT nBeside) {
+        m_toolbars.DefineDefaultToolBar(nID, NameOf(nID), nCount, pButtons, CBRS_ALIGN_ANY, AFX_IDW_DOCKBAR_TOP,
+                                        nBeside, TRUE, TRUE, FALSE, FALSE, TRUE, FALSE, CString());
+    };
+    define(ID_TOOLBAR_STANDARD, kStandardButtons, UINT(std::size(kStandardButtons)), 0);
+    define(ID_TOOLBAR_TOOLS, kToolsButtons, UINT(std::size(kToolsButtons)), ID_TOOLBAR_STANDARD);
+    define(ID_TOOLBAR_VIEW, kViewButtons, UINT(std::size(kViewButtons)), ID_TOOLBAR_TOOLS);
+    AddMenuItems();
+}
+
+/// The text after the "\n" of the toolbar's string, without "Toolbar".
+CString Toolbars::NameOf(UINT nID) const
+{
+    CString strText;
+    strText.LoadString(nID);
+    CString strName = strText.Mid(strText.Find(L'\n') + 1);
+    strName.Replace(L" Toolbar", L"");
+    return strName;
+}
+
+void Toolbars::AddMenuItems()
+{
+    CMenu& view = m_frame.Menu(L"&View");
+    view.AppendMenu(MF_SEPARATOR);
+    for (const UINT nID : kToolBarIDs)
+    {
+        CString strText;
+        strText.LoadString(nID);
+        view.AppendMenu(MF_STRING, nID, strText.Mid(strText.Find(L'\n') + 1));
+    }
+}
+
+void Toolbars::OnOpened()
+{
+    if (!GAXControlBarMgr::LoadState(kGroup, kLayout, &m_frame, &m_managers, kLayoutVersion))
+        m_toolbars.SetDefaultDockState();
+}
+
+void Toolbars::OnClosing()
+{
+    GAXControlBarMgr::SaveState(kGroup, kLayout, &m_frame, &m_managers, kLayoutVersion, false);
+}
+
+void Toolbars::OnToolBar(UINT nID)
+{
+    if (CControlBar* pBar = m_frame.GetControlBar(nID))
+        m_frame.ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
+}
+
+void Toolbars::OnUpdateToolBar(CCmdUI* pCmdUI)
+{
+    const CControlBar* pBar = m_frame.GetControlBar(pCmdUI->m_nID);
+    pCmdUI->Enable(pBar != nullptr);
+    pCmdUI->SetCheck(pBar && pBar->IsVisible());
+}
+
+const EditorFeatures::Entry<Toolbars> entry(EditorFeature::kToolbars);
+} // namespace
+} // namespace Showcase

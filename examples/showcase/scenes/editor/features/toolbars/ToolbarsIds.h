@@ -1,0 +1,23 @@
+#pragma once
+
+// The editor's toolbars: their identifiers, which are also their commands in the View menu and their names' strings.
+#define ID_TOOLBAR_STANDARD 0xE900
+#define ID_TOOLBAR_TOOLS 0xE901
+#define ID_TOOLBAR_VIEW 0xE902
+
+// The images of the editor's commands, 16 by 16 pixels with alpha.
+#define IDB_TOOL_NEW 21000
+#define IDB_TOOL_UNDO 21001
+#define IDB_TOOL_REDO 21002
+#define IDB_TOOL_RECTANGLE 21003
+#define IDB_TOOL_ELLIPSE 21004
+#define IDB_TOOL_STAR 21005
+#define IDB_TOOL_ROTATE_LEFT 21006
+#define IDB_TOOL_ROTATE_RIGHT 21007
+#define IDB_TOOL_CENTRE 21008
+#define IDB_TOOL_VISIBLE 21009
+#define IDB_TOOL_ZOOM_IN 21010
+#define IDB_TOOL_ZOOM_OUT 21011
+#define IDB_TOOL_ACTUAL_SIZE 21012
+#define IDB_TOOL_WHOLE_PAGE 21013
+#define IDB_TOOL_GRID 21014

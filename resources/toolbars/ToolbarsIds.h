@@ -1,0 +1,4 @@
+#pragma once
+
+// The name of a user toolbar made without one; "%d" stands for its number, from 1.
+#define IDS_GAX_USER_TOOLBAR_NAME 32778

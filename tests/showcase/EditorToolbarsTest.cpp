@@ -1,0 +1,78 @@
+#include "ShowcaseTest.h"
+
+#include <scenes/editor/EditorFrame.h>
+#include <scenes/editor/features/toolbars/ToolbarsIds.h>
+
+#include <OrvelUI/toolbars/core/GAXToolBar.h>
+
+namespace
+{
+using namespace Showcase;
+
+class EditorToolbarsTest : public ShowcaseTest
+{
+protected:
+    EditorToolbarsTest() { Open(L"editor"); }
+
+    EditorFrame& Editor() { return dynamic_cast<EditorFrame&>(Frame()); }
+    GAXToolBar& Bar(UINT nID) { return dynamic_cast<GAXToolBar&>(*Frame().GetControlBar(nID)); }
+
+    POINT ButtonOf(UINT nBar, UINT nCommand)
+    {
+        GAXToolBar& bar = Bar(nBar);
+        CRect rc;
+        bar.GetItemRect(bar.CommandToIndex(nCommand), rc);
+        return At(bar, rc);
+    }
+
+    POINT GripperOf(UINT nBar)
+    {
+        const CRect rc = Bar(nBar).GetWindowRect();
+        return CPoint(rc.left + 6, rc.CenterPoint().y);
+    }
+};
+
+TEST_F(EditorToolbarsTest, AButtonRunsItsCommandAndShowsItsState)
+{
+    const double zoom = Editor().GetView().GetZoom();
+    user.Click(ButtonOf(ID_TOOLBAR_VIEW, ID_VIEW_ZOOM_IN));
+    EXPECT_GT(Editor().GetView().GetZoom(), zoom);
+    GAXToolBar& view = Bar(ID_TOOLBAR_VIEW);
+    const int nGrid = view.CommandToIndex(ID_VIEW_GRID);
+    const bool bGrid = Editor().GetView().ShowsGrid();
+    EXPECT_EQ((view.GetButtonStyle(nGrid) & TBBS_CHECKED) != 0, bGrid);
+    user.Click(ButtonOf(ID_TOOLBAR_VIEW, ID_VIEW_GRID));
+    EXPECT_EQ(Editor().GetView().ShowsGrid(), !bGrid);
+    EXPECT_EQ((view.GetButtonStyle(nGrid) & TBBS_CHECKED) != 0, !bGrid);
+    EXPECT_NE(Bar(ID_TOOLBAR_STANDARD).GetButtonStyle(UINT(ID_EDIT_REDO_CHANGE)) & TBBS_DISABLED, 0u);
+}
+
+TEST_F(EditorToolbarsTest, ABarDraggedToTheLeftIsOneColumnAndStaysThereAtTheNextStart)
+{
+    CRect rcClient = Frame().GetClientRect();
+    Frame().ClientToScreen(rcClient);
+    user.Press(GripperOf(ID_TOOLBAR_TOOLS))
+        .GlideTo(CPoint(rcClient.left + 40, rcClient.top + 200))
+        .GlideTo(CPoint(rcClient.left + 3, rcClient.top + 300))
+        .Release();
+    GAXToolBar& tools = Bar(ID_TOOLBAR_TOOLS);
+    ASSERT_EQ(tools.GetParent()->GetDlgCtrlID(), int(AFX_IDW_DOCKBAR_LEFT));
+    const CRect rcDocked = tools.GetWindowRect();
+    EXPECT_GT(rcDocked.Height(), rcDocked.Width());
+
+    Open(L"editor");
+    EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetParent()->GetDlgCtrlID(), int(AFX_IDW_DOCKBAR_LEFT));
+    EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetWindowRect().Size(), rcDocked.Size());
+    EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetButtonCount(), 9);
+}
+TEST_F(EditorToolbarsTest, AFloatingBarReWrapsWhenItsFrameIsNarrowed)
+{
+    Frame().FloatControlBar(&Bar(ID_TOOLBAR_TOOLS), CPoint(600, 380));
+    user.Settle();
+    const CRect rcFrame = Bar(ID_TOOLBAR_TOOLS).GetParentFrame()->GetWindowRect();
+    user.Press(CPoint(rcFrame.right - 2, rcFrame.CenterPoint().y)).GlideTo(CPoint(rcFrame.left + 90, 400)).Release();
+    const CRect rcNarrow = Bar(ID_TOOLBAR_TOOLS).GetParentFrame()->GetWindowRect();
+    EXPECT_LT(rcNarrow.Width(), rcFrame.Width());
+    EXPECT_GT(rcNarrow.Height(), rcFrame.Height());
+}
+} // namespace

@@ -1,0 +1,93 @@
+#include "ToolBarFixture.h"
+
+#include <OrvelFramework/DockContext.h>
+#include <OrvelUI/toolbars/core/GAXToolBarDockContext.h>
+
+namespace
+{
+class ToolBarDrag : public ToolBarTest
+{
+protected:
+    struct Layout
+    {
+        std::vector<CRect> buttons;
+        CRect window;
+        UINT nMRUWidth;
+
+        bool operator==(const Layout&) const = default;
+    };
+
+    static Layout LayoutOf(const GAXToolBar& bar)
+    {
+        Layout layout{{}, bar.GetParentFrame()->GetWindowRect(), bar.m_nMRUWidth};
+        for (int i = 0; i < bar.GetButtonCount(); ++i)
+        {
+            CRect rc;
+            bar.GetItemRect(i, rc);
+            layout.buttons.push_back(rc);
+        }
+        return layout;
+    }
+
+    static CPoint CaptionOfFloating(const GAXToolBar& bar)
+    {
+        const CRect rc = bar.GetParentFrame()->GetWindowRect();
+        return CPoint(rc.CenterPoint().x, rc.top + 8);
+    }
+};
+
+TEST_F(ToolBarDrag, EveryToolBarMovesWithItsOwnContext)
+{
+    GAXToolBar& bar = NewBar({1001, 1002});
+    EXPECT_NE(dynamic_cast<GAXToolBarDockContext*>(bar.m_pDockContext), nullptr);
+}
+
+TEST_F(ToolBarDrag, EscapeInTheMiddleOfADragLeavesAFloatingBarAsItWas)
+{
+    GAXToolBar& bar = NewBar({1001, 1002, 0, 1003, 1004, 0, 1005});
+    pFrame->FloatControlBar(&bar, CPoint(500, 300));
+    user.Settle();
+    // Narrower than one row, so that a trial layout at another width would show.
+    bar.CalcDynamicLayout(60, LM_COMMIT | LM_HORZ);
+    pFrame->FloatControlBar(&bar, CPoint(500, 300));
+    user.Settle();
+    const Layout before = LayoutOf(bar);
+
+    user.Press(CaptionOfFloating(bar)).GlideTo(CPoint(300, 130));
+    user.Key(VK_ESCAPE).Release();
+    EXPECT_EQ(LayoutOf(bar), before);
+
+    // Resizing lays the buttons out for every width tried.
+    const CRect rcFrame = bar.GetParentFrame()->GetWindowRect();
+    user.Press(CPoint(rcFrame.right - 2, rcFrame.CenterPoint().y)).GlideTo(CPoint(rcFrame.right + 200, 200));
+    user.Key(VK_ESCAPE).Release();
+    EXPECT_EQ(LayoutOf(bar), before);
+}
+
+TEST_F(ToolBarDrag, NarrowingAFloatingFrameWrapsTheButtons)
+{
+    GAXToolBar& bar = NewBar({1001, 1002, 0, 1003, 1004, 0, 1005});
+    pFrame->FloatControlBar(&bar, CPoint(500, 300));
+    user.Settle();
+    const CRect rcFrame = bar.GetParentFrame()->GetWindowRect();
+    user.Press(CPoint(rcFrame.right - 2, rcFrame.CenterPoint().y)).GlideTo(CPoint(rcFrame.left + 70, 320)).Release();
+    const CRect rcNarrow = bar.GetParentFrame()->GetWindowRect();
+    EXPECT_LT(rcNarrow.Width(), rcFrame.Width());
+    EXPECT_GT(rcNarrow.Height(), rcFrame.Height());
+    CRect rcLast;
+    bar.GetItemRect(6, rcLast);
+    EXPECT_GT(rcLast.top, 0);
+}
+
+TEST_F(ToolBarDrag, ADoubleClickDocksAFloatedBarWhereItWas)
+{
+    GAXToolBar& bar = NewBar({1001, 1002, 0, 1003});
+    const CRect rcDocked = bar.GetWindowRect();
+    bar.m_pDockContext->ToggleDocking();
+    user.Settle();
+    ASSERT_TRUE(bar.IsFloating());
+    user.DoubleClick(CaptionOfFloating(bar));
+    EXPECT_FALSE(bar.IsFloating());
+    EXPECT_EQ(bar.GetWindowRect(), rcDocked);
+}
+} // namespace

@@ -1,0 +1,103 @@
+#include "ToolBarFixture.h"
+
+namespace
+{
+class ToolBarLayout : public ToolBarTest
+{
+protected:
+    static constexpr UINT kWide = 1010;
+    static constexpr UINT kTall = 1011;
+    static constexpr UINT kTallWide = 1012;
+    static constexpr int kButton = 23; // 16-pixel images and their margin
+    static constexpr int kHeight = 26;
+
+    ToolBarLayout() { manager.Create(pFrame, map, FALSE, FALSE); }
+
+    static std::vector<CPoint> Places(const GAXToolBar& bar)
+    {
+        std::vector<CPoint> places;
+        for (int i = 0; i < bar.GetButtonCount(); ++i)
+        {
+            CRect rc;
+            bar.GetItemRect(i, rc);
+            places.push_back(rc.TopLeft());
+        }
+        return places;
+    }
+
+    const GAXBtnMapEntry map[4] = {
+        {&SizedButton::classSizedButton, kWide, TBBS_IMAGE, {60, 0}},
+        {&SizedButton::classSizedButton, kTall, TBBS_IMAGE, {0, 40}},
+        {&SizedButton::classSizedButton, kTallWide, TBBS_IMAGE, {40, 40}},
+        {},
+    };
+};
+
+TEST_F(ToolBarLayout, ADockedBarIsOneRowWithItsGripperAndEnds)
+{
+    GAXToolBar& bar = NewBar({kOpen, kSave, 0, kCut, kCopy});
+    const CSize size = bar.CalcFixedLayout(FALSE, TRUE);
+    EXPECT_EQ(size, CSize(4 * kButton + 6 + 10 + 2 + 4, kHeight));
+    EXPECT_THAT(Places(bar),
+                testing::ElementsAre(CPoint(0, 0), CPoint(23, 0), CPoint(46, 0), CPoint(52, 0), CPoint(75, 0)));
+}
+
+TEST_F(ToolBarLayout, ARowBreaksAtTheSeparatorWhichThenLiesAcrossTheBar)
+{
+    GAXToolBar& bar = NewBar({kOpen, kSave, 0, kCut, kCopy});
+    const CSize size = bar.CalcDynamicLayout(60, LM_COMMIT | LM_HORZ);
+    EXPECT_EQ(size, CSize(2 * kButton, kHeight + 6 + kHeight));
+    EXPECT_THAT(Places(bar),
+                testing::ElementsAre(CPoint(0, 0), CPoint(23, 0), CPoint(0, 26), CPoint(0, 32), CPoint(23, 32)));
+    EXPECT_NE(bar.GetButtonStyle(2) & TBBS_WRAPPED, 0u);
+    EXPECT_EQ(bar.GetFloatingSize(), size);
+}
+
+TEST_F(ToolBarLayout, WithoutASeparatorTheRowBreaksBeforeTheButtonThatDoesNotFit)
+{
+    GAXToolBar& bar = NewBar({kOpen, kSave, kCut});
+    EXPECT_EQ(bar.CalcDynamicLayout(50, LM_COMMIT | LM_HORZ), CSize(2 * kButton, 2 * kHeight));
+    EXPECT_THAT(Places(bar), testing::ElementsAre(CPoint(0, 0), CPoint(23, 0), CPoint(0, 26)));
+}
+
+TEST_F(ToolBarLayout, NoRowIsNarrowerThanTheWidestButton)
+{
+    GAXToolBar& bar = NewBar({kOpen, kWide, kSave});
+    EXPECT_EQ(bar.CalcDynamicLayout(10, LM_COMMIT | LM_HORZ), CSize(60, 3 * kHeight));
+}
+
+TEST_F(ToolBarLayout, HiddenButtonsTakeNoPlaceAndAnEmptyBarMeasuresOneButton)
+{
+    GAXToolBar& bar = NewBar({kOpen, kSave, kCut});
+    bar.SetButtonStyle(1, 0, TBBS_HIDDEN);
+    EXPECT_EQ(bar.CalcDynamicLayout(0x7FFF, LM_COMMIT | LM_HORZ), CSize(2 * kButton, kHeight));
+    EXPECT_THAT(Places(bar)[2], CPoint(23, 0));
+
+    bar.SetButtonStyle(0, 0, TBBS_HIDDEN);
+    bar.SetButtonStyle(2, 0, TBBS_HIDDEN);
+    EXPECT_EQ(bar.CalcDynamicLayout(0x7FFF, LM_COMMIT | LM_HORZ), CSize(kButton, kHeight));
+}
+
+TEST_F(ToolBarLayout, BalancedRowsAreAsTallAsTheButtonsTheyEndUpWith)
+{
+    // [open tall tall-wide] [cut copy paste] [...] [open] before balancing; the tall-wide button moves down a row.
+    GAXToolBar& bar = NewBar({kOpen, kTall, kTallWide, kCut, kCopy, kPaste, kOpen, kSave, kCut, kCopy});
+    const CSize size = bar.SizeToolBar(86, FALSE);
+    EXPECT_EQ(size, CSize(92, 40 + 40 + kHeight + kHeight));
+    EXPECT_NE(bar.GetButtonStyle(1) & TBBS_WRAPPED, 0u);
+    EXPECT_NE(bar.GetButtonStyle(4) & TBBS_WRAPPED, 0u);
+    EXPECT_NE(bar.GetButtonStyle(8) & TBBS_WRAPPED, 0u);
+}
+
+TEST_F(ToolBarLayout, ABarDockedAtTheSideIsOneColumn)
+{
+    GAXToolBar& bar = NewBar({kOpen, kSave, 0, kCut});
+    pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+    pFrame->RecalcLayout();
+    user.Settle();
+    EXPECT_THAT(Places(bar), testing::ElementsAre(CPoint(0, 0), CPoint(0, 26), CPoint(0, 52), CPoint(0, 58)));
+    CRect rc;
+    bar.GetWindowRect(rc);
+    EXPECT_GT(rc.Height(), rc.Width());
+}
+} // namespace
