@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(GAXSplitterWnd, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_SHOWWINDOW()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 GAXSplitterWnd::GAXSplitterWnd() : m_hSizeCursor(::LoadCursorW(nullptr, IDC_SIZENS)) {}
@@ -491,6 +492,19 @@ void GAXSplitterWnd::EndHover()
         m_hPrevCursor = nullptr;
         ::ReleaseCapture();
     }
+}
+
+void GAXSplitterWnd::OnCaptureChanged(CWnd* pWnd)
+{
+    CWnd::OnCaptureChanged(pWnd);
+    // Our own release comes here too, after EndHover has forgotten the pages.
+    if (!m_pHotAbove)
+        return;
+    const CRect rcBar = m_pHotAbove->m_rcBar;
+    m_pHotAbove = m_pHotBelow = nullptr;
+    m_nHotAbove = m_nHotBelow = -1;
+    m_hPrevCursor = nullptr;
+    RepaintNow(rcBar);
 }
 
 void GAXSplitterWnd::OnMouseMove(UINT nFlags, CPoint point)

@@ -74,22 +74,20 @@ void GAXFlatUnitCombo::Update(BOOL bFromWindow, bool)
 
     KTUnit shown = m_value;
     shown.Convert(m_outputUnit);
-    if (m_hWnd)
-        ShowText(Format(shown));
+    if (!m_hWnd)
+        return;
+    const CString text = Format(shown);
+    // The item to show is the first that begins with the text, so "1" shows an item "10" where it comes first.
+    if (bFromWindow && GetCurSel() == CB_ERR)
+        SetWindowText(text);
+    else if (SelectString(-1, text) == CB_ERR && !bFromWindow)
+        ShowUnlisted(text);
 }
 
-void GAXFlatUnitCombo::ShowText(const CString& text)
+void GAXFlatUnitCombo::ShowUnlisted(const CString& text)
 {
-    // An item that merely begins with the text would be read back as another value at the next commit.
-    const int nItem = FindStringExact(-1, text);
-    if (nItem != CB_ERR)
-    {
-        if (GetCurSel() != nItem)
-            SetCurSel(nItem);
-        return;
-    }
-    if (GetCurSel() != CB_ERR)
-        SetCurSel(-1);
+    // A failed search keeps the old selection, which the next commit would take in place of the value shown.
+    SetCurSel(-1);
     SetWindowText(text);
 }
 

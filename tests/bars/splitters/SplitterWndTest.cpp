@@ -236,6 +236,28 @@ TEST_F(SplitterWnd, BarsAreEtchedAndTheHoveredOneIsRaised)
     EXPECT_EQ(barRow(52), ::GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
+TEST_F(SplitterWnd, AnotherWindowTakingTheMouseEndsTheHover)
+{
+    AddThree();
+    const auto barRow = [&](int nRow) { return CaptureClient(splitter.m_hWnd).At(150, nRow); };
+    user.MoveTo(BarBelow(0)).Press();
+    ASSERT_EQ(barRow(56), RGB(0, 0, 0));
+    ::SetCapture(host);
+    user.Settle();
+    EXPECT_EQ(barRow(54), ::GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(barRow(56), ::GetSysColor(COLOR_BTNFACE));
+
+    // The drag that was going on moves nothing, and the next visit to a bar takes the mouse again.
+    const std::vector<CRect> before = PageRects(splitter);
+    user.Release();
+    ::ReleaseCapture();
+    user.MoveBy(0, 30);
+    EXPECT_EQ(PageRects(splitter), before);
+    user.MoveTo(BarBelow(1));
+    EXPECT_EQ(::GetCapture(), splitter.m_hWnd);
+    ExpectConsistent(splitter);
+}
+
 /// Notes what reaches it from a broadcaster.
 class Observer : public CCmdTarget, public GAXCmdTarget
 {

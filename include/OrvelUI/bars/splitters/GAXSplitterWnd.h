@@ -111,6 +111,8 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnShowWindow(BOOL bShow, UINT nStatus);
+    /// Another window took the mouse: the hover or drag ends, and the bar is drawn plain again.
+    void OnCaptureChanged(CWnd* pWnd);
 
     int m_nAnimationStep = 10;
     bool m_bSized = false;

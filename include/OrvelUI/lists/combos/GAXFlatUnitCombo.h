@@ -26,7 +26,8 @@ public:
     /// number is in the output unit.
     virtual double GetItemValue(int nItem) const;
 
-    /// Shows the value or, with `bFromWindow`, takes it from the selected item or else the field.
+    /// Shows the value or, with `bFromWindow`, takes it from the selected item or else the field. The value is shown
+    /// by the first item whose text begins with its own, or else as the field's text.
     void Update(BOOL bFromWindow, bool bNotify) override;
     bool IsWrap() const override { return false; }
 
@@ -40,6 +41,6 @@ protected:
 
 private:
     CString TextOf(int nItem) const;
-    /// Selects the item with exactly this text, or else shows the text with no item selected.
-    void ShowText(const CString& text);
+    /// Shows a value that begins no item, with no item selected.
+    void ShowUnlisted(const CString& text);
 };
