@@ -953,9 +953,9 @@ void GAXToolBar::OnCancelMode()
 
 // ---- Tooltips, commands, storing
 
-int GAXToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+INT_PTR GAXToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
-    if (const int nHit = CWnd::OnToolHitTest(point, pTI); nHit != -1)
+    if (const INT_PTR nHit = CWnd::OnToolHitTest(point, pTI); nHit != -1)
         return nHit;
     const int i = HitTest(point);
     return i == -1 ? -1 : m_buttons[i]->OnToolHitTest(point, pTI);

@@ -250,7 +250,7 @@ public:
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void Serialize(CArchive& ar) override;
-    int OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
     void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle) override;
     // ---- Stored layouts
