@@ -320,18 +320,23 @@ BOOL GAXTabDlgControlBarMgr::DropOnDesktop(GAXTabDlgControlBar* pBar, GAXTabDlgC
     pNewBar->EnableDocking(0);
     pNewBar->ShowWindow(SW_HIDE);
     pNewBar->FloatControlBar(pFrame, ptFrame, CBRS_ALIGN_TOP);
-    if (ppNewBar)
-        *ppNewBar = pNewBar;
 
     GAXTabDlgCtrl* pNewTabs = pNewBar->CreateTabDlgCtrl();
-    if (!pNewTabs)
+    if (pNewTabs)
+    {
+        if (pNewTabs->GetTabPad() != pTabCtrl->GetTabPad())
+            pNewTabs->SetTabPad(pTabCtrl->GetTabPad());
+        pNewTabs->SetAppearance(pTabCtrl->GetAppearance());
+        pNewTabs->SetDragStyle(pTabCtrl->GetDragStyle());
+    }
+    // A bar that did not get the tab would float empty, out of the user's reach; the tab stays where it was.
+    if (!pNewTabs || !MoveTab(pBar, pTabCtrl, pNewBar, lTabID, 0))
+    {
+        DestroyGAXControlBar(pNewBar);
         return FALSE;
-    if (pNewTabs->GetTabPad() != pTabCtrl->GetTabPad())
-        pNewTabs->SetTabPad(pTabCtrl->GetTabPad());
-    pNewTabs->SetAppearance(pTabCtrl->GetAppearance());
-    pNewTabs->SetDragStyle(pTabCtrl->GetDragStyle());
-
-    MoveTab(pBar, pTabCtrl, pNewBar, lTabID, 0);
+    }
+    if (ppNewBar)
+        *ppNewBar = pNewBar;
     pNewBar->ShowWindow(SW_SHOW);
     if (CWnd* pFloating = FloatingFrameOf(*pNewBar))
     {
