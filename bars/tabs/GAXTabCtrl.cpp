@@ -41,6 +41,24 @@ CRect Fill(CDC* pDC, int l, int t, int r, int b, CBrush* pBrush)
     return rect;
 }
 
+/// The tab of the list with the ID, its place and its index; null, and the index -1, when none has it.
+GAXTabCtrl::tagTab* FindTab(const GAXTabCtrl::TabList& list, long lID, POSITION& pos, long& lIndex)
+{
+    lIndex = 0;
+    for (pos = list.GetHeadPosition(); pos; ++lIndex)
+    {
+        const POSITION at = pos;
+        GAXTabCtrl::tagTab* pTab = list.GetNext(pos);
+        if (pTab->lID == lID)
+        {
+            pos = at;
+            return pTab;
+        }
+    }
+    lIndex = -1;
+    return nullptr;
+}
+
 bool IsTabCtrl(HWND hWnd)
 {
     const CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -128,19 +146,7 @@ GAXTabCtrl::tagTab* GAXTabCtrl::TabFromID(long lID) const
 
 GAXTabCtrl::tagTab* GAXTabCtrl::TabFromID(long lID, POSITION& pos, long& lIndex) const
 {
-    lIndex = 0;
-    for (pos = m_visibleTabs.GetHeadPosition(); pos; ++lIndex)
-    {
-        const POSITION at = pos;
-        tagTab* pTab = m_visibleTabs.GetNext(pos);
-        if (pTab->lID == lID)
-        {
-            pos = at;
-            return pTab;
-        }
-    }
-    lIndex = -1;
-    return nullptr;
+    return FindTab(m_visibleTabs, lID, pos, lIndex);
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::InvisibleTabFromID(long lID) const
@@ -152,19 +158,7 @@ GAXTabCtrl::tagTab* GAXTabCtrl::InvisibleTabFromID(long lID) const
 
 GAXTabCtrl::tagTab* GAXTabCtrl::InvisibleTabFromID(long lID, POSITION& pos, long& lIndex) const
 {
-    lIndex = 0;
-    for (pos = m_invisibleTabs.GetHeadPosition(); pos; ++lIndex)
-    {
-        const POSITION at = pos;
-        tagTab* pTab = m_invisibleTabs.GetNext(pos);
-        if (pTab->lID == lID)
-        {
-            pos = at;
-            return pTab;
-        }
-    }
-    lIndex = -1;
-    return nullptr;
+    return FindTab(m_invisibleTabs, lID, pos, lIndex);
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::TabFromIndex(long lIndex) const
