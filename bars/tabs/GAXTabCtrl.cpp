@@ -495,8 +495,9 @@ BOOL GAXTabCtrl::SetPosition(long lID, long lIndex)
         m_visibleTabs.InsertBefore(m_visibleTabs.FindIndex(lIndex), pTab);
     UpdateTabsIndexPositions();
     CalcTabPositions(TRUE);
-    if (m_lCurrentSelection == lID && !IsInLastRow(pTab))
-        BringRowDown(pTab);
+    // Moving any tab can lift the selected one off the page; its row comes back down as a click would bring it.
+    if (tagTab* pSelected = TabFromID(m_lCurrentSelection); pSelected && !IsInLastRow(pSelected))
+        BringRowDown(pSelected);
     return TRUE;
 }
 

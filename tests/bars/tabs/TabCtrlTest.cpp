@@ -80,6 +80,10 @@ TEST_F(TabCtrl, RowsFillTheWidthAndTheSelectedRowTouchesThePage)
     EXPECT_THAT(tabs.Order(), ElementsAre(2, 3, 1));
     EXPECT_THAT(tabs.changes, ElementsAre(std::pair(-1L, 1L)));
 
+    // Moving another tab under the selected one lifts its row, which comes back down.
+    EXPECT_TRUE(tabs.SetPosition(2, 2));
+    EXPECT_EQ(tabs.Tab(1).bottom, tabs.GetClientDim().top);
+
     // A tab wider than the control sits alone, cut at the right edge.
     tabs.MoveWindow(0, 0, tabs.Width(1) - 10, 200);
     EXPECT_EQ(tabs.Tab(1).left, 0);
