@@ -205,11 +205,15 @@ TEST_F(TabCtrl, AThumbnailOfAnyDepthWidensItsTab)
     EXPECT_EQ(tabs.Width(4), tabs.Width(1)); // both pictures are needed
     EXPECT_EQ(tabs.GetThumbnailDim(2), CSize(16, 16));
 
-    // Drawn at 16 from 24 pixels: the green leaf shows, and the grey that surrounds it is the face.
+    // Drawn at 16 from 24 pixels: the green leaf shows, and the grey that surrounds it is the face. The leaf's
+    // lower right comes from beyond the first 16 pixels of the picture, so only a mask of the whole picture keeps it.
     const Picture picture = CaptureClient(tabs);
-    const CRect rcThumb(tabs.Tab(2).left + 2, tabs.Tab(2).top, tabs.Tab(2).left + 18, tabs.Tab(2).bottom);
+    const CRect rcTab = tabs.Tab(2);
+    const CRect rcThumb(CPoint(rcTab.left + 2, rcTab.top + (rcTab.Height() - 16) / 2), CSize(16, 16));
     EXPECT_GT(picture.Count(RGB(0, 128, 0)), 0);
     EXPECT_EQ(picture.At(rcThumb.left, rcThumb.CenterPoint().y), ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(picture.At(rcThumb.left + 12, rcThumb.top + 12), RGB(0, 128, 0));
+    EXPECT_EQ(picture.At(rcThumb.right - 1, rcThumb.bottom - 1), ::GetSysColor(COLOR_BTNFACE));
 }
 
 // ---- Dragging
