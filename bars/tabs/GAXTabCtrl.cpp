@@ -1621,12 +1621,11 @@ void GAXTabCtrl::OnContextMenu(CWnd* pWnd, CPoint point)
     menu.CreatePopupMenu();
     menu.AppendMenu(MF_STRING, kHideTabCommand, ExtractRight(GAXLoadString(IDS_GAX_HIDE_TAB)));
     AppendInContextMenu(menu);
-    const WindowWatch watch(*this);
+    // Nothing after the menu touches the control, which may have gone while the menu was open.
     menu.TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, pWnd ? pWnd : this);
     if (auto* pFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
         pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
     menu.DestroyMenu();
-    (void)watch;
 }
 
 void GAXTabCtrl::OnHideTab()
