@@ -1535,7 +1535,9 @@ void GAXTabCtrl::UpdateDstDragTab(CPoint ptScreen)
     }
     else if (m_hWndDropTarget)
     {
-        TellTarget(std::exchange(m_hWndDropTarget, nullptr), nullptr);
+        // Forgotten only after it has been told, so that it repaints under the picture.
+        TellTarget(m_hWndDropTarget, nullptr);
+        m_hWndDropTarget = nullptr;
     }
 }
 

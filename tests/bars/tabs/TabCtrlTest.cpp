@@ -39,8 +39,23 @@ public:
         return ids;
     }
 
+    /// Counts the paintings that happen while some tab control handles a mouse move: those that a drag asks for.
+    LRESULT WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMessage == WM_PAINT && s_nInMouseMove > 0)
+            ++nPaintsInMoves;
+        if (nMessage != WM_MOUSEMOVE)
+            return GAXTabCtrl::WindowProc(nMessage, wParam, lParam);
+        ++s_nInMouseMove;
+        const LRESULT lResult = GAXTabCtrl::WindowProc(nMessage, wParam, lParam);
+        --s_nInMouseMove;
+        return lResult;
+    }
+
     std::vector<long> drops;
     std::vector<std::pair<long, long>> changes;
+    int nPaintsInMoves = 0;
+    static inline int s_nInMouseMove = 0;
 };
 
 class TabCtrl : public UiTest
@@ -266,6 +281,12 @@ TEST_F(TabDrag, TargetsHighlightTheTabUnderTheCursorButNeverTheDraggedOne)
         EXPECT_EQ(other.Highlighted(), 12);
         EXPECT_EQ(CaptureClient(other).At(other.Tab(12).left + 3, other.Tab(12).CenterPoint().y),
                   ::GetSysColor(COLOR_BTNSHADOW));
+
+        // Straight off the control: it loses its highlight and repaints under the picture at once.
+        other.nPaintsInMoves = 0;
+        user.MoveTo(At(other, other.Tab(12).CenterPoint().x, -5));
+        EXPECT_EQ(other.Highlighted(), -1);
+        EXPECT_GT(other.nPaintsInMoves, 0) << style;
 
         const POINT outside{600, 120};
         user.GlideTo(outside).Release();
