@@ -109,6 +109,9 @@ int GAXTabBar::InsertItem(CString strText, int nImage, long lData, bool bSorted)
     const int nIndex = static_cast<int>(std::distance(m_items.begin(), place));
     m_items.insert(place, std::move(pTab));
     CalcTabLayout();
+    // A tab added to a bar on show appears with the next painting.
+    if (m_hWnd)
+        Invalidate();
     return nIndex;
 }
 

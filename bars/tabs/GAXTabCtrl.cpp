@@ -41,6 +41,24 @@ CRect Fill(CDC* pDC, int l, int t, int r, int b, CBrush* pBrush)
     return rect;
 }
 
+/// The tab of the list with the ID, its place and its index; null, and the index -1, when none has it.
+GAXTabCtrl::tagTab* FindTab(const GAXTabCtrl::TabList& list, long lID, POSITION& pos, long& lIndex)
+{
+    lIndex = 0;
+    for (pos = list.GetHeadPosition(); pos; ++lIndex)
+    {
+        const POSITION at = pos;
+        GAXTabCtrl::tagTab* pTab = list.GetNext(pos);
+        if (pTab->lID == lID)
+        {
+            pos = at;
+            return pTab;
+        }
+    }
+    lIndex = -1;
+    return nullptr;
+}
+
 bool IsTabCtrl(HWND hWnd)
 {
     const CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -128,19 +146,7 @@ GAXTabCtrl::tagTab* GAXTabCtrl::TabFromID(long lID) const
 
 GAXTabCtrl::tagTab* GAXTabCtrl::TabFromID(long lID, POSITION& pos, long& lIndex) const
 {
-    lIndex = 0;
-    for (pos = m_visibleTabs.GetHeadPosition(); pos; ++lIndex)
-    {
-        const POSITION at = pos;
-        tagTab* pTab = m_visibleTabs.GetNext(pos);
-        if (pTab->lID == lID)
-        {
-            pos = at;
-            return pTab;
-        }
-    }
-    lIndex = -1;
-    return nullptr;
+    return FindTab(m_visibleTabs, lID, pos, lIndex);
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::InvisibleTabFromID(long lID) const
@@ -152,19 +158,7 @@ GAXTabCtrl::tagTab* GAXTabCtrl::InvisibleTabFromID(long lID) const
 
 GAXTabCtrl::tagTab* GAXTabCtrl::InvisibleTabFromID(long lID, POSITION& pos, long& lIndex) const
 {
-    lIndex = 0;
-    for (pos = m_invisibleTabs.GetHeadPosition(); pos; ++lIndex)
-    {
-        const POSITION at = pos;
-        tagTab* pTab = m_invisibleTabs.GetNext(pos);
-        if (pTab->lID == lID)
-        {
-            pos = at;
-            return pTab;
-        }
-    }
-    lIndex = -1;
-    return nullptr;
+    return FindTab(m_invisibleTabs, lID, pos, lIndex);
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::TabFromIndex(long lIndex) const
@@ -501,8 +495,9 @@ BOOL GAXTabCtrl::SetPosition(long lID, long lIndex)
         m_visibleTabs.InsertBefore(m_visibleTabs.FindIndex(lIndex), pTab);
     UpdateTabsIndexPositions();
     CalcTabPositions(TRUE);
-    if (m_lCurrentSelection == lID && !IsInLastRow(pTab))
-        BringRowDown(pTab);
+    // Moving any tab can lift the selected one off the page; its row comes back down as a click would bring it.
+    if (tagTab* pSelected = TabFromID(m_lCurrentSelection); pSelected && !IsInLastRow(pSelected))
+        BringRowDown(pSelected);
     return TRUE;
 }
 
@@ -1540,7 +1535,9 @@ void GAXTabCtrl::UpdateDstDragTab(CPoint ptScreen)
     }
     else if (m_hWndDropTarget)
     {
-        TellTarget(std::exchange(m_hWndDropTarget, nullptr), nullptr);
+        // Forgotten only after it has been told, so that it repaints under the picture.
+        TellTarget(m_hWndDropTarget, nullptr);
+        m_hWndDropTarget = nullptr;
     }
 }
 
@@ -1626,12 +1623,11 @@ void GAXTabCtrl::OnContextMenu(CWnd* pWnd, CPoint point)
     menu.CreatePopupMenu();
     menu.AppendMenu(MF_STRING, kHideTabCommand, ExtractRight(GAXLoadString(IDS_GAX_HIDE_TAB)));
     AppendInContextMenu(menu);
-    const WindowWatch watch(*this);
+    // Nothing after the menu touches the control, which may have gone while the menu was open.
     menu.TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, pWnd ? pWnd : this);
     if (auto* pFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
         pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
     menu.DestroyMenu();
-    (void)watch;
 }
 
 void GAXTabCtrl::OnHideTab()

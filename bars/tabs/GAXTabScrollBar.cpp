@@ -354,12 +354,12 @@ void GAXTabScrollBar::ScrollTo(int nIndex)
     if (nIndex == m_nFirstVisible)
         return;
     const int nOld = std::exchange(m_nFirstVisible, nIndex);
-    if (nOld == 0)
+    const int nLimit = GetScrollLimit();
+    // A button changes its look when the row leaves an end, and also when it arrives at one.
+    if (nOld == 0 || nIndex == 0)
         InvalidateRect(GetScrollButRect(PartLeftButton), FALSE);
-    if (nOld == GetScrollLimit())
+    if (nOld == nLimit || nIndex == nLimit)
         InvalidateRect(GetScrollButRect(PartRightButton), FALSE);
-    // The button that now stops is drawn disabled too.
-    InvalidateRect(GetScrollButRect(nIndex == 0 ? PartLeftButton : PartRightButton), FALSE);
     InvalidateRect(GetVisibleRect(), TRUE);
 }
 

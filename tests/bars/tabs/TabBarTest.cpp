@@ -67,6 +67,68 @@ TEST_F(TabBar, ShortTabsKeepTheirLengthAndStackUpwardOnTheLeft)
     EXPECT_EQ(RectOf(1).left, RectOf(0).right + 1);
 }
 
+TEST_F(TabBar, OnTheRightAndAtTheBottomTheTabsStandOutsideThePage)
+{
+    struct Case
+    {
+        int nPosition;
+        CRect rcBar;
+    };
+    for (const auto& [nPosition, rcBar] :
+         {Case{GAXTabBar::PosBottom, CRect(0, 0, 300, 40)}, Case{GAXTabBar::PosRight, CRect(0, 0, 40, 300)}})
+    {
+        Open(nPosition, rcBar);
+        bar.InsertItem(L"Ink", -1, 0, false);
+        bar.InsertItem(L"Paper", -1, 0, false);
+        const CSize first = bar.GetItemSize(0), second = bar.GetItemSize(1);
+        if (nPosition == GAXTabBar::PosBottom)
+        {
+            // The page loses the band and one pixel more; the row starts 5 in, with a pixel between tabs.
+            const int y = 40 - first.cy - 1;
+            EXPECT_EQ(RectOf(0), CRect(5, y, 5 + first.cx, y + first.cy));
+            EXPECT_EQ(RectOf(1), CRect(6 + first.cx, y, 6 + first.cx + second.cx, y + second.cy));
+        }
+        else
+        {
+            const int x = 40 - first.cy - 1;
+            EXPECT_EQ(RectOf(0), CRect(x, 5, x + first.cy, 5 + first.cx));
+            EXPECT_EQ(RectOf(1), CRect(x, 6 + first.cx, x + second.cy, 6 + first.cx + second.cx));
+        }
+        bar.DestroyWindow();
+    }
+}
+
+TEST_F(TabBar, AnImageWidensItsTabAndStandsAtItsStart)
+{
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    CImageList images;
+    images.Create(12, 12, ILC_COLOR24, 1, 0);
+    CBitmap image;
+    {
+        CClientDC screen(nullptr);
+        image.CreateCompatibleBitmap(&screen, 12, 12);
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        const ScopedSelect select(dc, image);
+        dc.FillSolidRect(0, 0, 12, 12, kRed);
+    }
+    images.Add(&image, static_cast<const CBitmap*>(nullptr));
+
+    Open(GAXTabBar::PosTop, CRect(0, 0, 300, 40));
+    bar.InsertItem(L"Ink", -1, 0, false);
+    bar.SetImageList(&images);
+    bar.InsertItem(L"Ink", 0, 0, false);
+    EXPECT_EQ(bar.GetItemSize(1).cx, bar.GetItemSize(0).cx + 12 + 5);
+
+    // The new tab shows without being asked for, its image 5 in from its start.
+    const Picture picture = CaptureClient(bar);
+    const CRect rcTab = RectOf(1);
+    EXPECT_EQ(picture.At(rcTab.left + 5, rcTab.CenterPoint().y), kRed);
+    EXPECT_EQ(picture.At(rcTab.left + 5 + 11, rcTab.CenterPoint().y), kRed);
+    EXPECT_NE(picture.At(rcTab.left + 5 + 12, rcTab.CenterPoint().y), kRed);
+    bar.DestroyWindow();
+}
+
 TEST_F(TabBar, SortedTabsGoAfterThoseWithEqualData)
 {
     Open(GAXTabBar::PosTop, CRect(0, 0, 600, 40));

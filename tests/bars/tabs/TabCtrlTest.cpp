@@ -39,8 +39,23 @@ public:
         return ids;
     }
 
+    /// Counts the paintings that happen while some tab control handles a mouse move: those that a drag asks for.
+    LRESULT WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMessage == WM_PAINT && s_nInMouseMove > 0)
+            ++nPaintsInMoves;
+        if (nMessage != WM_MOUSEMOVE)
+            return GAXTabCtrl::WindowProc(nMessage, wParam, lParam);
+        ++s_nInMouseMove;
+        const LRESULT lResult = GAXTabCtrl::WindowProc(nMessage, wParam, lParam);
+        --s_nInMouseMove;
+        return lResult;
+    }
+
     std::vector<long> drops;
     std::vector<std::pair<long, long>> changes;
+    int nPaintsInMoves = 0;
+    static inline int s_nInMouseMove = 0;
 };
 
 class TabCtrl : public UiTest
@@ -79,6 +94,10 @@ TEST_F(TabCtrl, RowsFillTheWidthAndTheSelectedRowTouchesThePage)
     EXPECT_EQ(tabs.Tab(1).bottom, tabs.GetClientDim().top);
     EXPECT_THAT(tabs.Order(), ElementsAre(2, 3, 1));
     EXPECT_THAT(tabs.changes, ElementsAre(std::pair(-1L, 1L)));
+
+    // Moving another tab under the selected one lifts its row, which comes back down.
+    EXPECT_TRUE(tabs.SetPosition(2, 2));
+    EXPECT_EQ(tabs.Tab(1).bottom, tabs.GetClientDim().top);
 
     // A tab wider than the control sits alone, cut at the right edge.
     tabs.MoveWindow(0, 0, tabs.Width(1) - 10, 200);
@@ -201,11 +220,15 @@ TEST_F(TabCtrl, AThumbnailOfAnyDepthWidensItsTab)
     EXPECT_EQ(tabs.Width(4), tabs.Width(1)); // both pictures are needed
     EXPECT_EQ(tabs.GetThumbnailDim(2), CSize(16, 16));
 
-    // Drawn at 16 from 24 pixels: the green leaf shows, and the grey that surrounds it is the face.
+    // Drawn at 16 from 24 pixels: the green leaf shows, and the grey that surrounds it is the face. The leaf's
+    // lower right comes from beyond the first 16 pixels of the picture, so only a mask of the whole picture keeps it.
     const Picture picture = CaptureClient(tabs);
-    const CRect rcThumb(tabs.Tab(2).left + 2, tabs.Tab(2).top, tabs.Tab(2).left + 18, tabs.Tab(2).bottom);
+    const CRect rcTab = tabs.Tab(2);
+    const CRect rcThumb(CPoint(rcTab.left + 2, rcTab.top + (rcTab.Height() - 16) / 2), CSize(16, 16));
     EXPECT_GT(picture.Count(RGB(0, 128, 0)), 0);
     EXPECT_EQ(picture.At(rcThumb.left, rcThumb.CenterPoint().y), ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(picture.At(rcThumb.left + 12, rcThumb.top + 12), RGB(0, 128, 0));
+    EXPECT_EQ(picture.At(rcThumb.right - 1, rcThumb.bottom - 1), ::GetSysColor(COLOR_BTNFACE));
 }
 
 // ---- Dragging
@@ -258,6 +281,12 @@ TEST_F(TabDrag, TargetsHighlightTheTabUnderTheCursorButNeverTheDraggedOne)
         EXPECT_EQ(other.Highlighted(), 12);
         EXPECT_EQ(CaptureClient(other).At(other.Tab(12).left + 3, other.Tab(12).CenterPoint().y),
                   ::GetSysColor(COLOR_BTNSHADOW));
+
+        // Straight off the control: it loses its highlight and repaints under the picture at once.
+        other.nPaintsInMoves = 0;
+        user.MoveTo(At(other, other.Tab(12).CenterPoint().x, -5));
+        EXPECT_EQ(other.Highlighted(), -1);
+        EXPECT_GT(other.nPaintsInMoves, 0) << style;
 
         const POINT outside{600, 120};
         user.GlideTo(outside).Release();

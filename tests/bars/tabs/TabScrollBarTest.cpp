@@ -139,6 +139,21 @@ TEST_F(TabScrollBar, DraggingTheDividerLeftBringsArrowsThatScrollToTheLimit)
     EXPECT_EQ(strip.GetFirstVisible(), 0);
 }
 
+TEST_F(TabScrollBar, SelectingATabAtTheEndGreysTheArrowThatCanGoNoFurther)
+{
+    strip.SetSliderPos(150);
+    AddSheets(8);
+    ASSERT_TRUE(strip.m_bShowScrollButs);
+    user.Settle();
+
+    strip.SetCurSel(strip.GetCount() - 1);
+    ASSERT_EQ(strip.GetFirstVisible(), strip.GetScrollLimit());
+    const CRect rcRight = strip.GetScrollButRect(GAXTabScrollBar::PartRightButton);
+    const Picture shown = CaptureClient(strip).Cropped(rcRight);
+    strip.Invalidate();
+    EXPECT_EQ(CaptureClient(strip).Cropped(rcRight), shown);
+}
+
 TEST_F(TabScrollBar, CancellingADividerDragPutsItBack)
 {
     const int nBefore = strip.GetSliderPos();
