@@ -7,3 +7,8 @@
 #define IDC_SWATCH_PALETTE 10200
 #define IDS_SWATCH_TITLE 10210
 #define IDS_SWATCH_DROPPED 10211
+
+// The gallery panel along the bottom of the colour frame.
+#define IDC_GALLERY_PANEL 0xE8F2
+#define IDC_GALLERY_SWATCHES 10220
+#define IDC_GALLERY_PREVIEW 10221
