@@ -230,7 +230,7 @@ BOOL GAXSwatchWnd::Create(const CWnd* const pParent, CRect rc, tagCreateAppearan
         return FALSE;
     StoreAppearance(appearance);
     m_lFixedColumns = 1;
-    RowsColumnsFromRect(rc, m_lColumns, m_lRows);
+    CalculateRowsColumnsFromRect(rc, m_lColumns, m_lRows);
     m_rcCreate.SetRect(0, 0, rc.Width(), rc.Height());
     return CreateWindowAt(pParent, rc, nID, nStyle, nExStyle);
 }
@@ -285,7 +285,7 @@ void GAXSwatchWnd::OnSize(UINT, int cx, int cy)
 
 // Columns and rows.
 
-long GAXSwatchWnd::ColumnsFromWidth(long lWidth) const
+long GAXSwatchWnd::CalculateColumnsFromWidth(long lWidth) const
 {
     const long c = m_lCellWidth;
     const long g = m_lGapX;
@@ -296,7 +296,7 @@ long GAXSwatchWnd::ColumnsFromWidth(long lWidth) const
     return lWidth < c ? 0 : (lWidth - c) / (g + c) + 1;
 }
 
-long GAXSwatchWnd::RowsFromHeight(long lHeight) const
+long GAXSwatchWnd::CalculateRowsFromHeight(long lHeight) const
 {
     const long c = m_lCellHeight;
     const long g = m_lGapY;
@@ -307,7 +307,7 @@ long GAXSwatchWnd::RowsFromHeight(long lHeight) const
     return lHeight < c ? 0 : (lHeight - c) / (g + c) + 1;
 }
 
-void GAXSwatchWnd::RowsColumnsFromRect(const CRect& rc, long& lColumns, long& lRows)
+void GAXSwatchWnd::CalculateRowsColumnsFromRect(const CRect& rc, long& lColumns, long& lRows)
 {
     if (m_bFixedColumn && m_lFixedColumns > 0)
     {
@@ -315,8 +315,8 @@ void GAXSwatchWnd::RowsColumnsFromRect(const CRect& rc, long& lColumns, long& lR
         m_lCellWidth = std::max((rc.Width() - (lColumns + 1) * m_lGapX) / lColumns, m_lCreateCellWidth);
     }
     else
-        lColumns = ColumnsFromWidth(rc.Width());
-    lRows = RowsFromHeight(rc.Height());
+        lColumns = CalculateColumnsFromWidth(rc.Width());
+    lRows = CalculateRowsFromHeight(rc.Height());
 }
 
 long GAXSwatchWnd::WidthFromColumns(long lColumns, long lHeight) const
@@ -327,7 +327,7 @@ long GAXSwatchWnd::WidthFromColumns(long lColumns, long lHeight) const
     if (lColumns == 0)
         return lBorder;
     long lWidth = lColumns * m_lCellWidth + (lColumns - 1) * m_lGapX + lBorder;
-    if (RowsFromHeight(lHeight) * lColumns < GetNumCells())
+    if (CalculateRowsFromHeight(lHeight) * lColumns < GetNumCells())
         lWidth += ::GetSystemMetrics(SM_CXVSCROLL);
     return lWidth;
 }
@@ -335,12 +335,12 @@ long GAXSwatchWnd::WidthFromColumns(long lColumns, long lHeight) const
 void GAXSwatchWnd::CheckIntegralWidth(long& lWidth, long lHeight) const
 {
     const long lBar = ::GetSystemMetrics(SM_CXVSCROLL);
-    long lColumns = ColumnsFromWidth(lWidth);
-    const long lRows = RowsFromHeight(lWidth < m_lCellWidth ? lHeight - lBar : lHeight);
+    long lColumns = CalculateColumnsFromWidth(lWidth);
+    const long lRows = CalculateRowsFromHeight(lWidth < m_lCellWidth ? lHeight - lBar : lHeight);
     bool bBar = false;
     if (lRows * lColumns < GetNumCells())
     {
-        lColumns = ColumnsFromWidth(lWidth - lBar);
+        lColumns = CalculateColumnsFromWidth(lWidth - lBar);
         bBar = true;
     }
     if (lColumns <= 0)
@@ -394,7 +394,7 @@ void GAXSwatchWnd::SetUpScrollBarsOnce()
     const long lHeight = m_lHorzPolicy == ShowWhenNeeded ? m_rcWindow.Height() : m_rcClient.Height();
     long lColumns = 0;
     long lRows = 0;
-    RowsColumnsFromRect(CRect(0, 0, lWidth, lHeight), lColumns, lRows);
+    CalculateRowsColumnsFromRect(CRect(0, 0, lWidth, lHeight), lColumns, lRows);
     if (lCells == 0 || lColumns * lRows >= lCells)
     {
         m_lHiddenCells = 0;
@@ -402,10 +402,10 @@ void GAXSwatchWnd::SetUpScrollBarsOnce()
         UseBar(SB_VERT, FALSE);
         UseBar(SB_HORZ, FALSE);
         GetClientRect(m_rcClient);
-        RowsColumnsFromRect(m_rcClient, m_lColumns, m_lRows);
+        CalculateRowsColumnsFromRect(m_rcClient, m_lColumns, m_lRows);
         return;
     }
-    RowsColumnsFromRect(m_rcClient, lColumns, lRows);
+    CalculateRowsColumnsFromRect(m_rcClient, lColumns, lRows);
     m_lColumns = lColumns;
     m_lRows = lRows;
     if (lColumns >= 1)

@@ -236,6 +236,11 @@ protected:
     GAXSwatchCell* CellFromPoint(CPoint pt, CRect& rcCell, long& lIndex) const;
     long GetFirstVisibleCell() const;
     long GetLastVisibleCell() const;
+    /// How many columns or rows of cells a length holds; 0 when not one does.
+    long CalculateColumnsFromWidth(long lWidth) const;
+    long CalculateRowsFromHeight(long lHeight) const;
+    /// In fixed-column mode this also widens the cells to the rectangle.
+    void CalculateRowsColumnsFromRect(const CRect& rc, long& lColumns, long& lRows);
 
     int OnCreate(CREATESTRUCT* pCreate);
     void OnSize(UINT nType, int cx, int cy);
@@ -349,9 +354,6 @@ private:
     void ApplyPolicy(int nBar);
     BOOL CreateWindowAt(const CWnd* pParent, const CRect& rc, UINT nID, UINT nStyle, UINT nExStyle);
     void StoreAppearance(const tagCreateAppearance& appearance);
-    long ColumnsFromWidth(long lWidth) const;
-    long RowsFromHeight(long lHeight) const;
-    void RowsColumnsFromRect(const CRect& rc, long& lColumns, long& lRows);
     void SetUpScrollBars();
     void SetUpScrollBarsOnce();
     int m_nSetUpDepth = 0;
