@@ -23,7 +23,7 @@ TEST_F(SwatchTest, LookupsByColourPassOverOtherCells)
         BOOL bFound;
         long lIndex;
     } cases[] = {
-        {RGB(1, 2, 3), 0, TRUE, 1}, {RGB(1, 2, 3), 2, TRUE, 3}, {RGB(1, 2, 3), -5, TRUE, 1},
+        {RGB(1, 2, 3), 0, TRUE, 1},   {RGB(1, 2, 3), 2, TRUE, 3},   {RGB(1, 2, 3), -5, TRUE, 1},
         {RGB(4, 4, 4), 0, FALSE, -1}, {RGB(1, 2, 3), 4, FALSE, 77},
     };
     for (const auto& test : cases)

@@ -203,3 +203,46 @@ TEST_F(SwatchTest, DraggingACellOutReportsTheDrop)
     EXPECT_FALSE(palette.InDrag());
 }
 } // namespace
+
+namespace
+{
+using namespace SwatchTests;
+using W = GAXSwatchWnd;
+
+TEST_F(SwatchTest, AnAlwaysShownBarIsOnlyDisabledWhileTheCellsFit)
+{
+    GAXSwatchWnd wnd;
+    W::tagCreateAppearance look;
+    look.lCellWidth = 20;
+    look.lCellHeight = 20;
+    look.lVertPolicy = W::AlwaysShown;
+    ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 120, 70), look, kSwatchId));
+    wnd.AddCell(new GAXSwatchCell);
+    user.Settle();
+    SCROLLBARINFO bar{sizeof bar};
+    ::GetScrollBarInfo(wnd, OBJID_VSCROLL, &bar);
+    EXPECT_TRUE(wnd.GetStyle() & WS_VSCROLL);
+    EXPECT_TRUE(bar.rgstate[5] & STATE_SYSTEM_UNAVAILABLE) << "the down arrow";
+    for (int i = 0; i < 30; ++i)
+        wnd.AddCell(new GAXSwatchCell);
+    user.Settle();
+    ::GetScrollBarInfo(wnd, OBJID_VSCROLL, &bar);
+    EXPECT_FALSE(bar.rgstate[5] & STATE_SYSTEM_UNAVAILABLE);
+}
+
+TEST_F(SwatchTest, SingleSelectionCallsBreakTheContractWithMultiSelect)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 5, CRect(0, 0, 200, 100));
+    EXPECT_TRUE(palette.SetCurSel(2));
+    EXPECT_EQ(palette.GetCurSel(), 2);
+    EXPECT_FALSE(palette.SetCurSel(5));
+    palette.EnableCell(3, FALSE);
+    EXPECT_TRUE(palette.SetCurSel(3)) << "even a disabled cell";
+    palette.EnableMultiSelect(TRUE);
+    EXPECT_EQ(palette.SelectionSize(), 1);
+    ExpectedReports reports(Report::Contract);
+    EXPECT_EQ(palette.GetCurSel(), -1);
+    EXPECT_FALSE(palette.SetCurSel(1));
+}
+} // namespace
