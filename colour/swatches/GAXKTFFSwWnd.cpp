@@ -211,7 +211,8 @@ BOOL GAXKTFFSwWnd::Create(const CWnd* const pParent, CRect rc, GAXSwatchWnd::Scr
 BOOL GAXKTFFSwWnd::Create(const CWnd* const pParent, CPoint pt, GAXSwatchWnd::ScrollBarLook look, long lColumns,
                           UINT nID)
 {
-    return GAXSwatchWnd::Create(pParent, pt, lColumns, Appearance(look), nID, WS_CHILD | WS_VISIBLE, 0);
+    // Unqualified, so that a host's override of the long point form is the one that runs.
+    return Create(pParent, pt, lColumns, Appearance(look), nID, WS_CHILD | WS_VISIBLE, 0);
 }
 
 BOOL GAXKTFFSwWnd::AddCell(GAXSwatchCell* pCell, long lIndex)

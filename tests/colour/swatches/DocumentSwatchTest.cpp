@@ -132,3 +132,19 @@ TEST_F(DocumentSwatches, ThePreviewWindowTakesAControlsPlace)
     EXPECT_GT(picture.Count(RGB(0, 0, 0)), 0) << "the text is drawn";
 }
 } // namespace
+
+namespace
+{
+using namespace SwatchTests;
+
+TEST_F(SwatchTest, AGalleryMadeAtAPointIsSizedForItsColumns)
+{
+    GAXKTFFSwWnd gallery;
+    ASSERT_TRUE(gallery.Create(&form, CPoint(10, 10), GAXSwatchWnd::RegularLook, 3, kSwatchId));
+    CRect rc;
+    gallery.GetWindowRect(rc);
+    EXPECT_EQ(rc.Width(), 3 * GAXKTFFSwWnd::kCellWidth);
+    EXPECT_EQ(rc.Height(), 0) << "sized for no cells";
+    EXPECT_FALSE(gallery.Create(&form, CPoint(10, 10), GAXSwatchWnd::RegularLook, 3, kSwatchId));
+}
+} // namespace
