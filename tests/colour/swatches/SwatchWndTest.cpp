@@ -246,3 +246,25 @@ TEST_F(SwatchTest, SingleSelectionCallsBreakTheContractWithMultiSelect)
     EXPECT_FALSE(palette.SetCurSel(1));
 }
 } // namespace
+
+namespace
+{
+using namespace SwatchTests;
+
+TEST_F(SwatchTest, NarrowingThePaletteReflowsItsColumnsAndBringsTheBar)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 40, CRect(0, 0, 200, 100));
+    const auto rowOf = [&](long lIndex) { return palette.AreaFromCell(palette.CellFromIndex(lIndex)).top; };
+    EXPECT_FALSE(palette.GetStyle() & WS_VSCROLL);
+    EXPECT_EQ(rowOf(10), rowOf(0)) << "eleven columns";
+    palette.MoveWindow(CRect(0, 0, 100, 100));
+    user.Settle();
+    EXPECT_TRUE(palette.GetStyle() & WS_VSCROLL);
+    EXPECT_GT(rowOf(10), rowOf(0));
+    palette.MoveWindow(CRect(0, 0, 200, 100));
+    user.Settle();
+    EXPECT_FALSE(palette.GetStyle() & WS_VSCROLL);
+    EXPECT_EQ(rowOf(10), rowOf(0));
+}
+} // namespace
