@@ -4,6 +4,8 @@
 #include <app/StatusLine.h>
 #include <scenes/colour/ColourIds.h>
 #include <scenes/colour/picker/PickerPanel.h>
+#include <scenes/colour/swatches/GalleryPanel.h>
+#include <scenes/colour/swatches/SwatchPanel.h>
 #include <scenes/colour/transform/TransformPanel.h>
 
 namespace Showcase
@@ -16,7 +18,8 @@ private:
     BOOL OnCreateClient(LPCREATESTRUCT, CCreateContext*) override
     {
         return m_status.Create(STATUSCLASSNAME, L"", WS_VISIBLE, CRect(), this, AFX_IDW_STATUS_BAR) &&
-               m_picker.Create(this) && m_transform.Create(this, AFX_IDW_PANE_FIRST);
+               m_picker.Create(this) && m_swatches.Create(this) && m_gallery.Create(this) &&
+               m_transform.Create(this, AFX_IDW_PANE_FIRST);
     }
 
     /// The panels take their own commands.
@@ -44,6 +47,8 @@ private:
 
     StatusLine m_status;
     PickerPanel m_picker;
+    SwatchPanel m_swatches;
+    GalleryPanel m_gallery;
     TransformPanel m_transform{[this](LPCWSTR pszHint) { ShowHint(pszHint); }};
 
     DECLARE_MESSAGE_MAP()

@@ -1,0 +1,169 @@
+#include <scenes/colour/swatches/GalleryPanel.h>
+
+#include <app/Scene.h>
+#include <scenes/colour/swatches/SwatchIds.h>
+
+#include <OrvelFramework/DC.h>
+#include <OrvelFramework/FrameWnd.h>
+
+#include <cmath>
+#include <memory>
+
+namespace Showcase
+{
+namespace
+{
+constexpr int kMargin = 6;
+constexpr int kGalleryColumns = 3;
+
+struct SampleDocument
+{
+    const wchar_t* pszFile;
+    const wchar_t* pszTitle;
+    CSize extent;
+    COLORREF sky;
+    COLORREF ground;
+};
+
+const SampleDocument kDocuments[] = {
+    {L"Harbour.ovd", L"Harbour at Dusk", CSize(160, 90), RGB(250, 170, 90), RGB(30, 70, 120)},
+    {L"Lighthouse.ovd", L"Lighthouse", CSize(60, 120), RGB(150, 200, 240), RGB(90, 90, 80)},
+    {L"Meadow.ovd", L"Meadow", CSize(100, 100), RGB(200, 230, 255), RGB(80, 160, 60)},
+};
+
+/// A landscape: sky above, ground below, and a sun, so that a squashed preview would show.
+std::vector<std::uint32_t> Landscape(const SampleDocument& document)
+{
+    const int w = document.extent.cx, h = document.extent.cy;
+    std::vector<std::uint32_t> pixels(size_t(w) * h);
+    const auto pack = [](COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); };
+    const int nRadius = std::min(w, h) / 6;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const bool bSun = std::hypot(x - w * 0.7, y - h * 0.3) < nRadius;
+            const COLORREF colour = bSun ? RGB(255, 240, 120) : y < h * 2 / 3 ? document.sky : document.ground;
+            pixels[size_t(y) * w + x] = pack(colour);
+        }
+    return pixels;
+}
+
+CString TempFolder()
+{
+    WCHAR szPath[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, szPath);
+    CString folder = CString(szPath) + L"OrvelShowcaseGallery";
+    ::CreateDirectoryW(folder, nullptr);
+    return folder + L"\\";
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(GalleryPanel, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_SIZE()
+    ON_MESSAGE(WM_SIZEPARENT, &GalleryPanel::OnSizeParent)
+END_MESSAGE_MAP()
+
+BOOL GalleryPanel::Create(CWnd* pParent)
+{
+    const int nHeight = GAXKTFFSwWnd::kCellHeight + 2 * kMargin + ::GetSystemMetrics(SM_CYHSCROLL);
+    if (!CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 600, nHeight), pParent,
+                      IDC_GALLERY_PANEL))
+        return FALSE;
+    const CRect rcGallery(kMargin, kMargin, kMargin + kGalleryColumns * GAXKTFFSwWnd::kCellWidth, nHeight - kMargin);
+    if (!m_gallery.Create(this, rcGallery, GAXSwatchWnd::RegularLook, IDC_GALLERY_SWATCHES))
+        return FALSE;
+    // The preview window takes the place of a plain frame, as it would of a dialog's control.
+    CWnd place;
+    place.Create(L"STATIC", L"", WS_CHILD, CRect(rcGallery.right + kMargin, kMargin, 600 - kMargin, nHeight - kMargin),
+                 this, IDC_GALLERY_PREVIEW);
+    place.Detach();
+    m_preview.CreateOver(this, IDC_GALLERY_PREVIEW);
+    AddDocuments();
+    return TRUE;
+}
+
+void GalleryPanel::AddDocuments()
+{
+    const CString folder = TempFolder();
+    for (const SampleDocument& document : kDocuments)
+    {
+        KTFFSummaryInfo summary;
+        summary.strTitle = document.pszTitle;
+        KTFFStorage::Write(folder + document.pszFile, summary, document.extent, Landscape(document));
+    }
+    const CString strForeign = folder + L"ReadMe.txt";
+    const HANDLE hFile = ::CreateFileW(strForeign, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (hFile != INVALID_HANDLE_VALUE)
+    {
+        const char text[] = "A text file is no document: the gallery leaves it out.";
+        DWORD nWritten = 0;
+        ::WriteFile(hFile, text, sizeof text - 1, &nWritten, nullptr);
+        ::CloseHandle(hFile);
+    }
+    for (const CString& path :
+         {folder + kDocuments[0].pszFile, folder + kDocuments[1].pszFile, strForeign, folder + kDocuments[2].pszFile})
+    {
+        auto pCell = std::make_unique<GAXKTFFSwCell>(path.GetString());
+        if (m_gallery.AddCell(pCell.get()))
+            pCell.release();
+        else
+            ++m_nRefused;
+    }
+}
+
+void GalleryPanel::ShowSelected()
+{
+    const auto* pCell = dynamic_cast<const GAXKTFFSwCell*>(m_gallery.SelectedCell(0));
+    if (!pCell)
+    {
+        m_preview.SetPreview(nullptr);
+        return;
+    }
+    KTFFPreview* pPreview = nullptr;
+    KTFFStorage(pCell->GetKTFFPath(), 1).StoragePreview(pPreview, nullptr, 1);
+    m_preview.SetPreview(pPreview);
+}
+
+void GalleryPanel::OnPaint()
+{
+    CPaintDC dc(this);
+    dc.FillSolidRect(&dc.m_ps.rcPaint, ::GetSysColor(COLOR_BTNFACE));
+}
+
+BOOL GalleryPanel::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void GalleryPanel::OnSize(UINT, int cx, int cy)
+{
+    if (!m_gallery.m_hWnd || !m_preview.m_hWnd)
+        return;
+    const int nGalleryRight = std::min<int>(kMargin + kGalleryColumns * GAXKTFFSwWnd::kCellWidth, cx - 110);
+    m_gallery.MoveWindow(CRect(kMargin, kMargin, nGalleryRight, cy - kMargin));
+    m_preview.MoveWindow(CRect(nGalleryRight + kMargin, kMargin, cx - kMargin, cy - kMargin));
+    ShowSelected();
+}
+
+LRESULT GalleryPanel::OnSizeParent(WPARAM, LPARAM lParam)
+{
+    auto* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+    CRect rc = pLayout->rect;
+    CRect rcWindow;
+    GetWindowRect(rcWindow);
+    rc.top = pLayout->rect.bottom -= rcWindow.Height();
+    AfxRepositionWindow(pLayout, m_hWnd, &rc);
+    return 0;
+}
+
+BOOL GalleryPanel::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) != IDC_GALLERY_SWATCHES)
+        return CWnd::OnCommand(wParam, lParam);
+    if (HIWORD(wParam) == GAXSwatchWnd::SWN_SELECTED)
+        ShowSelected();
+    return TRUE;
+}
+} // namespace Showcase

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <OrvelCommon/Base.h>
+#include <OrvelFramework/DC.h>
+#include <OrvelFramework/Geometry.h>
+#include <OrvelFramework/Object.h>
+#include <OrvelFramework/String.h>
+
+#include <cstdint>
+#include <vector>
+
+/// The stored preview image of a document: a picture of a known extent that draws itself, scaled, into a rectangle.
+/// It remembers the rectangle that it was last placed at, and the window that shows it.
+class ORVELCOMMON_API KTFFPreview : public CObject
+{
+    DECLARE_DYNAMIC(KTFFPreview)
+
+public:
+    /// What a preview does with its rectangle.
+    enum Kind
+    {
+        DrawsWhereAsked = 0,
+        KeepsPlacedRect = 1, ///< Draws at its own placed rectangle, which the caller moves first.
+    };
+
+    /// Pixels are 32-bit, blue first, top row first; a preview with a wrong count of them is empty.
+    KTFFPreview(CSize extent, std::vector<std::uint32_t> pixels);
+    ~KTFFPreview() override = default;
+
+    CSize GetExtent() const { return m_extent; }
+    int GetKind() const { return m_nKind; }
+    const CRect& GetPlacedRect() const { return m_rcPlaced; }
+    void SetPlacedRect(const CRect& rc) { m_rcPlaced = rc; }
+    HWND GetOwnerWindow() const { return m_hOwner; }
+    void SetOwnerWindow(HWND hOwner) { m_hOwner = hOwner; }
+
+    /// Draws at the placed rectangle.
+    virtual void Draw(CDC* pDC) const;
+    /// Draws into the rectangle and places the preview there. `nFlags` is reserved and is 0 or 1.
+    virtual void DrawInto(CDC* pDC, const CRect& rc, int nFlags);
+
+    /// Shrinks the rectangle to the largest one of the extent's width-to-height ratio, centred in it. An empty extent
+    /// leaves it alone.
+    static void CalculateMaximumAspectRect(CRect& rc, CSize extent);
+
+protected:
+    int m_nKind = DrawsWhereAsked;
+
+private:
+    CSize m_extent;
+    std::vector<std::uint32_t> m_pixels;
+    CRect m_rcPlaced;
+    HWND m_hOwner = nullptr;
+};
+
+/// A preview that an image list holds; it keeps and draws at its placed rectangle, so that a window that shows it can
+/// leave that rectangle out of its erasing.
+class ORVELCOMMON_API KTFFLTImageListPreview : public KTFFPreview
+{
+    DECLARE_DYNAMIC(KTFFLTImageListPreview)
+
+public:
+    KTFFLTImageListPreview(CSize extent, std::vector<std::uint32_t> pixels);
+};
+
+/// What a document says about itself.
+struct ORVELCOMMON_API KTFFSummaryInfo
+{
+    CString strTitle;
+    CString strSubject;
+    CString strAuthor;
+    CString strKeywords;
+    CString strComments;
+
+    const CString& GetTitle() const { return strTitle; }
+};
+
+/// A document file opened for reading its preview and summary. The whole file is read and checked when it is
+/// opened; a file that is missing, foreign, damaged or too large gives a storage that is not open, and answers
+/// nothing.
+///
+/// The file: the four bytes "OVDC", a 32-bit version (1), then sections of a 32-bit tag, a 32-bit length and that
+/// many bytes, all little-endian. "PREV" holds a 32-bit width and height (each 1 to 4096) and their pixels, 32 bits
+/// each, blue first, top row first; "SUMM" holds five strings (title, subject, author, keywords, comments), each a
+/// 32-bit count of UTF-16 units and the units. Unknown sections are skipped.
+class ORVELCOMMON_API KTFFStorage
+{
+public:
+    /// `nFlags` 1 opens for reading; it is the only mode.
+    KTFFStorage(const CString& strPath, int nFlags);
+
+    bool IsOpen() const { return m_bOpen; }
+
+    /// A new preview for the caller to delete, or null when the document has none. The document object is for
+    /// documents already in memory and is unused here; `nFlags` is 1.
+    bool StoragePreview(KTFFPreview*& pPreview, const void* pDocument, int nFlags) const;
+    /// Fills the summary, and answers whether the document has one.
+    bool StorageSummaryInfo(KTFFSummaryInfo* pSummary, const void* pDocument, int nFlags) const;
+
+    /// Writes a document with that summary and, unless the extent is empty, that preview. For tests and tools.
+    static bool Write(const CString& strPath, const KTFFSummaryInfo& summary, CSize extent,
+                      const std::vector<std::uint32_t>& pixels);
+
+private:
+    bool m_bOpen = false;
+    bool m_bHasPreview = false;
+    bool m_bHasSummary = false;
+    CSize m_extent;
+    std::vector<std::uint32_t> m_pixels;
+    KTFFSummaryInfo m_summary;
+};

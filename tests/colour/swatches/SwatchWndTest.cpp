@@ -1,0 +1,270 @@
+#include "SwatchFixture.h"
+
+namespace
+{
+using namespace SwatchTests;
+using W = GAXSwatchWnd;
+
+TEST_F(SwatchTest, AClickReportsInTheOrderOfTheSelectionBehaviour)
+{
+    const struct
+    {
+        W::SelChangeBehaviour behaviour;
+        std::vector<int> codes;
+    } cases[] = {
+        {W::SelectOnRelease, {W::SWN_LBUTTONDOWN, W::SWN_LBUTTONUP, W::SWN_SELECTED, W::SWN_LBUTTONCLK}},
+        {W::SelectOnPress, {W::SWN_SELECTED, W::SWN_LBUTTONDOWN, W::SWN_LBUTTONUP, W::SWN_LBUTTONCLK}},
+    };
+    for (const auto& test : cases)
+    {
+        GAXColourSwatchWnd palette;
+        MakePalette(palette, 20, CRect(0, 0, 200, 100));
+        palette.SetSelBehaviour(test.behaviour);
+        log.Clear();
+        user.Click(CentreOf(palette, 3));
+        EXPECT_EQ(Codes(), test.codes);
+        EXPECT_EQ(palette.GetCurSel(), 3);
+    }
+}
+
+TEST_F(SwatchTest, AClickInAGapOrBesideTheGridReportsNothing)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 4, CRect(0, 0, 200, 100));
+    const CRect rc = palette.AreaFromCell(palette.CellFromIndex(0));
+    for (const CPoint ptClient : {CPoint(rc.right, rc.top + 4), CPoint(rc.left + 4, rc.bottom), CPoint(190, 10)})
+    {
+        CPoint pt = ptClient;
+        palette.ClientToScreen(&pt);
+        log.Clear();
+        user.Click(pt);
+        EXPECT_TRUE(Codes().empty()) << ptClient.x << ", " << ptClient.y;
+    }
+    EXPECT_EQ(palette.SelectionSize(), 0);
+}
+
+TEST_F(SwatchTest, CtrlClickTogglesOneCellOnlyWithMultiSelect)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 10, CRect(0, 0, 200, 100));
+    user.Click(CentreOf(palette, 1));
+    user.KeyDown(VK_CONTROL).Click(CentreOf(palette, 4)).KeyUp(VK_CONTROL);
+    EXPECT_EQ(palette.SelectionSize(), 1) << "without multi-select Ctrl changes nothing";
+    palette.EnableMultiSelect(TRUE);
+    user.Click(CentreOf(palette, 1));
+    user.KeyDown(VK_CONTROL).Click(CentreOf(palette, 4)).Click(CentreOf(palette, 6)).Click(CentreOf(palette, 1));
+    user.KeyUp(VK_CONTROL);
+    EXPECT_EQ(palette.SelectionSize(), 2);
+    EXPECT_EQ(palette.SelectedCell(0), palette.CellFromIndex(4));
+    EXPECT_EQ(palette.SelectedCell(1), palette.CellFromIndex(6));
+}
+
+TEST_F(SwatchTest, AParentMayDeleteTheCellDuringANotification)
+{
+    for (const int nCode : {W::SWN_LBUTTONDOWN, W::SWN_LBUTTONUP, W::SWN_SELECTED, W::SWN_LBUTTONCLK})
+    {
+        GAXColourSwatchWnd palette;
+        MakePalette(palette, 6, CRect(0, 0, 200, 100));
+        form.onCommand = [&](int nGot) {
+            if (nGot == nCode && palette.GetNumCells() == 6)
+                palette.DelCell(2);
+            return TRUE;
+        };
+        user.Click(CentreOf(palette, 2));
+        EXPECT_EQ(palette.GetNumCells(), 5) << nCode;
+        form.onCommand = nullptr;
+    }
+}
+
+TEST_F(SwatchTest, ScrollingReachesTheLastRowAndTheBarComesAndGoes)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 12, CRect(0, 0, 92, 60));
+    EXPECT_FALSE(palette.GetStyle() & WS_VSCROLL) << "all cells fit";
+    for (int i = 0; i < 40; ++i)
+        palette.AddCell(new GAXColourSwatchCell(RGB(0, 0, i)));
+    user.Settle();
+    EXPECT_TRUE(palette.GetStyle() & WS_VSCROLL);
+    const long lLast = palette.GetNumCells() - 1;
+    for (int i = 0; i < 40; ++i)
+        palette.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    user.Settle();
+    const CRect rcLast = palette.AreaFromCell(palette.CellFromIndex(lLast));
+    CRect rcClient;
+    palette.GetClientRect(rcClient);
+    EXPECT_TRUE(CRect().IntersectRect(rcLast, rcClient)) << "the last cell is in view";
+    palette.DeleteAll();
+    user.Settle();
+    EXPECT_FALSE(palette.GetStyle() & WS_VSCROLL);
+}
+
+TEST_F(SwatchTest, OneCellPerRowScrollsToTheEnd)
+{
+    GAXSwatchWnd wnd;
+    W::tagCreateAppearance look;
+    look.lCellWidth = 300;
+    look.lCellHeight = 20;
+    ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 120, 70), look, kSwatchId));
+    for (int i = 0; i < 10; ++i)
+        wnd.AddCell(new GAXSwatchCell);
+    user.Settle();
+    for (int i = 0; i < 20; ++i)
+        wnd.SendMessage(WM_VSCROLL, SB_LINEDOWN);
+    SCROLLINFO info{sizeof info, SIF_ALL};
+    wnd.GetScrollInfo(SB_VERT, &info);
+    EXPECT_EQ(info.nPos, info.nMax - static_cast<int>(info.nPage) + 1);
+    EXPECT_GT(info.nPos, 0);
+}
+
+TEST_F(SwatchTest, NoCellSizeLaysOutNothing)
+{
+    GAXSwatchWnd wnd;
+    ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 120, 70), W::tagCreateAppearance{}, kSwatchId));
+    wnd.AddCell(new GAXSwatchCell);
+    user.Click(At(wnd, 1, 1));
+    user.Settle();
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_TRUE(wnd.AreaFromCell(wnd.CellFromIndex(0)).IsRectEmpty());
+}
+
+TEST_F(SwatchTest, ContainerCellsHaveOneOwner)
+{
+    CountedCell::alive = 0;
+    {
+        GAXSwatchCellContainer container;
+        for (int i = 0; i < 5; ++i)
+            container.AddCell(new CountedCell);
+        const GAXSwatchCellContainer copy(container);
+        GAXColourSwatchWnd palette;
+        MakePalette(palette, 0, CRect(0, 0, 200, 100));
+        palette.AddCells(container, TRUE);
+        palette.DeleteAll();
+        EXPECT_EQ(CountedCell::alive, 5) << "the container still owns them";
+        palette.AddCells(container, FALSE);
+        palette.DelCell(0);
+        EXPECT_EQ(CountedCell::alive, 4);
+        EXPECT_EQ(container.GetNumCells(), 4) << "a deleted cell leaves the container";
+        EXPECT_EQ(copy.GetNumCells(), 4);
+    }
+    EXPECT_EQ(CountedCell::alive, 0);
+}
+
+TEST_F(SwatchTest, ACellThatLeavesItsWindowForgetsIt)
+{
+    GAXSwatchCellContainer container;
+    container.AddCell(new CountedCell);
+    {
+        GAXColourSwatchWnd palette;
+        MakePalette(palette, 0, CRect(0, 0, 200, 100));
+        palette.AddCells(container, TRUE);
+        user.MoveTo(CentreOf(palette, 0));
+    }
+    GAXSwatchCell* pCell = container.CellFromIndex(0);
+    EXPECT_EQ(pCell->GetCellDim(), CSize(0, 0));
+    pCell->Invalidate();
+    static_cast<GAXColourSwatchCell*>(pCell)->AlterColour(RGB(1, 2, 3));
+    pCell->Selected(TRUE);
+    EXPECT_TRUE(pCell->IsSelected());
+}
+
+TEST_F(SwatchTest, DraggingACellOutReportsTheDrop)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 6, CRect(0, 0, 200, 100));
+    palette.EnableDragDrop(TRUE);
+    CWnd* pDropWnd = nullptr;
+    GAXSwatchCell* pDropped = nullptr;
+    CPoint ptDrop;
+    form.onCommand = [&](int nCode) {
+        if (nCode == W::SWN_ENDDRAG)
+            palette.GetDropInfo(&pDropWnd, ptDrop, &pDropped);
+        return TRUE;
+    };
+    const CPoint pt = CentreOf(palette, 2);
+    user.Press(pt).MoveTo(pt + CPoint(4, 0));
+    EXPECT_FALSE(palette.InDrag()) << "4 pixels start no drag";
+    user.MoveTo(pt + CPoint(0, 0)).MoveTo(pt + CPoint(3, 4));
+    EXPECT_TRUE(palette.InDrag());
+    CRect rcHost;
+    ::GetWindowRect(host, rcHost);
+    const CPoint ptTarget(rcHost.left + 300, rcHost.top + 200);
+    user.MoveTo(ptTarget).Release();
+    form.onCommand = nullptr;
+    const std::vector<int> codes = Codes();
+    ASSERT_FALSE(codes.empty());
+    EXPECT_NE(std::find(codes.begin(), codes.end(), W::SWN_BEGINDRAG), codes.end());
+    EXPECT_NE(std::find(codes.begin(), codes.end(), W::SWN_MOVEDRAG), codes.end());
+    EXPECT_EQ(codes.back(), W::SWN_ENDDRAG);
+    EXPECT_EQ(pDropped, palette.CellFromIndex(2));
+    ASSERT_TRUE(pDropWnd);
+    CPoint ptScreen = ptDrop;
+    pDropWnd->ClientToScreen(&ptScreen);
+    EXPECT_EQ(ptScreen, ptTarget);
+    EXPECT_FALSE(palette.InDrag());
+}
+} // namespace
+
+namespace
+{
+using namespace SwatchTests;
+using W = GAXSwatchWnd;
+
+TEST_F(SwatchTest, AnAlwaysShownBarIsOnlyDisabledWhileTheCellsFit)
+{
+    GAXSwatchWnd wnd;
+    W::tagCreateAppearance look;
+    look.lCellWidth = 20;
+    look.lCellHeight = 20;
+    look.lVertPolicy = W::AlwaysShown;
+    ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 120, 70), look, kSwatchId));
+    wnd.AddCell(new GAXSwatchCell);
+    user.Settle();
+    SCROLLBARINFO bar{sizeof bar};
+    ::GetScrollBarInfo(wnd, OBJID_VSCROLL, &bar);
+    EXPECT_TRUE(wnd.GetStyle() & WS_VSCROLL);
+    EXPECT_TRUE(bar.rgstate[5] & STATE_SYSTEM_UNAVAILABLE) << "the down arrow";
+    for (int i = 0; i < 30; ++i)
+        wnd.AddCell(new GAXSwatchCell);
+    user.Settle();
+    ::GetScrollBarInfo(wnd, OBJID_VSCROLL, &bar);
+    EXPECT_FALSE(bar.rgstate[5] & STATE_SYSTEM_UNAVAILABLE);
+}
+
+TEST_F(SwatchTest, SingleSelectionCallsBreakTheContractWithMultiSelect)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 5, CRect(0, 0, 200, 100));
+    EXPECT_TRUE(palette.SetCurSel(2));
+    EXPECT_EQ(palette.GetCurSel(), 2);
+    EXPECT_FALSE(palette.SetCurSel(5));
+    palette.EnableCell(3, FALSE);
+    EXPECT_TRUE(palette.SetCurSel(3)) << "even a disabled cell";
+    palette.EnableMultiSelect(TRUE);
+    EXPECT_EQ(palette.SelectionSize(), 1);
+    ExpectedReports reports(Report::Contract);
+    EXPECT_EQ(palette.GetCurSel(), -1);
+    EXPECT_FALSE(palette.SetCurSel(1));
+}
+} // namespace
+
+namespace
+{
+using namespace SwatchTests;
+
+TEST_F(SwatchTest, NarrowingThePaletteReflowsItsColumnsAndBringsTheBar)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 40, CRect(0, 0, 200, 100));
+    const auto rowOf = [&](long lIndex) { return palette.AreaFromCell(palette.CellFromIndex(lIndex)).top; };
+    EXPECT_FALSE(palette.GetStyle() & WS_VSCROLL);
+    EXPECT_EQ(rowOf(10), rowOf(0)) << "eleven columns";
+    palette.MoveWindow(CRect(0, 0, 100, 100));
+    user.Settle();
+    EXPECT_TRUE(palette.GetStyle() & WS_VSCROLL);
+    EXPECT_GT(rowOf(10), rowOf(0));
+    palette.MoveWindow(CRect(0, 0, 200, 100));
+    user.Settle();
+    EXPECT_FALSE(palette.GetStyle() & WS_VSCROLL);
+    EXPECT_EQ(rowOf(10), rowOf(0));
+}
+} // namespace
