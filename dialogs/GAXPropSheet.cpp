@@ -111,8 +111,8 @@ int GAXPropSheet::GetFinalActiveIndex()
 UINT GAXPropSheet::IndexToPageId(int nPage)
 {
     // A page that is also a GAXPageDlg has two dialog bases; only a cross-cast finds the other.
-    const auto* pPage = dynamic_cast<GAXPageDlg*>(GetPage(nPage));
-    return pPage ? const_cast<GAXPageDlg*>(pPage)->GetID() : UINT(-1);
+    auto* pPage = dynamic_cast<GAXPageDlg*>(GetPage(nPage));
+    return pPage ? pPage->GetID() : UINT(-1);
 }
 
 int GAXPropSheet::PageIdToIndex(UINT nID)

@@ -75,12 +75,16 @@ void GAXTimedDlg::TakePauseBox(bool bWithPauseBox)
 
 BOOL GAXTimedDlg::OnInitDialog()
 {
+    // Without a default button there is nothing to count down, and so no timer to pause. A box without its check
+    // box is laid out as a plain message box, with no room left for it.
+    const bool bCounting = m_bTimed && DefaultButton() != NoButton;
+    const CString checkBox = m_strCheckBox;
+    if (!bCounting && (!m_bTimed || m_bWithPauseBox))
+        m_strCheckBox.Empty();
     const BOOL bResult = GAXMessageBox::OnInitDialog();
-    // Without a default button there is nothing to count down.
-    if (m_bTimed && DefaultButton() != NoButton)
+    m_strCheckBox = checkBox;
+    if (bCounting)
         m_button.SubclassDlgItem(GetButtonDlgId(DefaultButton()), this);
-    else if (!m_bTimed)
-        ::ShowWindow(::GetDlgItem(m_hWnd, IDC_GAX_MB_CHECK), SW_HIDE);
     return bResult;
 }
 

@@ -91,7 +91,13 @@ TEST_F(TimedDialog, UntimedOrWithoutADefaultItIsAPlainBox)
         dialog.SetIsTimed(bTimed);
         const HWND hDialog = Open(dialog);
         EXPECT_EQ(TextOf(Button(hDialog, 0)), L"&Yes");
-        EXPECT_EQ(::IsWindowVisible(PauseBox(hDialog)) != FALSE, bTimed);
+        // There is no count to pause, and no room is kept for the box.
+        EXPECT_FALSE(::IsWindowVisible(PauseBox(hDialog)));
+        CRect rcIcon, rcButton, rcCheckBox(0, 0, 0, 10);
+        ::GetWindowRect(::GetDlgItem(hDialog, IDC_GAX_MB_ICON), &rcIcon);
+        ::GetWindowRect(Button(hDialog, 0), &rcButton);
+        ::MapDialogRect(hDialog, &rcCheckBox);
+        EXPECT_LT(rcButton.top - rcIcon.bottom, rcCheckBox.Height());
         for (int i = 0; i < 3; ++i)
             Tick(Button(hDialog, 0));
         EXPECT_EQ(TextOf(Button(hDialog, 0)), L"&Yes");

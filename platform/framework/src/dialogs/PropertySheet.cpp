@@ -353,7 +353,9 @@ bool CPropertySheet::Launch(HWND hParent, bool bModeless)
 
     t_dwSheetStyle = m_dwStyle;
     WindowCreation creation(*this);
-    const bool bMade = ::PropertySheetW(&m_psh) > 0 && m_hWnd;
+    // A modeless sheet answers its window, whose handle may read as negative in 64 bits; -1 and 0 are failures.
+    const INT_PTR nMade = ::PropertySheetW(&m_psh);
+    const bool bMade = nMade != 0 && nMade != -1 && m_hWnd;
     t_dwSheetStyle = DWORD(-1);
     m_handles.clear(); // the system owns them now
     if (!bMade)
