@@ -5,6 +5,7 @@
 #include <OrvelUI/foundation/GAXModule.h>
 #include <OrvelUI/resources/dialogs/DialogsIds.h>
 
+#include <OrvelCommon/KTComScope.h>
 #include <OrvelCommon/KTRegistry.h>
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/File.h>
@@ -28,23 +29,6 @@ constexpr wchar_t kUrlLine[] = L"URL=";
 /// "file:///C:/..." names the folder from its ninth character on.
 constexpr int kFileSchemeLength = 8;
 constexpr int kSchemeLength = 7;
-
-/// Makes COM available for a while. A thread that has chosen another kind of apartment keeps it, and that serves too.
-class ComScope
-{
-public:
-    ComScope() : m_bEntered(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-    ~ComScope()
-    {
-        if (m_bEntered)
-            ::CoUninitialize();
-    }
-
-private:
-    const bool m_bEntered;
-};
 
 /// What tells one folder from another however it is reached: through a link, or with other letter case.
 std::wstring IdentityOf(const CString& folder)
@@ -178,7 +162,7 @@ void BrowseFromURLDlg::PopulateFromHistory()
     if (!KT_VERIFY(hHistory && hUrls && hFiles))
         return;
 
-    const ComScope com;
+    const KTComScope com;
     ComPtr<IUrlHistoryStg2> pHistory;
     ComPtr<IEnumSTATURL> pUrls;
     if (FAILED(::CoCreateInstance(CLSID_CUrlHistory, nullptr, CLSCTX_ALL, IID_PPV_ARGS(&pHistory))) ||

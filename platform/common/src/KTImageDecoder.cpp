@@ -1,5 +1,7 @@
 #include <OrvelCommon/KTImageDecoder.h>
 
+#include <OrvelCommon/KTComScope.h>
+
 #include <shlwapi.h>
 #include <wincodec.h>
 #include <wrl/client.h>
@@ -13,23 +15,6 @@ namespace
 
 /// 128 MB of pixels. A header may claim any size, and the address space is small.
 constexpr ULONGLONG kMostPixels = 32 * 1024 * 1024;
-
-/// Makes COM available for a while. A thread that has chosen another kind of apartment keeps it, and that serves too.
-class ComScope
-{
-public:
-    ComScope() : m_bEntered(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ComScope(const ComScope&) = delete;
-    ComScope& operator=(const ComScope&) = delete;
-    ~ComScope()
-    {
-        if (m_bEntered)
-            ::CoUninitialize();
-    }
-
-private:
-    const bool m_bEntered;
-};
 
 /// The system's decoder for the content, or null. Asking for it by name keeps other installed codecs away from the
 /// bytes.
@@ -64,7 +49,6 @@ std::optional<KTImage> ReadPixels(IWICBitmapSource* pFrame)
         return std::nullopt;
     return image;
 }
-
 } // namespace
 
 std::optional<KTImage> KTDecodeImage(std::span<const BYTE> bytes, int nFrame)
@@ -73,7 +57,7 @@ std::optional<KTImage> KTDecodeImage(std::span<const BYTE> bytes, int nFrame)
     if (!pDecoderClass || nFrame < 0)
         return std::nullopt;
 
-    const ComScope com;
+    const KTComScope com;
     ComPtr<IStream> pStream;
     pStream.Attach(::SHCreateMemStream(bytes.data(), bytes.size()));
     ComPtr<IWICBitmapDecoder> pDecoder;

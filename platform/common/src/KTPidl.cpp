@@ -1,5 +1,7 @@
 #include <OrvelCommon/KTPidl.h>
 
+#include <OrvelCommon/KTComScope.h>
+
 #include <shellapi.h>
 #include <shlwapi.h>
 
@@ -27,23 +29,6 @@ CString TextOf(STRRET& strret, LPCITEMIDLIST pidlChild)
     wchar_t szText[MAX_PATH] = L"";
     return SUCCEEDED(::StrRetToBufW(&strret, pidlChild, szText, MAX_PATH)) ? CString(szText) : CString();
 }
-
-/// Initialises COM for the scope on a thread that has not done it yet.
-class ScopedCom
-{
-public:
-    ScopedCom() : m_hResult(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ScopedCom()
-    {
-        if (SUCCEEDED(m_hResult))
-            ::CoUninitialize();
-    }
-    ScopedCom(const ScopedCom&) = delete;
-    ScopedCom& operator=(const ScopedCom&) = delete;
-
-private:
-    HRESULT m_hResult;
-};
 } // namespace
 
 KTPidl::KTPidl(LPITEMIDLIST pidl) : m_pidl(pidl) {}
@@ -244,7 +229,7 @@ CString KTPidl::GetInternetShortcutTarget() const
 
 CString KTPidl::GetShellLinkTarget() const
 {
-    const ScopedCom com;
+    const KTComScope com;
     IShellLinkW* pLink = nullptr;
     if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                   reinterpret_cast<void**>(&pLink))))
