@@ -10,7 +10,7 @@
 
 #include <map>
 
-IMPLEMENT_DYNAMIC(GAXStudio::Barlet, GAXControlBar)
+IMPLEMENT_DYNAMIC_AS(GAXStudio::Barlet, GAXControlBar, "Barlet")
 
 namespace GAXStudio
 {

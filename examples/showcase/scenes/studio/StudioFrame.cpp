@@ -7,6 +7,7 @@
 #include <OrvelFramework/Controls.h>
 #include <OrvelUI/bars/frames/GAXFrameWnd.h>
 #include <OrvelUI/bars/studio/GAXStudio.h>
+#include <OrvelUI/foundation/GAXProperties.h>
 
 #include <functional>
 
@@ -52,6 +53,67 @@ public:
 private:
     LPCWSTR m_pszLines;
     CListBox m_list;
+};
+
+/// A barlet that stores its pages, their order, hidden tabs and the current page: the studio's own layout keeps only
+/// where the barlets stand, so a host needs one of these for its pages to come back.
+class DeskBarlet : public GAXStudio::Barlet
+{
+public:
+    using Barlet::Barlet;
+
+    bool GetProperties(IClassProperty* pNode) const override
+    {
+        GAXSetPropertyInt(pNode, L"Current", GetCurSel(), -1);
+        for (int i = 0; i < GetNumPages(); ++i)
+        {
+            IClassProperty* pItem = pNode->CreateChild(IClassProperty::ITEM_TAG);
+            GAXSetPropertyInt(pItem, L"ID", GetIDFromIndex(i), -1);
+            GAXSetPropertyByte(pItem, L"Hidden", IsPageVisible(i) ? 0 : 1, 0);
+        }
+        return true;
+    }
+
+    bool SetProperties(IClassProperty* pNode) override
+    {
+        for (const IClassProperty* pItem : pNode->GetChildren(IClassProperty::ITEM_TAG))
+        {
+            int nID = -1;
+            bool bHidden = false;
+            GAXGetPropertyInt(pItem, L"ID", nID);
+            GAXGetPropertyBool(pItem, L"Hidden", bHidden);
+            // A page that is gone from the pool, or placed already, is left out.
+            GAXStudio::Page* pPage = GetManager()->GetPage(nID);
+            if (pPage && !GetManager()->GetBarletFromPage(nID))
+                ShowPageByIndex(AddPage(pPage, true), bHidden ? 0 : 1, true);
+        }
+        int nCurrent = 0;
+        GAXGetPropertyInt(pNode, L"Current", nCurrent);
+        if (GetNumPages() > 0)
+            SetCurSel(nCurrent >= 0 && nCurrent < GetNumPages() && IsPageVisible(nCurrent) ? nCurrent : FindFirst());
+        return true;
+    }
+
+private:
+    int FindFirst() const
+    {
+        for (int i = 0; i < GetNumPages(); ++i)
+            if (IsPageVisible(i))
+                return i;
+        return 0;
+    }
+};
+
+class DeskStudio : public GAXStudio::Manager
+{
+public:
+    GAXStudio::Barlet* AddBarlet(const CSize* pSize, bool bVisible) override
+    {
+        auto* pBarlet = new DeskBarlet(this);
+        pBarlet->Create(GetFrame(), pSize ? *pSize : GetDefaultPageSize(), bVisible);
+        m_barlets.push_back(pBarlet);
+        return pBarlet;
+    }
 };
 
 /// The desk between the barlets: a note and the studio's commands.
@@ -125,12 +187,31 @@ class StudioFrame : public GAXFrameWnd
             return -1;
         EnableDocking(CBRS_ALIGN_ANY);
         m_desk.onCommand = [this](UINT nID) { OnStudioCommand(nID); };
-        m_pStudio = std::make_unique<GAXStudio::Manager>(false);
+        m_pStudio = std::make_unique<DeskStudio>();
         m_pStudio->Create(this, CSize(Scaled(170), Scaled(260)));
         for (const PageText& text : kPages)
             m_pStudio->AddPage(new ListPage(text));
-        m_pStudio->DefaultLayout();
+        // A page that no stored barlet holds goes to the default barlet.
+        if (!m_pStudio->LoadState() || m_pStudio->GetNumBarlets() == 0)
+            m_pStudio->DefaultLayout();
+        else
+            AdoptLostPages();
+        m_pStudio->Show(m_pStudio->IsVisible());
         return 0;
+    }
+
+    void AdoptLostPages()
+    {
+        for (int i = 0; i < m_pStudio->GetNumPages(); ++i)
+        {
+            GAXStudio::Page* pPage = m_pStudio->GetPageFromIndex(i);
+            if (m_pStudio->GetBarletFromPage(pPage->GetID()))
+                continue;
+            GAXStudio::Barlet* pBarlet = m_pStudio->FindDefaultBarlet();
+            if (!pBarlet)
+                pBarlet = m_pStudio->GetBarletFromIndex(0);
+            pBarlet->AddPage(pPage, true);
+        }
     }
 
     void OnStudioCommand(UINT nID)
@@ -139,7 +220,16 @@ class StudioFrame : public GAXFrameWnd
             m_pStudio->Show(true);
         else if (nID == ID_STUDIO_HIDE)
             m_pStudio->Show(false);
+        else if (nID == ID_STUDIO_SAVE)
+            m_pStudio->SaveState();
         RecalcLayout();
+    }
+
+    void OnClose()
+    {
+        if (m_pStudio)
+            m_pStudio->SaveState();
+        GAXFrameWnd::OnClose();
     }
 
     void OnDestroy()
@@ -160,6 +250,7 @@ class StudioFrame : public GAXFrameWnd
 
 BEGIN_MESSAGE_MAP(StudioFrame, GAXFrameWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 

@@ -5,6 +5,7 @@
 #include <OrvelUI/bars/splitters/GAXSplitterWnd.h>
 #include <OrvelUI/bars/tabs/GAXTabBar.h>
 
+#include <OrvelCommon/KTObject.h>
 #include <OrvelFramework/DockContext.h>
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/ImageList.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CArchive;
 class CDockBar;
 class CFrameWnd;
 class ScreenOutline;
@@ -148,6 +150,11 @@ public:
     /// The barlet has laid its pages out at this size.
     virtual void DoSize(int /*nWidth*/, int /*nHeight*/, bool /*bDocked*/) {}
 
+    /// The floating height, in a stored layout.
+    virtual bool GetProperties(IClassProperty* pNode) const;
+    virtual bool SetProperties(IClassProperty* pNode);
+    void Serialize(CArchive& ar) override;
+
 protected:
     /// Gives the page font to the page's direct children.
     void SetFont();
@@ -275,6 +282,8 @@ public:
     CMiniDockFrameWnd* CreateFloatingFrame(CFrameWnd* pFrame, DWORD dwStyle) override;
     CDockContext* CreateDockContext() override;
     BOOL DestroyWindow() override;
+    /// The pages, their order, hidden tabs and the current page, in the older stored form.
+    void Serialize(CArchive& ar) override;
 
     // ---- Hooks
     virtual void OnDragStart(CPoint) {}
@@ -330,11 +339,17 @@ private:
 
 /// The studio of one frame: the pool of pages that the host registered and the barlets that show them. It owns neither:
 /// a barlet deletes itself with its window, and takes the pages it holds with it.
-class ORVELUI_API Manager
+///
+/// The stored layout keeps where the barlets stand, their page sizes, the pages' floating heights and whether the
+/// studio shows. Which pages each barlet holds is kept only by a derived barlet that stores them in its own
+/// GetProperties and SetProperties, made by an overriding AddBarlet: without one, a restored studio has empty barlets.
+class ORVELUI_API Manager : public KTObject
 {
+    DECLARE_SERIAL(Manager)
+
 public:
     explicit Manager(bool bCanSizeSideways = false);
-    virtual ~Manager();
+    ~Manager() override;
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
 
@@ -378,6 +393,16 @@ public:
     /// When no page shows any more, the studio hides, and every tab comes back for the next Show.
     void CheckIfAllPagesHidden();
 
+    // ---- The stored layout, in the registry value "Data" of the section "Studio"
+    /// Failures are not reported.
+    void SaveState() const;
+    /// False when nothing sound is stored; the host then calls DefaultLayout.
+    bool LoadState();
+    /// The older form. Loading replaces every barlet.
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* pNode) const override;
+    bool SetProperties(IClassProperty* pNode) override;
+
 protected:
     friend class TabBar;
     friend class Barlet;
@@ -387,6 +412,10 @@ protected:
     virtual void DropTab(Barlet* pSource, int nIndex, CPoint ptCursor, CPoint ptOutline, DWORD dwDockBarID);
     /// A barlet whose window is going.
     void Forget(Barlet* pBarlet);
+    /// Docks a restored barlet at the side of its status, or floats it at a point moved onto a screen.
+    void PlaceRestored(Barlet* pBarlet, BYTE nStatus, CPoint ptTopLeft, CSize sizePage);
+    BYTE StatusOf(const Barlet& barlet) const;
+    CPoint TopLeftOf(const Barlet& barlet) const;
 
     bool m_bVisible = true;
     CFrameWnd* m_pFrame = nullptr;
