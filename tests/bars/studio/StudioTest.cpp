@@ -235,3 +235,82 @@ TEST_F(Studio, MovingPagesToItselfChangesNothing)
     EXPECT_EQ(Only().GetNumPages(), 3);
 }
 } // namespace
+
+namespace
+{
+TEST_F(Studio, ATabDragStartsBeyondTenPixelsAndEndsWithoutADropWhenTheMouseIsTaken)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    GAXStudio::TabBar& tabs = barlet.GetTabBar();
+    CRect rcTab;
+    tabs.GetItemRect(1, rcTab);
+    tabs.ClientToScreen(&rcTab);
+    const CPoint ptTab = rcTab.CenterPoint();
+
+    user.Press(ptTab);
+    EXPECT_EQ(tabs.GetDragState(), GAXStudio::TabBar::Armed);
+    EXPECT_EQ(barlet.GetCurSel(), 1);
+    user.MoveTo(ptTab + CSize(-10, 10));
+    EXPECT_EQ(tabs.GetDragState(), GAXStudio::TabBar::Armed);
+    user.MoveTo(ptTab + CSize(-11, 0));
+    EXPECT_EQ(tabs.GetDragState(), GAXStudio::TabBar::Dragging);
+    EXPECT_TRUE(tabs.GetDragger().IsDragging());
+
+    // Another window takes the mouse: the outline goes, and the release drops nothing.
+    ::SetCapture(pFrame->m_hWnd);
+    EXPECT_EQ(tabs.GetDragState(), GAXStudio::TabBar::Idle);
+    EXPECT_FALSE(tabs.GetDragger().IsDragging());
+    user.MoveTo(pFrame->GetWindowRect().CenterPoint()).Release();
+    ::ReleaseCapture();
+    user.Settle();
+    EXPECT_EQ(studio.GetNumBarlets(), 1);
+    EXPECT_EQ(barlet.GetNumPages(), 3);
+}
+
+TEST_F(Studio, ABarletDroppedOnAnotherGivesItAllItsPages)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& right = Only();
+    GAXStudio::Page* pPage = right.RemovePage(2, false);
+    GAXStudio::Barlet* pFloating = studio.AddBarlet(nullptr, true);
+    pFloating->FloatControlBar(pFrame, pFrame->GetWindowRect().TopLeft() + CSize(60, 80), CBRS_ALIGN_TOP);
+    pFloating->AddPage(pPage, false);
+    user.Settle();
+    user.Drag(CaptionOf(*pFloating->GetParentFrame()), right.GetTabBar().GetWindowRect().CenterPoint() + CSize(-20, 0));
+    user.Settle();
+    EXPECT_EQ(studio.GetNumBarlets(), 1);
+    EXPECT_EQ(right.GetNumPages(), 3);
+    EXPECT_EQ(right.FindIndexFromID(3), 2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Studio, EscapeWhileSizingAFloatingBarletLeavesItsSizeAlone)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    barlet.FloatControlBar(pFrame, pFrame->GetWindowRect().TopLeft() + CSize(60, 80), CBRS_ALIGN_TOP);
+    user.Settle();
+    CFrameWnd& floating = *barlet.GetParentFrame();
+    const CRect rcBefore = floating.GetWindowRect();
+    const CSize szFloat = barlet.m_szFloat;
+    const CPoint ptEdge(rcBefore.CenterPoint().x, rcBefore.bottom - 2);
+    user.Press(ptEdge).MoveBy(0, 30).MoveBy(0, 30).Key(VK_ESCAPE).Release();
+    user.Settle();
+    EXPECT_EQ(CRect(floating.GetWindowRect()), rcBefore);
+    EXPECT_EQ(barlet.m_szFloat, szFloat);
+    barlet.GetParentFrame()->RecalcLayout();
+    user.Settle();
+    EXPECT_EQ(CRect(floating.GetWindowRect()), rcBefore);
+
+    // Without Escape the size is taken.
+    user.Press(ptEdge).MoveBy(0, 30).MoveBy(0, 10).Release();
+    user.Settle();
+    EXPECT_GT(barlet.GetParentFrame()->GetWindowRect().Height(), rcBefore.Height());
+}
+} // namespace
