@@ -1,0 +1,261 @@
+#include <OrvelUI/bars/studio/GAXStudio.h>
+
+#include <OrvelFramework/DockBar.h>
+#include <OrvelFramework/FrameWnd.h>
+#include <OrvelFramework/MiniFrameWnd.h>
+#include <OrvelFramework/StockIds.h>
+
+#include <algorithm>
+
+namespace GAXStudio
+{
+namespace
+{
+bool IsFrameDockBar(UINT nID)
+{
+    return nID >= AFX_IDW_DOCKBAR_TOP && nID <= AFX_IDW_DOCKBAR_BOTTOM;
+}
+} // namespace
+
+Manager::Manager(bool bCanSizeSideways) : m_bCanSizeSideways(bCanSizeSideways) {}
+
+Manager::~Manager() = default;
+
+bool Manager::Create(CFrameWnd* pFrame, CSize sizeDefaultPage)
+{
+    m_pFrame = pFrame;
+    m_sizeDefaultPage = sizeDefaultPage;
+    return true;
+}
+
+Page* Manager::AddPage(Page* pPage)
+{
+    m_pages.push_back(pPage);
+    return pPage;
+}
+
+Barlet* Manager::AddBarlet(const CSize* pSizePage, bool bVisible)
+{
+    auto* pBarlet = new Barlet(this);
+    pBarlet->Create(m_pFrame, pSizePage ? *pSizePage : m_sizeDefaultPage, bVisible);
+    m_barlets.push_back(pBarlet);
+    return pBarlet;
+}
+
+void Manager::RemoveBarlet(Barlet* pBarlet)
+{
+    const auto it = std::find(m_barlets.rbegin(), m_barlets.rend(), pBarlet);
+    if (it == m_barlets.rend())
+        return;
+    m_barlets.erase(std::next(it).base());
+    if (pBarlet->m_hWnd)
+    {
+        pBarlet->ShowControlBar(FALSE, FALSE);
+        pBarlet->PostMessage(WM_CLOSE);
+    }
+}
+
+void Manager::Forget(Barlet* pBarlet)
+{
+    std::erase(m_barlets, pBarlet);
+}
+
+void Manager::RemoveAllBarlets()
+{
+    for (auto it = m_barlets.rbegin(); it != m_barlets.rend(); it = m_barlets.rbegin())
+    {
+        Barlet* pBarlet = *it;
+        for (int i = pBarlet->GetNumPages() - 1; i >= 0; --i)
+            pBarlet->RemovePage(i, true);
+        RemoveBarlet(pBarlet);
+    }
+}
+
+void Manager::DefaultLayout()
+{
+    RemoveAllBarlets();
+    Barlet* pBarlet = AddBarlet(nullptr, false);
+    for (Page* pPage : m_pages)
+        pBarlet->AddPage(pPage, false);
+    if (pBarlet->GetNumPages() > 0)
+        pBarlet->SetCurSel(0);
+
+    CFrameWnd* pFrame = pBarlet->GetParentFrame();
+    if (dynamic_cast<CMiniDockFrameWnd*>(pFrame) && pFrame->GetParent())
+        pFrame = pFrame->GetParent()->GetParentFrame();
+    if (pFrame)
+        pFrame->ShowControlBar(pBarlet, TRUE, TRUE);
+    ShowBarlets(true);
+    m_bVisible = true;
+}
+
+void Manager::Destroy()
+{
+    // Each barlet leaves the list as its window goes.
+    while (!m_barlets.empty())
+    {
+        Barlet* pBarlet = m_barlets.back();
+        if (pBarlet->m_hWnd)
+            pBarlet->DestroyWindow();
+        std::erase(m_barlets, pBarlet);
+    }
+}
+
+Page* Manager::GetPage(int nID) const
+{
+    const auto it = std::ranges::find_if(m_pages, [nID](const Page* p) { return p->GetID() == nID; });
+    return it == m_pages.end() ? nullptr : *it;
+}
+
+Page* Manager::GetPageFromIndex(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetNumPages() ? m_pages[static_cast<size_t>(nIndex)] : nullptr;
+}
+
+Barlet* Manager::GetBarletFromIndex(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetNumBarlets() ? m_barlets[static_cast<size_t>(nIndex)] : nullptr;
+}
+
+Barlet* Manager::GetBarletFromPage(int nID) const
+{
+    const auto it = std::ranges::find_if(m_barlets, [nID](const Barlet* p) { return p->FindIndexFromID(nID) >= 0; });
+    return it == m_barlets.end() ? nullptr : *it;
+}
+
+Barlet* Manager::GetDockedBarletFromSide(DWORD dwSide) const
+{
+    for (Barlet* pBarlet : m_barlets)
+    {
+        if (pBarlet->m_hWnd && pBarlet->m_pDockBar && IsFrameDockBar(pBarlet->m_pDockBar->GetDlgCtrlID()) &&
+            (pBarlet->m_dwStyle & CBRS_ALIGN_ANY & dwSide))
+            return pBarlet;
+    }
+    return nullptr;
+}
+
+Barlet* Manager::FindDefaultBarlet() const
+{
+    if (Barlet* pBarlet = GetDockedBarletFromSide(CBRS_ALIGN_RIGHT))
+        return pBarlet;
+    return GetDockedBarletFromSide(CBRS_ALIGN_LEFT);
+}
+
+Barlet* Manager::BarletFromPoint(CPoint ptScreen) const
+{
+    for (HWND hWnd = ::WindowFromPoint(ptScreen); hWnd; hWnd = ::GetParent(hWnd))
+    {
+        if (auto* pBarlet = dynamic_cast<Barlet*>(CWnd::FromHandlePermanent(hWnd)))
+            return pBarlet;
+    }
+    return nullptr;
+}
+
+bool Manager::IsPageVisible(int nID) const
+{
+    Barlet* pBarlet = GetBarletFromPage(nID);
+    return pBarlet && pBarlet->IsPageVisible(pBarlet->FindIndexFromID(nID));
+}
+
+CImageList* Manager::GetImageList()
+{
+    return m_imageList.GetSafeHandle() ? &m_imageList : nullptr;
+}
+
+void Manager::ShowPage(int nID, int nShow, bool bNoSelect)
+{
+    for (size_t i = 0; i < m_barlets.size(); ++i)
+    {
+        Barlet* pBarlet = m_barlets[i];
+        if (const int nIndex = pBarlet->FindIndexFromID(nID); nIndex >= 0)
+        {
+            pBarlet->ShowPageByIndex(nIndex, nShow, bNoSelect);
+            CheckIfAllPagesHidden();
+        }
+    }
+    CheckIfAllPagesHidden();
+}
+
+void Manager::Show(bool bShow)
+{
+    ShowBarlets(bShow);
+    m_bVisible = bShow;
+}
+
+void Manager::Enable(bool bEnable)
+{
+    if (bEnable && !m_bVisible)
+        return;
+    ShowBarlets(bEnable);
+}
+
+void Manager::ShowBarlets(bool bShow)
+{
+    for (Barlet* pBarlet : m_barlets)
+    {
+        if (!pBarlet->m_hWnd)
+            continue;
+        if (bShow && pBarlet->GetNumVisiblePages() > 0)
+            pBarlet->ShowControlBar(TRUE, TRUE);
+        else
+            pBarlet->ShowControlBar(FALSE, FALSE);
+    }
+}
+
+void Manager::CheckIfAllPagesHidden()
+{
+    for (const Barlet* pBarlet : m_barlets)
+    {
+        if (pBarlet->GetNumVisiblePages() > 0)
+            return;
+    }
+    m_bVisible = false;
+    // Every tab comes back inside the hidden barlets, so that the next Show brings every page back. An empty barlet
+    // has nothing to select.
+    for (Barlet* pBarlet : m_barlets)
+    {
+        for (int i = 0; i < pBarlet->GetNumPages(); ++i)
+            pBarlet->m_tabBar.SetItemHidden(i, false);
+        if (pBarlet->GetNumPages() > 0)
+            pBarlet->SetCurSel(0);
+    }
+}
+
+void Manager::DropTab(Barlet* pSource, int nIndex, CPoint ptCursor, CPoint ptOutline, DWORD dwDockBarID)
+{
+    Page* pPage = pSource->GetPage(nIndex);
+    if (!pPage)
+        return;
+    Barlet* pTarget = BarletFromPoint(ptCursor);
+    if (pTarget == pSource)
+        return;
+    if (!pTarget)
+    {
+        const CSize size = pSource->GetPageSize(dwDockBarID != 0, nIndex);
+        pTarget = AddBarlet(&size, true);
+        if (dwDockBarID)
+        {
+            pTarget->PreDock(dwDockBarID == AFX_IDW_DOCKBAR_LEFT    ? CBRS_ALIGN_LEFT
+                             : dwDockBarID == AFX_IDW_DOCKBAR_RIGHT ? CBRS_ALIGN_RIGHT
+                                                                    : 0);
+            m_pFrame->DockControlBar(pTarget, dwDockBarID);
+        }
+        else
+        {
+            pTarget->ShowControlBar(FALSE, FALSE);
+            pTarget->IgnoreNextSize(1);
+            pTarget->FloatControlBar(m_pFrame, ptOutline - CSize(0, ::GetSystemMetrics(SM_CYMENU)), CBRS_ALIGN_TOP);
+            pTarget->ClearLayoutSkips();
+            pTarget->ShowControlBar(TRUE, TRUE);
+        }
+    }
+    pSource->RemovePage(nIndex, false);
+    pTarget->AddPage(pPage, false);
+    pTarget->DoSize();
+
+    if (pSource->GetNumPages() == 0)
+        RemoveBarlet(pSource);
+    else if (pSource->GetNumVisiblePages() == 0)
+        pSource->ShowControlBar(FALSE, FALSE);
+}
+} // namespace GAXStudio

@@ -1,0 +1,7 @@
+#pragma once
+
+#define ID_STUDIO_SHOW 4801
+#define ID_STUDIO_HIDE 4802
+#define ID_STUDIO_SAVE 4803
+#define ID_STUDIO_NOTES 4804
+#define ID_STUDIO_PAGE_LIST 4810

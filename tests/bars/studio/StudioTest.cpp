@@ -1,0 +1,316 @@
+#include "../core/BarFixture.h"
+
+#include <OrvelFramework/StockIds.h>
+#include <OrvelUI/bars/studio/GAXStudio.h>
+
+namespace
+{
+constexpr CSize kPageSize{160, 220};
+
+/// A page that counts its hooks.
+class CountingPage : public GAXStudio::Page
+{
+public:
+    CountingPage(int nID, LPCWSTR pszTitle) : Page(nID, pszTitle) {}
+
+    void Init() override { ++nInits; }
+    void OnFirstSize() override { ++nFirstSizes; }
+    void DoActivate() override { ++nActivations; }
+
+    int nInits = 0;
+    int nFirstSizes = 0;
+    int nActivations = 0;
+};
+
+class Studio : public UiTest
+{
+protected:
+    Studio()
+    {
+        pFrame->m_pFloatingFrameClass = RUNTIME_CLASS(BarletMiniDockFrameWnd);
+        // A dragged tab docks by the edges of the main window.
+        AfxGetApp()->m_pMainWnd = pFrame;
+        studio.Create(pFrame, kPageSize);
+        for (const auto& [nID, pszTitle] : {std::pair{1, L"Layers"}, {2, L"Brushes"}, {3, L"Colours"}})
+            pages.push_back(static_cast<CountingPage*>(studio.AddPage(new CountingPage(nID, pszTitle))));
+    }
+
+    ~Studio() override
+    {
+        // Barlets delete the pages they hold; the others are ours.
+        std::vector<CountingPage*> loose;
+        for (CountingPage* pPage : pages)
+            if (!studio.GetBarletFromPage(pPage->GetID()))
+                loose.push_back(pPage);
+        studio.Destroy();
+        user.Settle();
+        for (CountingPage* pPage : loose)
+        {
+            if (pPage->m_hWnd)
+                pPage->DestroyWindow();
+            delete pPage;
+        }
+        AfxGetApp()->m_pMainWnd = nullptr;
+        std::exchange(pFrame, nullptr)->DestroyWindow();
+    }
+
+    GAXStudio::Barlet& Only()
+    {
+        EXPECT_EQ(studio.GetNumBarlets(), 1);
+        return *studio.GetBarletFromIndex(0);
+    }
+
+    DockingFrame* pFrame = DockingFrame::Open();
+    GAXStudio::Manager studio{false};
+    std::vector<CountingPage*> pages;
+};
+
+TEST_F(Studio, TheDefaultLayoutPutsEveryPageIntoOneBarletAtTheRight)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    EXPECT_EQ(barlet.GetNumPages(), 3);
+    EXPECT_EQ(barlet.GetCurSel(), 0);
+    EXPECT_EQ(barlet.GetDockedSide(), static_cast<DWORD>(CBRS_ALIGN_RIGHT));
+    EXPECT_EQ(studio.FindDefaultBarlet(), &barlet);
+    EXPECT_TRUE(studio.IsVisible());
+    EXPECT_TRUE(barlet.IsWindowVisible());
+    EXPECT_TRUE(pages[0]->IsVisible());
+    EXPECT_FALSE(pages[1]->IsVisible());
+    EXPECT_EQ(pages[0]->nInits, 1);
+    EXPECT_EQ(pages[0]->nFirstSizes, 1);
+    CString strTitle;
+    barlet.GetWindowText(strTitle);
+    EXPECT_EQ(strTitle, L"Layers");
+    EXPECT_EQ(studio.BarletFromPoint(pages[0]->GetWindowRect().CenterPoint()), &barlet);
+}
+
+TEST_F(Studio, HidingTheLastPageHidesTheStudioAndShowBringsEveryTabBack)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    studio.ShowPage(2, 0, false);
+    studio.ShowPage(3, 0, false);
+    EXPECT_TRUE(studio.IsVisible());
+    EXPECT_EQ(barlet.GetNumVisiblePages(), 1);
+    studio.ShowPage(1, 0, false);
+    user.Settle();
+    EXPECT_FALSE(studio.IsVisible());
+    EXPECT_FALSE(barlet.IsWindowVisible());
+    EXPECT_EQ(barlet.GetNumVisiblePages(), 3);
+    studio.Show(true);
+    user.Settle();
+    EXPECT_TRUE(barlet.IsWindowVisible());
+    EXPECT_TRUE(studio.IsPageVisible(3));
+}
+
+TEST_F(Studio, EnableTakesTheStudioAwayForAWhileWithoutForgettingIt)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    studio.Enable(false);
+    user.Settle();
+    EXPECT_FALSE(Only().IsWindowVisible());
+    studio.Enable(true);
+    user.Settle();
+    EXPECT_TRUE(Only().IsWindowVisible());
+    studio.Show(false);
+    studio.Enable(true);
+    user.Settle();
+    EXPECT_FALSE(Only().IsWindowVisible());
+}
+
+TEST_F(Studio, RemovingPagesKeepsTheSelectionOnTheShownPage)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    barlet.SetCurSel(2);
+    GAXStudio::Page* pFirst = barlet.RemovePage(0, false);
+    EXPECT_EQ(barlet.GetCurSel(), 1);
+    EXPECT_EQ(barlet.GetIDFromIndex(barlet.GetCurSel()), 3);
+    GAXStudio::Page* pLast = barlet.RemovePage(1, true);
+    EXPECT_EQ(barlet.GetCurSel(), -1);
+    EXPECT_EQ(barlet.GetTabBar().GetItemCount(), 1);
+    EXPECT_FALSE(pFirst->IsVisible());
+    EXPECT_NE(::GetParent(pLast->m_hWnd), barlet.GetTabBar().m_hWnd);
+    // Given back to a barlet, they come back.
+    barlet.AddPage(pFirst, false);
+    barlet.AddPage(pLast, true);
+    EXPECT_EQ(barlet.GetCurSel(), 1);
+    EXPECT_EQ(barlet.FindIndexFromID(3), 2);
+}
+
+TEST_F(Studio, AnEmptyPoolLeavesOneHiddenEmptyBarlet)
+{
+    GAXStudio::Manager empty{false};
+    empty.Create(pFrame, kPageSize);
+    empty.DefaultLayout();
+    user.Settle();
+    ASSERT_EQ(empty.GetNumBarlets(), 1);
+    EXPECT_FALSE(empty.GetBarletFromIndex(0)->IsWindowVisible());
+    empty.CheckIfAllPagesHidden();
+    EXPECT_FALSE(empty.IsVisible());
+    empty.Destroy();
+}
+
+TEST_F(Studio, ATabDroppedOnEmptySpaceFloatsAndOneAtTheLeftEdgeDocksThere)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    CRect rcTab;
+    barlet.GetTabBar().GetItemRect(1, rcTab);
+    barlet.GetTabBar().ClientToScreen(&rcTab);
+    const CRect rcFrame = pFrame->GetWindowRect();
+    user.Press(rcTab.CenterPoint()).MoveBy(-40, 0).MoveTo({rcFrame.CenterPoint().x, rcFrame.top + 60}).Release();
+    user.Settle();
+    ASSERT_EQ(studio.GetNumBarlets(), 2);
+    GAXStudio::Barlet* pFloating = studio.GetBarletFromPage(2);
+    ASSERT_TRUE(pFloating);
+    EXPECT_EQ(pFloating->GetDockedSide(), 0u);
+    EXPECT_FALSE(pFloating->IsBarletDocked());
+    EXPECT_TRUE(pFloating->IsWindowVisible());
+    EXPECT_EQ(barlet.GetNumPages(), 2);
+
+    barlet.GetTabBar().GetItemRect(1, rcTab);
+    barlet.GetTabBar().ClientToScreen(&rcTab);
+    user.Press(rcTab.CenterPoint()).MoveBy(-40, 0).MoveTo({rcFrame.left + 30, rcFrame.bottom - 60}).Release();
+    user.Settle();
+    ASSERT_EQ(studio.GetNumBarlets(), 3);
+    GAXStudio::Barlet* pLeft = studio.GetBarletFromPage(3);
+    ASSERT_TRUE(pLeft);
+    EXPECT_EQ(pLeft->GetDockedSide(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+
+    // A double click on the floating caption gives its page to the barlet at the right.
+    user.DoubleClick(CaptionOf(*pFloating->GetParentFrame()));
+    user.Settle();
+    EXPECT_EQ(studio.GetNumBarlets(), 2);
+    EXPECT_EQ(studio.GetBarletFromPage(2), &barlet);
+    EXPECT_TRUE(barlet.IsWindowVisible());
+}
+
+TEST_F(Studio, ADockedBarletDraggedByItsGripperStaysOnEscapeAndFloatsWithCtrl)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    const CRect rcBefore = barlet.GetWindowRect();
+    const CPoint ptGripper = rcBefore.TopLeft() + CSize(rcBefore.Width() / 2, 6);
+    const CPoint ptAway = pFrame->GetWindowRect().CenterPoint();
+    user.Press(ptGripper).MoveTo(ptAway).Key(VK_ESCAPE).Release();
+    user.Settle();
+    EXPECT_EQ(CRect(barlet.GetWindowRect()), rcBefore);
+    EXPECT_TRUE(barlet.IsBarletDocked());
+
+    user.Press(ptGripper).MoveTo(ptAway).KeyDown(VK_CONTROL).MoveBy(2, 2).Release().KeyUp(VK_CONTROL);
+    user.Settle();
+    EXPECT_FALSE(barlet.IsBarletDocked());
+    EXPECT_EQ(barlet.GetParentFrame()->GetWindowRect().Width(), rcBefore.Width());
+    CString strCaption;
+    barlet.GetParentFrame()->GetWindowText(strCaption);
+    EXPECT_EQ(strCaption, L"Layers");
+}
+
+TEST_F(Studio, WithoutSidewaysSizingOnlyTheTopAndBottomEdgesSize)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    for (const UINT nHit : {HTLEFT, HTRIGHT, HTTOPLEFT, HTBOTTOMRIGHT})
+        EXPECT_FALSE(barlet.OnVerifyHitTest(nHit)) << nHit;
+    for (const UINT nHit : {HTTOP, HTBOTTOM, HTCAPTION, HTCLIENT})
+        EXPECT_TRUE(barlet.OnVerifyHitTest(nHit)) << nHit;
+}
+
+TEST_F(Studio, MovingPagesToItselfChangesNothing)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    EXPECT_FALSE(barlet.MoveAllPagesTo(&barlet));
+    user.Settle();
+    EXPECT_EQ(Only().GetNumPages(), 3);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Studio, ATabDragStartsBeyondTenPixelsAndEndsWithoutADropWhenTheMouseIsTaken)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    GAXStudio::TabBar& tabs = barlet.GetTabBar();
+    CRect rcTab;
+    tabs.GetItemRect(1, rcTab);
+    tabs.ClientToScreen(&rcTab);
+    const CPoint ptTab = rcTab.CenterPoint();
+
+    user.Press(ptTab);
+    EXPECT_EQ(tabs.GetDragState(), GAXStudio::TabBar::Armed);
+    EXPECT_EQ(barlet.GetCurSel(), 1);
+    user.MoveTo(ptTab + CSize(-10, 10));
+    EXPECT_EQ(tabs.GetDragState(), GAXStudio::TabBar::Armed);
+    user.MoveTo(ptTab + CSize(-11, 0));
+    EXPECT_EQ(tabs.GetDragState(), GAXStudio::TabBar::Dragging);
+    EXPECT_TRUE(tabs.GetDragger().IsDragging());
+
+    // Another window takes the mouse: the outline goes, and the release drops nothing.
+    ::SetCapture(pFrame->m_hWnd);
+    EXPECT_EQ(tabs.GetDragState(), GAXStudio::TabBar::Idle);
+    EXPECT_FALSE(tabs.GetDragger().IsDragging());
+    user.MoveTo(pFrame->GetWindowRect().CenterPoint()).Release();
+    ::ReleaseCapture();
+    user.Settle();
+    EXPECT_EQ(studio.GetNumBarlets(), 1);
+    EXPECT_EQ(barlet.GetNumPages(), 3);
+}
+
+TEST_F(Studio, ABarletDroppedOnAnotherGivesItAllItsPages)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& right = Only();
+    GAXStudio::Page* pPage = right.RemovePage(2, false);
+    GAXStudio::Barlet* pFloating = studio.AddBarlet(nullptr, true);
+    pFloating->FloatControlBar(pFrame, pFrame->GetWindowRect().TopLeft() + CSize(60, 80), CBRS_ALIGN_TOP);
+    pFloating->AddPage(pPage, false);
+    user.Settle();
+    user.Drag(CaptionOf(*pFloating->GetParentFrame()), right.GetTabBar().GetWindowRect().CenterPoint() + CSize(-20, 0));
+    user.Settle();
+    EXPECT_EQ(studio.GetNumBarlets(), 1);
+    EXPECT_EQ(right.GetNumPages(), 3);
+    EXPECT_EQ(right.FindIndexFromID(3), 2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Studio, EscapeWhileSizingAFloatingBarletLeavesItsSizeAlone)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    barlet.FloatControlBar(pFrame, pFrame->GetWindowRect().TopLeft() + CSize(60, 80), CBRS_ALIGN_TOP);
+    user.Settle();
+    CFrameWnd& floating = *barlet.GetParentFrame();
+    const CRect rcBefore = floating.GetWindowRect();
+    const CSize szFloat = barlet.m_szFloat;
+    const CPoint ptEdge(rcBefore.CenterPoint().x, rcBefore.bottom - 2);
+    user.Press(ptEdge).MoveBy(0, 30).MoveBy(0, 30).Key(VK_ESCAPE).Release();
+    user.Settle();
+    EXPECT_EQ(CRect(floating.GetWindowRect()), rcBefore);
+    EXPECT_EQ(barlet.m_szFloat, szFloat);
+    barlet.GetParentFrame()->RecalcLayout();
+    user.Settle();
+    EXPECT_EQ(CRect(floating.GetWindowRect()), rcBefore);
+
+    // Without Escape the size is taken.
+    user.Press(ptEdge).MoveBy(0, 30).MoveBy(0, 10).Release();
+    user.Settle();
+    EXPECT_GT(barlet.GetParentFrame()->GetWindowRect().Height(), rcBefore.Height());
+}
+} // namespace
