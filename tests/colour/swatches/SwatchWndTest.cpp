@@ -61,19 +61,36 @@ TEST_F(SwatchTest, CtrlClickTogglesOneCellOnlyWithMultiSelect)
 
 TEST_F(SwatchTest, AParentMayDeleteTheCellDuringANotification)
 {
-    for (const int nCode : {W::SWN_LBUTTONDOWN, W::SWN_LBUTTONUP, W::SWN_SELECTED, W::SWN_LBUTTONCLK})
+    const struct
     {
-        GAXColourSwatchWnd palette;
-        MakePalette(palette, 6, CRect(0, 0, 200, 100));
-        form.onCommand = [&](int nGot) {
-            if (nGot == nCode && palette.GetNumCells() == 6)
-                palette.DelCell(2);
-            return TRUE;
-        };
-        user.Click(CentreOf(palette, 2));
-        EXPECT_EQ(palette.GetNumCells(), 5) << nCode;
-        form.onCommand = nullptr;
-    }
+        int nCode;
+        bool bRight;
+    } notifications[] = {{W::SWN_LBUTTONDOWN, false}, {W::SWN_LBUTTONUP, false},     {W::SWN_SELECTED, false},
+                         {W::SWN_LBUTTONCLK, false},  {W::SWN_RBUTTONDOWN, true},    {W::SWN_RBUTTONUP, true},
+                         {W::SWN_RBUTTONCLK, true},   {W::SWN_CELLCONTEXTMENU, true}};
+    for (const auto& notification : notifications)
+        for (const bool bAll : {false, true})
+        {
+            GAXColourSwatchWnd palette;
+            MakePalette(palette, 6, CRect(0, 0, 200, 100));
+            palette.EnableInContextPerCell(TRUE);
+            form.onCommand = [&](int nGot) {
+                if (nGot != notification.nCode || palette.GetNumCells() != 6)
+                    return TRUE;
+                if (bAll)
+                    palette.DeleteAll();
+                else
+                    palette.DelCell(2);
+                return TRUE;
+            };
+            if (notification.bRight)
+                user.RightClick(CentreOf(palette, 2));
+            else
+                user.Click(CentreOf(palette, 2));
+            user.MoveTo(At(host, 5, 300)).MoveTo(CentreOf(palette, 1));
+            EXPECT_EQ(palette.GetNumCells(), bAll ? 0 : 5) << notification.nCode;
+            form.onCommand = nullptr;
+        }
 }
 
 TEST_F(SwatchTest, ScrollingReachesTheLastRowAndTheBarComesAndGoes)
