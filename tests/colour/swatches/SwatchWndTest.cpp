@@ -285,3 +285,54 @@ TEST_F(SwatchTest, NarrowingThePaletteReflowsItsColumnsAndBringsTheBar)
     EXPECT_EQ(rowOf(10), rowOf(0));
 }
 } // namespace
+
+namespace
+{
+using namespace SwatchTests;
+using W = GAXSwatchWnd;
+
+/// A cell that counts the times the mouse came over it.
+class HoveredCell : public GAXColourSwatchCell
+{
+public:
+    HoveredCell() : GAXColourSwatchCell(RGB(90, 90, 90)) {}
+    void OnMouseEntering(UINT nFlags, CPoint pt) override
+    {
+        ++nEntered;
+        GAXColourSwatchCell::OnMouseEntering(nFlags, pt);
+    }
+    int nEntered = 0;
+};
+
+TEST_F(SwatchTest, LeavingTheWindowHoversNoCellAtItsCorner)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 0, CRect(0, 0, 200, 100));
+    auto* pCorner = new HoveredCell;
+    palette.AddCell(pCorner);
+    for (int i = 0; i < 5; ++i)
+        palette.AddCell(new GAXColourSwatchCell(RGB(i, 0, 0)));
+    user.MoveTo(CentreOf(palette, 3));
+    for (int i = 0; i < 2; ++i) // the second time there is no hover cell
+        palette.SendMessage(WM_MOUSELEAVE);
+    user.Settle();
+    EXPECT_EQ(pCorner->nEntered, 0) << "the first cell lies at (0, 0) of the borderless grid";
+}
+
+TEST_F(SwatchTest, APressThatLosesTheCaptureStartsNoDrag)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 6, CRect(0, 0, 200, 100));
+    palette.EnableDragDrop(TRUE);
+    const CPoint pt = CentreOf(palette, 2);
+    user.Press(pt);
+    ::SetCapture(form.m_hWnd);
+    ::ReleaseCapture();
+    user.MoveTo(pt + CPoint(10, 10)).MoveTo(pt + CPoint(20, 20));
+    EXPECT_FALSE(palette.InDrag());
+    user.Release().MoveTo(pt).MoveTo(pt + CPoint(20, 20));
+    EXPECT_FALSE(palette.InDrag());
+    const std::vector<int> codes = Codes();
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), W::SWN_BEGINDRAG), codes.end());
+}
+} // namespace
