@@ -336,3 +336,28 @@ TEST_F(SwatchTest, APressThatLosesTheCaptureStartsNoDrag)
     EXPECT_EQ(std::find(codes.begin(), codes.end(), W::SWN_BEGINDRAG), codes.end());
 }
 } // namespace
+
+namespace
+{
+using namespace SwatchTests;
+using W = GAXSwatchWnd;
+
+TEST_F(SwatchTest, CellsHandedOverAtOnceLieBesideAnAlwaysShownBar)
+{
+    GAXSwatchWnd wnd;
+    W::tagCreateAppearance look;
+    look.lCellWidth = 20;
+    look.lCellHeight = 20;
+    look.lVertPolicy = W::AlwaysShown;
+    ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 130, 70), look, kSwatchId, WS_CHILD | WS_VISIBLE | WS_BORDER, 0));
+    GAXSwatchCellContainer cells;
+    for (int i = 0; i < 40; ++i)
+        cells.AddCell(new GAXSwatchCell);
+    wnd.AddCells(cells, FALSE);
+    user.Settle();
+    CRect rcClient;
+    wnd.GetClientRect(rcClient);
+    for (long i = 0; i < wnd.GetNumCells(); ++i)
+        EXPECT_LE(wnd.AreaFromCell(wnd.CellFromIndex(i)).right, rcClient.right) << i;
+}
+} // namespace
