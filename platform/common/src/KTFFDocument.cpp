@@ -240,9 +240,7 @@ bool KTFFStorage::Write(const CString& strPath, const KTFFSummaryInfo& summary, 
         ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
+    const std::unique_ptr<void, decltype(&::CloseHandle)> closer(hFile, &::CloseHandle);
     DWORD nWritten = 0;
-    const bool bWritten =
-        ::WriteFile(hFile, out.data(), static_cast<DWORD>(out.size()), &nWritten, nullptr) && nWritten == out.size();
-    ::CloseHandle(hFile);
-    return bWritten;
+    return ::WriteFile(hFile, out.data(), static_cast<DWORD>(out.size()), &nWritten, nullptr) && nWritten == out.size();
 }

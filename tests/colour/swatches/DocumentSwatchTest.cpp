@@ -69,6 +69,16 @@ TEST_F(DocumentSwatches, ADamagedDocumentHasNoPreview)
     hugeWidth.replace(16, 4, std::string("\xFF\xFF\x00\x00", 4));
     std::string longSection = good;
     longSection.replace(12, 4, std::string("\xF0\xFF\xFF\x7F", 4));
+    std::string laterVersion = good;
+    laterVersion[4] = 2;
+    std::string noWidth = good;
+    noWidth.replace(16, 4, std::string(4, '\0'));
+    // A summary whose first string claims more units than its section holds.
+    std::string longTitle =
+        std::string("OVDC\x01\0\0\0SUMM\x08\0\0\0", 16) + std::string("\xFF\xFF\xFF\x0F", 4) + std::string(4, 'x');
+    std::string garbage(4096, '\0');
+    for (size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 2654435761u) >> 13);
     const struct
     {
         const char* pszWhat;
@@ -79,6 +89,11 @@ TEST_F(DocumentSwatches, ADamagedDocumentHasNoPreview)
         {"other magic", "XVDC" + good.substr(4)},
         {"a preview wider than allowed", hugeWidth},
         {"a section longer than the file", longSection},
+        {"a later version", laterVersion},
+        {"a preview of no width", noWidth},
+        {"a summary string longer than its section", longTitle},
+        {"garbage", garbage},
+        {"the magic alone", "OVDC"},
     };
     for (const auto& test : cases)
     {
@@ -90,6 +105,25 @@ TEST_F(DocumentSwatches, ADamagedDocumentHasNoPreview)
     }
     GAXKTFFSwCell missing(ScratchFile(L"Missing.ovd").c_str());
     EXPECT_FALSE(missing.ValidContents());
+}
+
+TEST_F(DocumentSwatches, ADocumentLargerThanAnyPreviewCanBeIsNotRead)
+{
+    // A good document, padded past the largest size that a document with the largest preview could have.
+    const std::wstring path = ScratchFile(L"Huge.ovd");
+    ASSERT_TRUE(::CopyFileW(wide.c_str(), path.c_str(), FALSE));
+    const HANDLE hFile = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hFile, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size{};
+    size.QuadPart = 80LL * 1024 * 1024 + 1;
+    EXPECT_TRUE(::SetFilePointerEx(hFile, size, nullptr, FILE_BEGIN) && ::SetEndOfFile(hFile));
+    ::CloseHandle(hFile);
+
+    EXPECT_FALSE(KTFFStorage(path.c_str(), 1).IsOpen());
+    GAXKTFFSwWnd gallery;
+    ASSERT_TRUE(gallery.Create(&form, CRect(0, 0, 500, 300), GAXSwatchWnd::RegularLook, kSwatchId));
+    auto pCell = std::make_unique<GAXKTFFSwCell>(path.c_str());
+    EXPECT_FALSE(gallery.AddCell(pCell.get()));
 }
 
 TEST_F(DocumentSwatches, DocumentCellsCompareOnlyWithTheirKind)

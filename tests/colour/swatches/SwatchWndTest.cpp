@@ -61,19 +61,36 @@ TEST_F(SwatchTest, CtrlClickTogglesOneCellOnlyWithMultiSelect)
 
 TEST_F(SwatchTest, AParentMayDeleteTheCellDuringANotification)
 {
-    for (const int nCode : {W::SWN_LBUTTONDOWN, W::SWN_LBUTTONUP, W::SWN_SELECTED, W::SWN_LBUTTONCLK})
+    const struct
     {
-        GAXColourSwatchWnd palette;
-        MakePalette(palette, 6, CRect(0, 0, 200, 100));
-        form.onCommand = [&](int nGot) {
-            if (nGot == nCode && palette.GetNumCells() == 6)
-                palette.DelCell(2);
-            return TRUE;
-        };
-        user.Click(CentreOf(palette, 2));
-        EXPECT_EQ(palette.GetNumCells(), 5) << nCode;
-        form.onCommand = nullptr;
-    }
+        int nCode;
+        bool bRight;
+    } notifications[] = {{W::SWN_LBUTTONDOWN, false}, {W::SWN_LBUTTONUP, false},     {W::SWN_SELECTED, false},
+                         {W::SWN_LBUTTONCLK, false},  {W::SWN_RBUTTONDOWN, true},    {W::SWN_RBUTTONUP, true},
+                         {W::SWN_RBUTTONCLK, true},   {W::SWN_CELLCONTEXTMENU, true}};
+    for (const auto& notification : notifications)
+        for (const bool bAll : {false, true})
+        {
+            GAXColourSwatchWnd palette;
+            MakePalette(palette, 6, CRect(0, 0, 200, 100));
+            palette.EnableInContextPerCell(TRUE);
+            form.onCommand = [&](int nGot) {
+                if (nGot != notification.nCode || palette.GetNumCells() != 6)
+                    return TRUE;
+                if (bAll)
+                    palette.DeleteAll();
+                else
+                    palette.DelCell(2);
+                return TRUE;
+            };
+            if (notification.bRight)
+                user.RightClick(CentreOf(palette, 2));
+            else
+                user.Click(CentreOf(palette, 2));
+            user.MoveTo(At(host, 5, 300)).MoveTo(CentreOf(palette, 1));
+            EXPECT_EQ(palette.GetNumCells(), bAll ? 0 : 5) << notification.nCode;
+            form.onCommand = nullptr;
+        }
 }
 
 TEST_F(SwatchTest, ScrollingReachesTheLastRowAndTheBarComesAndGoes)
@@ -266,5 +283,81 @@ TEST_F(SwatchTest, NarrowingThePaletteReflowsItsColumnsAndBringsTheBar)
     user.Settle();
     EXPECT_FALSE(palette.GetStyle() & WS_VSCROLL);
     EXPECT_EQ(rowOf(10), rowOf(0));
+}
+} // namespace
+
+namespace
+{
+using namespace SwatchTests;
+using W = GAXSwatchWnd;
+
+/// A cell that counts the times the mouse came over it.
+class HoveredCell : public GAXColourSwatchCell
+{
+public:
+    HoveredCell() : GAXColourSwatchCell(RGB(90, 90, 90)) {}
+    void OnMouseEntering(UINT nFlags, CPoint pt) override
+    {
+        ++nEntered;
+        GAXColourSwatchCell::OnMouseEntering(nFlags, pt);
+    }
+    int nEntered = 0;
+};
+
+TEST_F(SwatchTest, LeavingTheWindowHoversNoCellAtItsCorner)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 0, CRect(0, 0, 200, 100));
+    auto* pCorner = new HoveredCell;
+    palette.AddCell(pCorner);
+    for (int i = 0; i < 5; ++i)
+        palette.AddCell(new GAXColourSwatchCell(RGB(i, 0, 0)));
+    user.MoveTo(CentreOf(palette, 3));
+    for (int i = 0; i < 2; ++i) // the second time there is no hover cell
+        palette.SendMessage(WM_MOUSELEAVE);
+    user.Settle();
+    EXPECT_EQ(pCorner->nEntered, 0) << "the first cell lies at (0, 0) of the borderless grid";
+}
+
+TEST_F(SwatchTest, APressThatLosesTheCaptureStartsNoDrag)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 6, CRect(0, 0, 200, 100));
+    palette.EnableDragDrop(TRUE);
+    const CPoint pt = CentreOf(palette, 2);
+    user.Press(pt);
+    ::SetCapture(form.m_hWnd);
+    ::ReleaseCapture();
+    user.MoveTo(pt + CPoint(10, 10)).MoveTo(pt + CPoint(20, 20));
+    EXPECT_FALSE(palette.InDrag());
+    user.Release().MoveTo(pt).MoveTo(pt + CPoint(20, 20));
+    EXPECT_FALSE(palette.InDrag());
+    const std::vector<int> codes = Codes();
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), W::SWN_BEGINDRAG), codes.end());
+}
+} // namespace
+
+namespace
+{
+using namespace SwatchTests;
+using W = GAXSwatchWnd;
+
+TEST_F(SwatchTest, CellsHandedOverAtOnceLieBesideAnAlwaysShownBar)
+{
+    GAXSwatchWnd wnd;
+    W::tagCreateAppearance look;
+    look.lCellWidth = 20;
+    look.lCellHeight = 20;
+    look.lVertPolicy = W::AlwaysShown;
+    ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 130, 70), look, kSwatchId, WS_CHILD | WS_VISIBLE | WS_BORDER, 0));
+    GAXSwatchCellContainer cells;
+    for (int i = 0; i < 40; ++i)
+        cells.AddCell(new GAXSwatchCell);
+    wnd.AddCells(cells, FALSE);
+    user.Settle();
+    CRect rcClient;
+    wnd.GetClientRect(rcClient);
+    for (long i = 0; i < wnd.GetNumCells(); ++i)
+        EXPECT_LE(wnd.AreaFromCell(wnd.CellFromIndex(i)).right, rcClient.right) << i;
 }
 } // namespace
