@@ -15,6 +15,8 @@ constexpr DWORD kFlyoutStyle = WS_CHILD | CBRS_BORDER_ANY | CBRS_FLYBY | CBRS_TO
 
 // ---- The shared part
 
+GAXFlyoutButtonBase::GAXFlyoutButtonBase() = default;
+
 GAXFlyoutButtonBase::~GAXFlyoutButtonBase()
 {
     if (m_pFlyout && m_pFlyout->GetSafeHwnd())
@@ -148,6 +150,13 @@ std::pair<HBITMAP, CPoint> GAXFlyoutButtonBase::GetBitmap() const
 // ---- The plain flyout button
 
 GAXToolBarButtonClass GAXFlyoutButton::classGAXFlyoutButton{&GAXFlyoutButton::CreateButton};
+
+GAXFlyoutButton::GAXFlyoutButton()
+{
+    m_nType = 1;
+}
+
+GAXFlyoutButton::~GAXFlyoutButton() = default;
 
 GAXToolBarButton* GAXFlyoutButton::CreateButton()
 {

@@ -262,6 +262,13 @@ void GAXTwoPartColourButton::DrawButtonFace(CDC* pDC)
 
 // ---- Split buttons with a flyout
 
+GAXTwoPartFlyoutButtonBase::GAXTwoPartFlyoutButtonBase() = default;
+GAXTwoPartFlyoutButtonBase::~GAXTwoPartFlyoutButtonBase() = default;
+GAXTwoPartFlyoutButton::GAXTwoPartFlyoutButton() = default;
+GAXTwoPartFlyoutButton::~GAXTwoPartFlyoutButton() = default;
+GAXTwoPartButtonDynamicFace::GAXTwoPartButtonDynamicFace() = default;
+GAXTwoPartButtonDynamicFace::~GAXTwoPartButtonDynamicFace() = default;
+
 int GAXTwoPartFlyoutButtonBase::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra)
 {
     const UINT nFace = pExtra ? pExtra[2] : 0;

@@ -14,7 +14,7 @@ class GAXToolBarFlyout;
 class ORVELUI_API GAXFlyoutButtonBase : public virtual GAXToolBarButton
 {
 public:
-    GAXFlyoutButtonBase() = default;
+    GAXFlyoutButtonBase();
     GAXFlyoutButtonBase(const GAXFlyoutButtonBase&) = delete;
     GAXFlyoutButtonBase& operator=(const GAXFlyoutButtonBase&) = delete;
     ~GAXFlyoutButtonBase() override;
@@ -77,8 +77,8 @@ protected:
 class ORVELUI_API GAXFlyoutButton : public GAXFlyoutButtonBase
 {
 public:
-    GAXFlyoutButton() { m_nType = 1; }
-    ~GAXFlyoutButton() override = default;
+    GAXFlyoutButton();
+    ~GAXFlyoutButton() override;
 
     int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra) override;
     using GAXFlyoutButtonBase::Init;

@@ -87,8 +87,8 @@ private:
 class ORVELUI_API GAXTwoPartFlyoutButtonBase : public GAXTwoPartButton, public GAXFlyoutButtonBase
 {
 public:
-    GAXTwoPartFlyoutButtonBase() = default;
-    ~GAXTwoPartFlyoutButtonBase() override = default;
+    GAXTwoPartFlyoutButtonBase();
+    ~GAXTwoPartFlyoutButtonBase() override;
 
     int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra) override;
     using GAXFlyoutButtonBase::Init;
@@ -112,7 +112,8 @@ protected:
 class ORVELUI_API GAXTwoPartFlyoutButton : public GAXTwoPartFlyoutButtonBase
 {
 public:
-    ~GAXTwoPartFlyoutButton() override = default;
+    GAXTwoPartFlyoutButton();
+    ~GAXTwoPartFlyoutButton() override;
 
     GAXToolBarButtonClass* GetButtonClass() const override;
 
@@ -129,7 +130,8 @@ protected:
 class ORVELUI_API GAXTwoPartButtonDynamicFace : public GAXTwoPartFlyoutButtonBase
 {
 public:
-    ~GAXTwoPartButtonDynamicFace() override = default;
+    GAXTwoPartButtonDynamicFace();
+    ~GAXTwoPartButtonDynamicFace() override;
 
     GAXToolBarButtonClass* GetButtonClass() const override;
 

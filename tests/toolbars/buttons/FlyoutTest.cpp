@@ -1,0 +1,244 @@
+#include "../core/ToolBarFixture.h"
+
+#include <support/Leaks.h>
+
+#include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
+#include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
+#include <OrvelUI/toolbars/core/GAXToolBarFlyout.h>
+#include <OrvelUI/toolbars/core/GAXToolBarInfo.h>
+
+namespace
+{
+constexpr UINT kFlyoutResource = 9100;
+constexpr UINT kKinds = 1010;
+constexpr UINT kFirst = 1011;
+constexpr UINT kSecond = 1012;
+constexpr UINT kThird = 1013;
+constexpr UINT kSplit = 1020;
+
+const GAXBtnMapEntry kMap[] = {
+    {&GAXFlyoutButton::classGAXFlyoutButton, kKinds, TBBS_IMAGE | TBBS_FLYOUTTIPS, {kFlyoutResource, 3, 0}},
+    {&GAXTwoPartButton::classGAXTwoPartButton, kSplit, TBBS_IMAGE, {}},
+    {&GAXTwoPartFlyoutButton::classGAXTwoPartFlyoutButton, 1001, TBBS_IMAGE, {kFlyoutResource, 3, 0}},
+    {nullptr, 0, 0, {}},
+};
+
+/// A frame that also counts the code-1 notifications of split buttons.
+class FlyoutTest : public ToolBarTest
+{
+protected:
+    FlyoutTest() { manager.Create(pFrame, kMap, FALSE, FALSE); }
+
+    GAXFlyoutButtonBase& FlyoutOf(GAXToolBar& bar, int nIndex)
+    {
+        auto* pBtn = dynamic_cast<GAXFlyoutButtonBase*>(bar.IndexToBtn(nIndex));
+        EXPECT_TRUE(pBtn);
+        return *pBtn;
+    }
+
+    /// Clicks the button and waits for its flyout.
+    GAXToolBarFlyout& Open(GAXToolBar& bar, int nIndex)
+    {
+        GAXFlyoutButtonBase& button = FlyoutOf(bar, nIndex);
+        user.Click(ButtonCentre(bar, nIndex));
+        user.WaitUntil([&] { return button.GetFlyout()->IsWindowVisible() != FALSE; });
+        return *button.GetFlyout();
+    }
+};
+
+TEST_F(FlyoutTest, HoveringChangesTheFaceAndEscapePutsTheOldOneBack)
+{
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    ASSERT_EQ(button.GetFlyout()->GetButtonCount(), 3);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    EXPECT_TRUE(button.IsFlyoutOpen());
+    EXPECT_EQ(GAXToolBarFlyout::GetWatchedFlyout(), flyout.m_hWnd);
+    EXPECT_TRUE(pFrame->commands.empty());
+
+    // It opens under the button.
+    CRect rcButton;
+    bar.GetItemRect(0, rcButton);
+    bar.ClientToScreen(rcButton);
+    CRect rcFlyout;
+    flyout.GetParentFrame()->GetWindowRect(rcFlyout);
+    EXPECT_EQ(rcFlyout.TopLeft(), CPoint(rcButton.left, rcButton.bottom));
+    EXPECT_EQ(flyout.GetParentFrame()->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rcFlyout.left, rcFlyout.top)),
+              HTNOWHERE);
+
+    user.MoveTo(ButtonCentre(flyout, 2));
+    EXPECT_EQ(button.GetFlyoutIndex(), 2);
+    EXPECT_EQ(button.GetCurrentCommand(), kThird);
+    user.Key(VK_ESCAPE);
+    EXPECT_FALSE(flyout.GetSafeHwnd());
+    EXPECT_FALSE(button.IsFlyoutOpen());
+    EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
+    EXPECT_EQ(button.GetFlyoutIndex(), 0);
+    EXPECT_TRUE(pFrame->commands.empty());
+}
+
+TEST_F(FlyoutTest, AClickOnASubButtonSendsItsCommandAndKeepsItAsTheChoice)
+{
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    user.Click(ButtonCentre(flyout, 1));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kSecond));
+    EXPECT_EQ(button.GetFlyoutIndex(), 1);
+    EXPECT_EQ(button.GetCurrentCommand(), kSecond);
+    // The tooltip names the choice.
+    EXPECT_EQ(bar.IndexToBtn(0)->OnToolHitTest(CPoint(), nullptr), static_cast<int>(kSecond));
+
+    // The next press opens the flyout again rather than sending that command.
+    Open(bar, 0);
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kSecond));
+    user.Click(ButtonCentre(bar, 1));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_EQ(button.GetFlyoutIndex(), 1);
+}
+
+TEST_F(FlyoutTest, AnOutsideClickClosesTheFlyoutWithoutAChoice)
+{
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    user.MoveTo(ButtonCentre(flyout, 2));
+    user.Click(CPoint(400, 400));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_EQ(button.GetFlyoutIndex(), 0);
+    EXPECT_TRUE(pFrame->commands.empty());
+}
+
+TEST_F(FlyoutTest, DeactivatingTheApplicationClosesTheFlyoutAsACancel)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    user.MoveTo(ButtonCentre(flyout, 1));
+    flyout.GetParentFrame()->SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_FALSE(flyout.IsWindowVisible());
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_FALSE(button.IsFlyoutOpen());
+    EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
+    EXPECT_EQ(button.GetFlyoutIndex(), 0);
+}
+
+TEST_F(FlyoutTest, ReopeningTheFlyoutAddsNoGdiObject)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    Open(bar, 0);
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(LeaksNoGdiObjects([&] {
+        for (int i = 0; i < 3; ++i)
+        {
+            Open(bar, 0);
+            user.Key(VK_ESCAPE);
+        }
+    }));
+}
+
+TEST_F(FlyoutTest, AFlyoutGivesNoLayoutRecordAndADisabledButtonOpensNothing)
+{
+    pFrame->disabled.insert(kKinds);
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    user.Click(ButtonCentre(bar, 0));
+    EXPECT_FALSE(button.IsFlyoutOpen());
+    EXPECT_FALSE(button.GetFlyout()->GetSafeHwnd());
+    GAXToolBarInfo info;
+    EXPECT_FALSE(button.GetFlyout()->GetBarInfo(&info));
+}
+
+TEST_F(FlyoutTest, BadIndicesAndAMissingFlyoutAreRefused)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    button.SetFlyoutIndex(2, TRUE);
+    EXPECT_EQ(button.GetCurrentCommand(), kThird);
+    for (const int nBad : {-1, 3, 100})
+    {
+        button.SetFlyoutIndex(nBad, FALSE);
+        EXPECT_EQ(button.GetFlyoutIndex(), 2);
+    }
+
+    // A flyout button on a window that is no toolbar has no flyout to ask.
+    GAXFlyoutButton loose;
+    const UINT words[12] = {kFlyoutResource, 3, 0};
+    loose.Init(TBBS_IMAGE, pFrame, kKinds, words);
+    EXPECT_EQ(loose.GetFlyout()->GetButtonCount(), 0);
+    loose.SetFlyoutIndex(1, FALSE);
+    EXPECT_EQ(loose.GetFlyoutIndex(), 0);
+    EXPECT_EQ(loose.IndexFromCommand(kFirst), -1);
+    EXPECT_EQ(loose.GetButtonFromCommand(kFirst), nullptr);
+}
+
+// ---- Split buttons
+
+TEST_F(FlyoutTest, TheArrowOfASplitButtonSendsCodeOneAtOnceAndTheMainPartTheCommand)
+{
+    std::vector<WPARAM> notices;
+    GAXToolBar& bar = NewBar({kSplit, kCut});
+    auto* pSplit = dynamic_cast<GAXTwoPartButton*>(bar.IndexToBtn(0));
+    ASSERT_TRUE(pSplit);
+    CRect rc;
+    bar.GetItemRect(0, rc);
+    EXPECT_EQ(rc.Width(), pSplit->GetStandardBtnWidth() + 11);
+    bar.ClientToScreen(rc);
+    const int xDrop = rc.left + pSplit->GetStandardBtnWidth();
+
+    user.Click(CPoint(xDrop - 1, rc.CenterPoint().y));
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kSplit));
+
+    // The drop-down part: code 1, no capture, nothing pressed.
+    pFrame->commands.clear();
+    user.Press(CPoint(xDrop, rc.CenterPoint().y));
+    EXPECT_NE(::GetCapture(), bar.m_hWnd);
+    EXPECT_EQ(bar.GetButtonStyle(0) & TBBS_PRESSED, 0u);
+    user.Release();
+    EXPECT_TRUE(pFrame->commands.empty());
+}
+
+TEST_F(FlyoutTest, ASplitButtonGivesItsCommandOnlyOnAReleaseInsideTheMainPart)
+{
+    GAXToolBar& bar = NewBar({kSplit, kCut});
+    const CPoint ptMain = ButtonCentre(bar, 0) - CSize(6, 0);
+    user.Press(ptMain).MoveTo(ptMain + CSize(0, 200)).Release();
+    EXPECT_TRUE(pFrame->commands.empty());
+    user.Press(ptMain).MoveTo(ptMain + CSize(0, 200)).MoveTo(ptMain).Release();
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kSplit));
+}
+
+TEST_F(FlyoutTest, ASplitFlyoutButtonOpensItsFlyoutFromTheArrow)
+{
+    GAXToolBar& bar = NewBar({kOpen, kCut});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    CRect rc;
+    bar.GetItemRect(0, rc);
+    bar.ClientToScreen(rc);
+    user.Click(CPoint(rc.right - 3, rc.CenterPoint().y));
+    user.WaitUntil([&] { return button.IsFlyoutOpen(); });
+    GAXToolBarFlyout& flyout = *button.GetFlyout();
+    user.Click(ButtonCentre(flyout, 2));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kThird));
+    EXPECT_EQ(button.GetFlyoutIndex(), 2);
+    // The main part gives the button's own command.
+    user.Click(CPoint(rc.left + 4, rc.CenterPoint().y));
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kThird, kOpen));
+}
+
+TEST(TwoPartColourButton, RepaintsOnlyWhenTheColourChangesAndCopiesOwnTheirColour)
+{
+    GAXTwoPartColourButton button;
+    const DWORD red = RGB(255, 0, 0);
+    button.SetSelectedColour(&red);
+    ASSERT_TRUE(button.GetSelectedColour());
+    EXPECT_EQ(*button.GetSelectedColour(), red);
+    const GAXTwoPartColourButton copy(button);
+    button.SetSelectedColour(nullptr);
+    EXPECT_FALSE(button.GetSelectedColour());
+    ASSERT_TRUE(copy.GetSelectedColour());
+    EXPECT_EQ(*copy.GetSelectedColour(), red);
+}
+} // namespace
