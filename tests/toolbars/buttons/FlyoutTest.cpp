@@ -2,6 +2,8 @@
 
 #include <support/Leaks.h>
 
+#include <OrvelUI/foundation/GAXMessages.h>
+
 #include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
 #include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
 #include <OrvelUI/toolbars/core/GAXToolBarFlyout.h>
@@ -122,6 +124,24 @@ TEST_F(FlyoutTest, DeactivatingTheApplicationClosesTheFlyoutAsACancel)
     EXPECT_FALSE(button.IsFlyoutOpen());
     EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
     EXPECT_EQ(button.GetFlyoutIndex(), 0);
+}
+
+TEST_F(FlyoutTest, ASecondFlyoutTakesOverTheWatchAndTheFirstClosingLeavesItsHook)
+{
+    static_assert(!std::is_copy_constructible_v<GAXFlyoutButton>, "two copies would own one flyout");
+    GAXToolBar& bar = NewBar({kKinds, kOpen});
+    GAXFlyoutButtonBase& first = FlyoutOf(bar, 0);
+    GAXFlyoutButtonBase& second = FlyoutOf(bar, 1);
+    Open(bar, 0);
+    second.DoFlyout();
+    ASSERT_TRUE(second.IsFlyoutOpen());
+    EXPECT_EQ(GAXToolBarFlyout::GetWatchedFlyout(), second.GetFlyout()->m_hWnd);
+    first.GetFlyout()->SendMessage(WM_FLYOUTSHOW, 0, 0);
+    EXPECT_FALSE(first.IsFlyoutOpen());
+    EXPECT_TRUE(GAXToolBarFlyout::IsHookInstalled());
+    user.Key(VK_ESCAPE);
+    EXPECT_FALSE(second.IsFlyoutOpen());
+    EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
 }
 
 TEST_F(FlyoutTest, ReopeningTheFlyoutAddsNoGdiObject)
