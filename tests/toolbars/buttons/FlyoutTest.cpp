@@ -100,6 +100,24 @@ TEST_F(FlyoutTest, AClickOnASubButtonSendsItsCommandAndKeepsItAsTheChoice)
     EXPECT_EQ(button.GetFlyoutIndex(), 1);
 }
 
+TEST_F(FlyoutTest, InNotifyModeTheChoiceIsReportedInPlaceOfTheCommand)
+{
+    std::vector<std::pair<UINT, int>> notices;
+    pFrame->onNotify = [&](WPARAM wParam, LPARAM lParam) {
+        const auto& notify = *reinterpret_cast<const GAXFlyoutNotify*>(lParam);
+        if (notify.hdr.code == 1)
+            notices.emplace_back(static_cast<UINT>(wParam), notify.nIndex);
+    };
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    button.SetIsNotifyNotCommand();
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    user.Click(ButtonCentre(flyout, 1));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_TRUE(pFrame->commands.empty());
+    EXPECT_THAT(notices, testing::ElementsAre(std::pair(kFlyoutResource, 1)));
+}
+
 TEST_F(FlyoutTest, AnOutsideClickClosesTheFlyoutWithoutAChoice)
 {
     GAXToolBar& bar = NewBar({kKinds, kCut});

@@ -9,6 +9,7 @@
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
+#include <functional>
 #include <vector>
 
 /// A frame with dock bars that counts the commands it gets and says which are enabled.
@@ -47,7 +48,15 @@ public:
         return FALSE;
     }
 
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (onNotify)
+            onNotify(wParam, lParam);
+        return CFrameWnd::OnNotify(wParam, lParam, pResult);
+    }
+
     std::vector<UINT> commands;
+    std::function<void(WPARAM, LPARAM)> onNotify;
     std::set<UINT> disabled;
     std::set<UINT> checked;
 
