@@ -162,6 +162,32 @@ TEST_F(FlyoutTest, ASecondFlyoutTakesOverTheWatchAndTheFirstClosingLeavesItsHook
     EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
 }
 
+TEST_F(FlyoutTest, AFlyoutIsKeptOnTheMonitorWithAMarginAtTheLeftAndTop)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    CRect rcWork;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
+    for (const CPoint ptFrame : {CPoint(rcWork.right - 30, 100), CPoint(rcWork.left - 300, rcWork.top - 200)})
+    {
+        pFrame->SetWindowPos(nullptr, ptFrame.x, ptFrame.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        user.Settle();
+        button.DoFlyout();
+        ASSERT_TRUE(button.IsFlyoutOpen());
+        CRect rc;
+        button.GetFlyout()->GetParentFrame()->GetWindowRect(rc);
+        EXPECT_LE(rc.right, rcWork.right);
+        EXPECT_GE(rc.left, rcWork.left + 8);
+        EXPECT_GE(rc.top, rcWork.top + 8);
+        if (ptFrame.x < 0)
+        {
+            EXPECT_EQ(rc.TopLeft(), CPoint(rcWork.left + 8, rcWork.top + 8));
+        }
+        user.Key(VK_ESCAPE);
+        EXPECT_FALSE(button.IsFlyoutOpen());
+    }
+}
+
 TEST_F(FlyoutTest, ReopeningTheFlyoutAddsNoGdiObject)
 {
     GAXToolBar& bar = NewBar({kKinds});
