@@ -100,8 +100,11 @@ BOOL GAXToolBarFlyout::ShowFlyout(CWnd* pToolBar, UINT /*nFlyoutID*/, int x, int
         pFloating->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, kSizeOnly);
 
     m_dwStyle = dwStyle;
+    // Nothing is raised or pressed from the last opening, so that the first hover shows.
     for (int i = 0; i < GetButtonCount(); ++i)
         RaiseButton(i, FALSE);
+    m_nRaisedBtn = -1;
+    m_nCurBtn = -1;
 
     if (!pFloating)
         return TRUE;

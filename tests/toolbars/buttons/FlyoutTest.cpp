@@ -77,6 +77,12 @@ TEST_F(FlyoutTest, HoveringChangesTheFaceAndEscapePutsTheOldOneBack)
     EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
     EXPECT_EQ(button.GetFlyoutIndex(), 0);
     EXPECT_TRUE(pFrame->commands.empty());
+
+    // Opened again, the same sub-button rises and shows on the face once more.
+    GAXToolBarFlyout& again = Open(bar, 0);
+    user.MoveTo(ButtonCentre(again, 2));
+    EXPECT_EQ(button.GetFlyoutIndex(), 2);
+    user.Key(VK_ESCAPE);
 }
 
 TEST_F(FlyoutTest, AClickOnASubButtonSendsItsCommandAndKeepsItAsTheChoice)
