@@ -265,8 +265,38 @@ TEST_F(FlyoutTest, TheArrowOfASplitButtonSendsCodeOneAtOnceAndTheMainPartTheComm
     user.Press(CPoint(xDrop, rc.CenterPoint().y));
     EXPECT_NE(::GetCapture(), bar.m_hWnd);
     EXPECT_EQ(bar.GetButtonStyle(0) & TBBS_PRESSED, 0u);
+    EXPECT_THAT(pFrame->dropDowns, testing::ElementsAre(kSplit));
     user.Release();
     EXPECT_TRUE(pFrame->commands.empty());
+
+    // With the whole face as its drop-down part, the main part too sends code 1.
+    bar.SetButtonStyle(0, bar.GetButtonStyle(0) | TBBS_WHOLEDROPDOWN);
+    user.Click(CPoint(rc.left + 3, rc.CenterPoint().y));
+    EXPECT_THAT(pFrame->dropDowns, testing::ElementsAre(kSplit, kSplit));
+    EXPECT_TRUE(pFrame->commands.empty());
+}
+
+TEST_F(FlyoutTest, ACheckBoxSplitButtonTogglesOnlyInsideTheMainPartAndADisabledOneIgnoresBothParts)
+{
+    GAXToolBar& bar = NewBar({kSplit});
+    auto& split = dynamic_cast<GAXTwoPartButton&>(*bar.IndexToBtn(0));
+    split.ModifyStyle(0, TBBS_CHECKBOX | TBBS_INDETERMINATE);
+    const CPoint pt = split.GetPos();
+    const int nMain = split.GetStandardBtnWidth();
+    EXPECT_EQ(split.BtnPressUp(pt + CSize(nMain, 2)), 0u);
+    EXPECT_EQ(split.GetStyle() & (TBBS_CHECKED | TBBS_INDETERMINATE), TBBS_INDETERMINATE);
+    EXPECT_EQ(split.BtnPressUp(pt + CSize(nMain - 1, 2)), kSplit);
+    EXPECT_EQ(split.GetStyle() & (TBBS_CHECKED | TBBS_INDETERMINATE), TBBS_CHECKED);
+
+    pFrame->disabled.insert(kSplit);
+    user.Settle();
+    CRect rc;
+    bar.GetItemRect(0, rc);
+    bar.ClientToScreen(rc);
+    for (const int dx : {2, nMain + 2})
+        user.Click(CPoint(rc.left + dx, rc.CenterPoint().y));
+    EXPECT_TRUE(pFrame->commands.empty());
+    EXPECT_TRUE(pFrame->dropDowns.empty());
 }
 
 TEST_F(FlyoutTest, ASplitButtonGivesItsCommandOnlyOnAReleaseInsideTheMainPart)

@@ -37,6 +37,11 @@ public:
                 commands.push_back(nID);
             return TRUE;
         }
+        if (nCode == 1 && !pHandlerInfo)
+        {
+            dropDowns.push_back(nID);
+            return TRUE;
+        }
         if (nCode == CN_UPDATE_COMMAND_UI)
         {
             auto* pState = static_cast<CCmdUI*>(pExtra);
@@ -56,6 +61,8 @@ public:
     }
 
     std::vector<UINT> commands;
+    /// Control notifications with code 1, as split buttons send them.
+    std::vector<UINT> dropDowns;
     std::function<void(WPARAM, LPARAM)> onNotify;
     std::set<UINT> disabled;
     std::set<UINT> checked;
