@@ -11,6 +11,9 @@
 
 namespace
 {
+using Support::ExpectedReports;
+using Support::Report;
+
 constexpr UINT kFlyoutResource = 9100;
 constexpr UINT kKinds = 1010;
 constexpr UINT kFirst = 1011;
@@ -241,6 +244,50 @@ TEST_F(FlyoutTest, BadIndicesAndAMissingFlyoutAreRefused)
     EXPECT_EQ(loose.GetFlyoutIndex(), 0);
     EXPECT_EQ(loose.IndexFromCommand(kFirst), -1);
     EXPECT_EQ(loose.GetButtonFromCommand(kFirst), nullptr);
+}
+
+/// Opens a way to the protected face of a kind.
+template <class Kind>
+class FaceOf : public Kind
+{
+public:
+    HBITMAP Face() const { return this->GetBitmap().first; }
+};
+
+TEST_F(FlyoutTest, OpeningTwiceOrOffAToolBarIsReportedAndChangesNothing)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    Open(bar, 0);
+    const HWND hFlyout = button.GetFlyout()->m_hWnd;
+    {
+        ExpectedReports reports(Report::Contract);
+        button.DoFlyout();
+        EXPECT_THAT(reports.Texts(), testing::Contains(testing::HasSubstr("GAXFlyoutButtonBase")));
+    }
+    EXPECT_EQ(button.GetFlyout()->m_hWnd, hFlyout);
+    user.Key(VK_ESCAPE);
+
+    const UINT words[12] = {kFlyoutResource, 3, 0};
+    FaceOf<GAXFlyoutButton> loose;
+    loose.Init(TBBS_IMAGE, pFrame, kKinds, words);
+    ExpectedReports reports(Report::Contract);
+    loose.DoFlyout();
+    EXPECT_FALSE(loose.IsFlyoutOpen());
+    EXPECT_FALSE(loose.Face());
+    EXPECT_THAT(reports.Texts(), testing::Contains(testing::HasSubstr("GAXFlyoutButton")));
+}
+
+TEST_F(FlyoutTest, AFixedFaceShowsItsCommandAndNamesTheButtonInItsTooltip)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    const UINT words[12] = {kFlyoutResource, 3, kFirst};
+    FaceOf<GAXTwoPartButtonDynamicFace> fixed;
+    fixed.Init(TBBS_IMAGE | TBBS_FLYOUTTIPS, &bar, kKinds, words);
+    EXPECT_EQ(fixed.GetStyle() & TBBS_FLYOUTTIPS, 0u);
+    fixed.SetFlyoutIndex(2, FALSE);
+    EXPECT_EQ(fixed.OnToolHitTest(CPoint(), nullptr), static_cast<int>(kKinds));
+    EXPECT_TRUE(fixed.Face());
 }
 
 // ---- Split buttons
