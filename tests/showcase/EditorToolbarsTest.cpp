@@ -3,7 +3,9 @@
 #include <scenes/editor/EditorFrame.h>
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
 
+#include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
+#include <OrvelUI/toolbars/core/GAXToolBarFlyout.h>
 
 namespace
 {
@@ -63,8 +65,31 @@ TEST_F(EditorToolbarsTest, ABarDraggedToTheLeftIsOneColumnAndStaysThereAtTheNext
     Open(L"editor");
     EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetParent()->GetDlgCtrlID(), int(AFX_IDW_DOCKBAR_LEFT));
     EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetWindowRect().Size(), rcDocked.Size());
-    EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetButtonCount(), 9);
+    EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetButtonCount(), 10);
 }
+
+TEST_F(EditorToolbarsTest, TheShapeKindFlyoutChoosesAKindAndTheUndoArrowDropsAMenu)
+{
+    GAXToolBar& tools = Bar(ID_TOOLBAR_TOOLS);
+    auto& kinds = dynamic_cast<GAXFlyoutButtonBase&>(*tools.IndexToBtn(tools.CommandToIndex(ID_SHAPE_KINDS)));
+    user.Click(ButtonOf(ID_TOOLBAR_TOOLS, ID_SHAPE_KINDS));
+    ASSERT_TRUE(kinds.IsFlyoutOpen());
+    GAXToolBarFlyout& flyout = *kinds.GetFlyout();
+    CRect rc;
+    flyout.GetItemRect(flyout.CommandToIndex(ID_SHAPE_ELLIPSE), rc);
+    user.Click(At(flyout, rc));
+    user.WaitUntil([&] { return !kinds.IsFlyoutOpen(); });
+    EXPECT_EQ(kinds.GetCurrentCommand(), UINT(ID_SHAPE_ELLIPSE));
+    user.WaitUntil([&] { return (tools.GetButtonStyle(UINT(ID_SHAPE_ELLIPSE)) & TBBS_CHECKED) != 0; });
+
+    GAXToolBar& standard = Bar(ID_TOOLBAR_STANDARD);
+    standard.GetItemRect(standard.CommandToIndex(ID_EDIT_UNDO_CHANGE), rc);
+    rc.left = rc.right - 4;
+    user.Click(At(standard, rc));
+    EXPECT_TRUE(::FindWindowW(L"#32768", nullptr));
+    user.Key(VK_ESCAPE);
+}
+
 TEST_F(EditorToolbarsTest, AFloatingBarReWrapsWhenItsFrameIsNarrowed)
 {
     Frame().FloatControlBar(&Bar(ID_TOOLBAR_TOOLS), CPoint(600, 380));

@@ -9,6 +9,7 @@
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
+#include <functional>
 #include <vector>
 
 /// A frame with dock bars that counts the commands it gets and says which are enabled.
@@ -36,6 +37,11 @@ public:
                 commands.push_back(nID);
             return TRUE;
         }
+        if (nCode == 1 && !pHandlerInfo)
+        {
+            dropDowns.push_back(nID);
+            return TRUE;
+        }
         if (nCode == CN_UPDATE_COMMAND_UI)
         {
             auto* pState = static_cast<CCmdUI*>(pExtra);
@@ -47,7 +53,17 @@ public:
         return FALSE;
     }
 
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (onNotify)
+            onNotify(wParam, lParam);
+        return CFrameWnd::OnNotify(wParam, lParam, pResult);
+    }
+
     std::vector<UINT> commands;
+    /// Control notifications with code 1, as split buttons send them.
+    std::vector<UINT> dropDowns;
+    std::function<void(WPARAM, LPARAM)> onNotify;
     std::set<UINT> disabled;
     std::set<UINT> checked;
 

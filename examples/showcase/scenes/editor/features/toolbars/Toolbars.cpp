@@ -4,6 +4,8 @@
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
 
 #include <OrvelUI/foundation/GAXBitmapManager.h>
+#include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
+#include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
 #include <iterator>
@@ -36,9 +38,24 @@ constexpr std::pair<UINT, UINT> kImages[] = {
 };
 
 constexpr UINT kStandardButtons[] = {ID_FILE_NEW_DRAWING, 0, ID_EDIT_UNDO_CHANGE, ID_EDIT_REDO_CHANGE};
-constexpr UINT kToolsButtons[] = {ID_SHAPE_RECTANGLE,   ID_SHAPE_ELLIPSE,      ID_SHAPE_STAR,   0,
-                                  ID_SHAPE_ROTATE_LEFT, ID_SHAPE_ROTATE_RIGHT, ID_SHAPE_CENTRE, 0,
+constexpr UINT kToolsButtons[] = {ID_SHAPE_KINDS,
+                                  ID_SHAPE_RECTANGLE,
+                                  ID_SHAPE_ELLIPSE,
+                                  ID_SHAPE_STAR,
+                                  0,
+                                  ID_SHAPE_ROTATE_LEFT,
+                                  ID_SHAPE_ROTATE_RIGHT,
+                                  ID_SHAPE_CENTRE,
+                                  0,
                                   ID_SHAPE_VISIBLE};
+
+/// The shape kinds also sit in a flyout whose face shows the last kind chosen, and Undo is a split button whose arrow
+/// offers the history.
+const GAXBtnMapEntry kButtonMap[] = {
+    {&GAXFlyoutButton::classGAXFlyoutButton, ID_SHAPE_KINDS, TBBS_IMAGE | TBBS_FLYOUTTIPS, {IDR_SHAPE_KINDS, 3, 0}},
+    {&GAXTwoPartButton::classGAXTwoPartButton, ID_EDIT_UNDO_CHANGE, TBBS_IMAGE, {}},
+    {nullptr, 0, 0, {}},
+};
 constexpr UINT kViewButtons[] = {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, 0, ID_VIEW_ACTUAL_SIZE, ID_VIEW_WHOLE_PAGE, 0,
                                  ID_VIEW_GRID};
 constexpr UINT kToolBarIDs[] = {ID_TOOLBAR_STANDARD, ID_TOOLBAR_TOOLS, ID_TOOLBAR_VIEW};
@@ -56,10 +73,12 @@ private:
     void AddMenuItems();
 
     void OnToolBar(UINT nID);
+    void OnUndoDropDown();
+    void OnUpdateShapeKinds(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     void OnUpdateToolBar(CCmdUI* pCmdUI);
 
     GAXBitmapManager m_images{16, 16};
-    GAXToolBarManager m_toolbars{&m_frame, nullptr};
+    GAXToolBarManager m_toolbars{&m_frame, kButtonMap};
     GAXControlBarMgrList m_managers;
 
     DECLARE_MESSAGE_MAP()
@@ -68,6 +87,8 @@ private:
 BEGIN_MESSAGE_MAP(Toolbars, EditorFeature)
     ON_COMMAND_RANGE(ID_TOOLBAR_STANDARD, ID_TOOLBAR_VIEW, &Toolbars::OnToolBar)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TOOLBAR_STANDARD, ID_TOOLBAR_VIEW, &Toolbars::OnUpdateToolBar)
+    ON_UPDATE_COMMAND_UI(ID_SHAPE_KINDS, &Toolbars::OnUpdateShapeKinds)
+    ON_CONTROL(1, ID_EDIT_UNDO_CHANGE, &Toolbars::OnUndoDropDown)
 END_MESSAGE_MAP()
 
 Toolbars::Toolbars(EditorFrame& frame) : EditorFeature(frame)
@@ -135,6 +156,23 @@ void Toolbars::OnUpdateToolBar(CCmdUI* pCmdUI)
     const CControlBar* pBar = m_frame.GetControlBar(pCmdUI->m_nID);
     pCmdUI->Enable(pBar != nullptr);
     pCmdUI->SetCheck(pBar && pBar->IsVisible());
+}
+
+/// The arrow of the Undo button: the history commands, under the button.
+void Toolbars::OnUndoDropDown()
+{
+    CControlBar* pBar = m_frame.GetControlBar(ID_TOOLBAR_STANDARD);
+    auto* pToolBar = dynamic_cast<GAXToolBar*>(pBar);
+    if (!pToolBar)
+        return;
+    CRect rc;
+    pToolBar->GetItemRect(pToolBar->CommandToIndex(ID_EDIT_UNDO_CHANGE), rc);
+    pToolBar->ClientToScreen(rc);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_EDIT_UNDO_CHANGE, L"&Undo");
+    menu.AppendMenu(MF_STRING, ID_EDIT_REDO_CHANGE, L"&Redo");
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_TOPALIGN, rc.left, rc.bottom, &m_frame);
 }
 
 const EditorFeatures::Entry<Toolbars> entry(EditorFeature::kToolbars);

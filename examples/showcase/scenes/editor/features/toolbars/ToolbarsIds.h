@@ -21,3 +21,7 @@
 #define IDB_TOOL_ACTUAL_SIZE 21012
 #define IDB_TOOL_WHOLE_PAGE 21013
 #define IDB_TOOL_GRID 21014
+
+// The shape-kind flyout of the shape toolbar: its button's command, and the toolbar resource of its sub-buttons.
+#define ID_SHAPE_KINDS 1090
+#define IDR_SHAPE_KINDS 21020

@@ -1,0 +1,391 @@
+#include "../core/ToolBarFixture.h"
+
+#include <support/Leaks.h>
+
+#include <OrvelUI/foundation/GAXMessages.h>
+
+#include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
+#include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
+#include <OrvelUI/toolbars/core/GAXToolBarFlyout.h>
+#include <OrvelUI/toolbars/core/GAXToolBarInfo.h>
+
+namespace
+{
+using Support::ExpectedReports;
+using Support::Report;
+
+constexpr UINT kFlyoutResource = 9100;
+constexpr UINT kKinds = 1010;
+constexpr UINT kFirst = 1011;
+constexpr UINT kSecond = 1012;
+constexpr UINT kThird = 1013;
+constexpr UINT kSplit = 1020;
+
+const GAXBtnMapEntry kMap[] = {
+    {&GAXFlyoutButton::classGAXFlyoutButton, kKinds, TBBS_IMAGE | TBBS_FLYOUTTIPS, {kFlyoutResource, 3, 0}},
+    {&GAXTwoPartButton::classGAXTwoPartButton, kSplit, TBBS_IMAGE, {}},
+    {&GAXTwoPartFlyoutButton::classGAXTwoPartFlyoutButton, 1001, TBBS_IMAGE, {kFlyoutResource, 3, 0}},
+    {nullptr, 0, 0, {}},
+};
+
+/// A frame that also counts the code-1 notifications of split buttons.
+class FlyoutTest : public ToolBarTest
+{
+protected:
+    FlyoutTest() { manager.Create(pFrame, kMap, FALSE, FALSE); }
+
+    GAXFlyoutButtonBase& FlyoutOf(GAXToolBar& bar, int nIndex)
+    {
+        auto* pBtn = dynamic_cast<GAXFlyoutButtonBase*>(bar.IndexToBtn(nIndex));
+        EXPECT_TRUE(pBtn);
+        return *pBtn;
+    }
+
+    /// Clicks the button and waits for its flyout.
+    GAXToolBarFlyout& Open(GAXToolBar& bar, int nIndex)
+    {
+        GAXFlyoutButtonBase& button = FlyoutOf(bar, nIndex);
+        user.Click(ButtonCentre(bar, nIndex));
+        user.WaitUntil([&] { return button.GetFlyout()->IsWindowVisible() != FALSE; });
+        return *button.GetFlyout();
+    }
+};
+
+TEST_F(FlyoutTest, HoveringChangesTheFaceAndEscapePutsTheOldOneBack)
+{
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    ASSERT_EQ(button.GetFlyout()->GetButtonCount(), 3);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    EXPECT_TRUE(button.IsFlyoutOpen());
+    EXPECT_EQ(GAXToolBarFlyout::GetWatchedFlyout(), flyout.m_hWnd);
+    EXPECT_TRUE(pFrame->commands.empty());
+
+    // It opens under the button.
+    CRect rcButton;
+    bar.GetItemRect(0, rcButton);
+    bar.ClientToScreen(rcButton);
+    CRect rcFlyout;
+    flyout.GetParentFrame()->GetWindowRect(rcFlyout);
+    EXPECT_EQ(rcFlyout.TopLeft(), CPoint(rcButton.left, rcButton.bottom));
+    EXPECT_EQ(flyout.GetParentFrame()->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rcFlyout.left, rcFlyout.top)),
+              HTNOWHERE);
+
+    user.MoveTo(ButtonCentre(flyout, 2));
+    EXPECT_EQ(button.GetFlyoutIndex(), 2);
+    EXPECT_EQ(button.GetCurrentCommand(), kThird);
+    user.Key(VK_ESCAPE);
+    EXPECT_FALSE(flyout.GetSafeHwnd());
+    EXPECT_FALSE(button.IsFlyoutOpen());
+    EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
+    EXPECT_EQ(button.GetFlyoutIndex(), 0);
+    EXPECT_TRUE(pFrame->commands.empty());
+
+    // Opened again, the same sub-button rises and shows on the face once more.
+    GAXToolBarFlyout& again = Open(bar, 0);
+    user.MoveTo(ButtonCentre(again, 2));
+    EXPECT_EQ(button.GetFlyoutIndex(), 2);
+    user.Key(VK_ESCAPE);
+}
+
+TEST_F(FlyoutTest, AClickOnASubButtonSendsItsCommandAndKeepsItAsTheChoice)
+{
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    user.Click(ButtonCentre(flyout, 1));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kSecond));
+    EXPECT_EQ(button.GetFlyoutIndex(), 1);
+    EXPECT_EQ(button.GetCurrentCommand(), kSecond);
+    // The tooltip names the choice.
+    EXPECT_EQ(bar.IndexToBtn(0)->OnToolHitTest(CPoint(), nullptr), static_cast<int>(kSecond));
+
+    // The next press opens the flyout again rather than sending that command.
+    Open(bar, 0);
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kSecond));
+    user.Click(ButtonCentre(bar, 1));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_EQ(button.GetFlyoutIndex(), 1);
+}
+
+TEST_F(FlyoutTest, InNotifyModeTheChoiceIsReportedInPlaceOfTheCommand)
+{
+    std::vector<std::pair<UINT, int>> notices;
+    pFrame->onNotify = [&](WPARAM wParam, LPARAM lParam) {
+        const auto& notify = *reinterpret_cast<const GAXFlyoutNotify*>(lParam);
+        if (notify.hdr.code == 1)
+            notices.emplace_back(static_cast<UINT>(wParam), notify.nIndex);
+    };
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    button.SetIsNotifyNotCommand();
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    user.Click(ButtonCentre(flyout, 1));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_TRUE(pFrame->commands.empty());
+    EXPECT_THAT(notices, testing::ElementsAre(std::pair(kFlyoutResource, 1)));
+}
+
+TEST_F(FlyoutTest, AnOutsideClickClosesTheFlyoutWithoutAChoice)
+{
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    user.MoveTo(ButtonCentre(flyout, 2));
+    user.Click(CPoint(400, 400));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_EQ(button.GetFlyoutIndex(), 0);
+    EXPECT_TRUE(pFrame->commands.empty());
+}
+
+TEST_F(FlyoutTest, DeactivatingTheApplicationClosesTheFlyoutAsACancel)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    user.MoveTo(ButtonCentre(flyout, 1));
+    flyout.GetParentFrame()->SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_FALSE(flyout.IsWindowVisible());
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_FALSE(button.IsFlyoutOpen());
+    EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
+    EXPECT_EQ(button.GetFlyoutIndex(), 0);
+}
+
+TEST_F(FlyoutTest, ASecondFlyoutTakesOverTheWatchAndTheFirstClosingLeavesItsHook)
+{
+    static_assert(!std::is_copy_constructible_v<GAXFlyoutButton>, "two copies would own one flyout");
+    GAXToolBar& bar = NewBar({kKinds, kOpen});
+    GAXFlyoutButtonBase& first = FlyoutOf(bar, 0);
+    GAXFlyoutButtonBase& second = FlyoutOf(bar, 1);
+    Open(bar, 0);
+    second.DoFlyout();
+    ASSERT_TRUE(second.IsFlyoutOpen());
+    EXPECT_EQ(GAXToolBarFlyout::GetWatchedFlyout(), second.GetFlyout()->m_hWnd);
+    first.GetFlyout()->SendMessage(WM_FLYOUTSHOW, 0, 0);
+    EXPECT_FALSE(first.IsFlyoutOpen());
+    EXPECT_TRUE(GAXToolBarFlyout::IsHookInstalled());
+    user.Key(VK_ESCAPE);
+    EXPECT_FALSE(second.IsFlyoutOpen());
+    EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
+}
+
+TEST_F(FlyoutTest, AFlyoutIsKeptOnTheMonitorWithAMarginAtTheLeftAndTop)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    CRect rcWork;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
+    for (const CPoint ptFrame : {CPoint(rcWork.right - 30, 100), CPoint(rcWork.left - 300, rcWork.top - 200)})
+    {
+        pFrame->SetWindowPos(nullptr, ptFrame.x, ptFrame.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        user.Settle();
+        button.DoFlyout();
+        ASSERT_TRUE(button.IsFlyoutOpen());
+        CRect rc;
+        button.GetFlyout()->GetParentFrame()->GetWindowRect(rc);
+        EXPECT_LE(rc.right, rcWork.right);
+        EXPECT_GE(rc.left, rcWork.left + 8);
+        EXPECT_GE(rc.top, rcWork.top + 8);
+        if (ptFrame.x < 0)
+        {
+            EXPECT_EQ(rc.TopLeft(), CPoint(rcWork.left + 8, rcWork.top + 8));
+        }
+        user.Key(VK_ESCAPE);
+        EXPECT_FALSE(button.IsFlyoutOpen());
+    }
+}
+
+TEST_F(FlyoutTest, ReopeningTheFlyoutAddsNoGdiObject)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    Open(bar, 0);
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(LeaksNoGdiObjects([&] {
+        for (int i = 0; i < 3; ++i)
+        {
+            Open(bar, 0);
+            user.Key(VK_ESCAPE);
+        }
+    }));
+}
+
+TEST_F(FlyoutTest, AFlyoutGivesNoLayoutRecordAndADisabledButtonOpensNothing)
+{
+    pFrame->disabled.insert(kKinds);
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    user.Click(ButtonCentre(bar, 0));
+    EXPECT_FALSE(button.IsFlyoutOpen());
+    EXPECT_FALSE(button.GetFlyout()->GetSafeHwnd());
+    GAXToolBarInfo info;
+    EXPECT_FALSE(button.GetFlyout()->GetBarInfo(&info));
+}
+
+TEST_F(FlyoutTest, BadIndicesAndAMissingFlyoutAreRefused)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    button.SetFlyoutIndex(2, TRUE);
+    EXPECT_EQ(button.GetCurrentCommand(), kThird);
+    for (const int nBad : {-1, 3, 100})
+    {
+        button.SetFlyoutIndex(nBad, FALSE);
+        EXPECT_EQ(button.GetFlyoutIndex(), 2);
+    }
+
+    // A flyout button on a window that is no toolbar has no flyout to ask.
+    GAXFlyoutButton loose;
+    const UINT words[12] = {kFlyoutResource, 3, 0};
+    loose.Init(TBBS_IMAGE, pFrame, kKinds, words);
+    EXPECT_EQ(loose.GetFlyout()->GetButtonCount(), 0);
+    loose.SetFlyoutIndex(1, FALSE);
+    EXPECT_EQ(loose.GetFlyoutIndex(), 0);
+    EXPECT_EQ(loose.IndexFromCommand(kFirst), -1);
+    EXPECT_EQ(loose.GetButtonFromCommand(kFirst), nullptr);
+}
+
+/// Opens a way to the protected face of a kind.
+template <class Kind>
+class FaceOf : public Kind
+{
+public:
+    HBITMAP Face() const { return this->GetBitmap().first; }
+};
+
+TEST_F(FlyoutTest, OpeningTwiceOrOffAToolBarIsReportedAndChangesNothing)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    Open(bar, 0);
+    const HWND hFlyout = button.GetFlyout()->m_hWnd;
+    {
+        ExpectedReports reports(Report::Contract);
+        button.DoFlyout();
+        EXPECT_THAT(reports.Texts(), testing::Contains(testing::HasSubstr("GAXFlyoutButtonBase")));
+    }
+    EXPECT_EQ(button.GetFlyout()->m_hWnd, hFlyout);
+    user.Key(VK_ESCAPE);
+
+    const UINT words[12] = {kFlyoutResource, 3, 0};
+    FaceOf<GAXFlyoutButton> loose;
+    loose.Init(TBBS_IMAGE, pFrame, kKinds, words);
+    ExpectedReports reports(Report::Contract);
+    loose.DoFlyout();
+    EXPECT_FALSE(loose.IsFlyoutOpen());
+    EXPECT_FALSE(loose.Face());
+    EXPECT_THAT(reports.Texts(), testing::Contains(testing::HasSubstr("GAXFlyoutButton")));
+}
+
+TEST_F(FlyoutTest, AFixedFaceShowsItsCommandAndNamesTheButtonInItsTooltip)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    const UINT words[12] = {kFlyoutResource, 3, kFirst};
+    FaceOf<GAXTwoPartButtonDynamicFace> fixed;
+    fixed.Init(TBBS_IMAGE | TBBS_FLYOUTTIPS, &bar, kKinds, words);
+    EXPECT_EQ(fixed.GetStyle() & TBBS_FLYOUTTIPS, 0u);
+    fixed.SetFlyoutIndex(2, FALSE);
+    EXPECT_EQ(fixed.OnToolHitTest(CPoint(), nullptr), static_cast<int>(kKinds));
+    EXPECT_TRUE(fixed.Face());
+}
+
+// ---- Split buttons
+
+TEST_F(FlyoutTest, TheArrowOfASplitButtonSendsCodeOneAtOnceAndTheMainPartTheCommand)
+{
+    std::vector<WPARAM> notices;
+    GAXToolBar& bar = NewBar({kSplit, kCut});
+    auto* pSplit = dynamic_cast<GAXTwoPartButton*>(bar.IndexToBtn(0));
+    ASSERT_TRUE(pSplit);
+    CRect rc;
+    bar.GetItemRect(0, rc);
+    EXPECT_EQ(rc.Width(), pSplit->GetStandardBtnWidth() + 11);
+    bar.ClientToScreen(rc);
+    const int xDrop = rc.left + pSplit->GetStandardBtnWidth();
+
+    user.Click(CPoint(xDrop - 1, rc.CenterPoint().y));
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kSplit));
+
+    // The drop-down part: code 1, no capture, nothing pressed.
+    pFrame->commands.clear();
+    user.Press(CPoint(xDrop, rc.CenterPoint().y));
+    EXPECT_NE(::GetCapture(), bar.m_hWnd);
+    EXPECT_EQ(bar.GetButtonStyle(0) & TBBS_PRESSED, 0u);
+    EXPECT_THAT(pFrame->dropDowns, testing::ElementsAre(kSplit));
+    user.Release();
+    EXPECT_TRUE(pFrame->commands.empty());
+
+    // With the whole face as its drop-down part, the main part too sends code 1.
+    bar.SetButtonStyle(0, bar.GetButtonStyle(0) | TBBS_WHOLEDROPDOWN);
+    user.Click(CPoint(rc.left + 3, rc.CenterPoint().y));
+    EXPECT_THAT(pFrame->dropDowns, testing::ElementsAre(kSplit, kSplit));
+    EXPECT_TRUE(pFrame->commands.empty());
+}
+
+TEST_F(FlyoutTest, ACheckBoxSplitButtonTogglesOnlyInsideTheMainPartAndADisabledOneIgnoresBothParts)
+{
+    GAXToolBar& bar = NewBar({kSplit});
+    auto& split = dynamic_cast<GAXTwoPartButton&>(*bar.IndexToBtn(0));
+    split.ModifyStyle(0, TBBS_CHECKBOX | TBBS_INDETERMINATE);
+    const CPoint pt = split.GetPos();
+    const int nMain = split.GetStandardBtnWidth();
+    EXPECT_EQ(split.BtnPressUp(pt + CSize(nMain, 2)), 0u);
+    EXPECT_EQ(split.GetStyle() & (TBBS_CHECKED | TBBS_INDETERMINATE), TBBS_INDETERMINATE);
+    EXPECT_EQ(split.BtnPressUp(pt + CSize(nMain - 1, 2)), kSplit);
+    EXPECT_EQ(split.GetStyle() & (TBBS_CHECKED | TBBS_INDETERMINATE), TBBS_CHECKED);
+
+    pFrame->disabled.insert(kSplit);
+    user.Settle();
+    CRect rc;
+    bar.GetItemRect(0, rc);
+    bar.ClientToScreen(rc);
+    for (const int dx : {2, nMain + 2})
+        user.Click(CPoint(rc.left + dx, rc.CenterPoint().y));
+    EXPECT_TRUE(pFrame->commands.empty());
+    EXPECT_TRUE(pFrame->dropDowns.empty());
+}
+
+TEST_F(FlyoutTest, ASplitButtonGivesItsCommandOnlyOnAReleaseInsideTheMainPart)
+{
+    GAXToolBar& bar = NewBar({kSplit, kCut});
+    const CPoint ptMain = ButtonCentre(bar, 0) - CSize(6, 0);
+    user.Press(ptMain).MoveTo(ptMain + CSize(0, 200)).Release();
+    EXPECT_TRUE(pFrame->commands.empty());
+    user.Press(ptMain).MoveTo(ptMain + CSize(0, 200)).MoveTo(ptMain).Release();
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kSplit));
+}
+
+TEST_F(FlyoutTest, ASplitFlyoutButtonOpensItsFlyoutFromTheArrow)
+{
+    GAXToolBar& bar = NewBar({kOpen, kCut});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    CRect rc;
+    bar.GetItemRect(0, rc);
+    bar.ClientToScreen(rc);
+    user.Click(CPoint(rc.right - 3, rc.CenterPoint().y));
+    user.WaitUntil([&] { return button.IsFlyoutOpen(); });
+    GAXToolBarFlyout& flyout = *button.GetFlyout();
+    user.Click(ButtonCentre(flyout, 2));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kThird));
+    EXPECT_EQ(button.GetFlyoutIndex(), 2);
+    // The main part gives the button's own command.
+    user.Click(CPoint(rc.left + 4, rc.CenterPoint().y));
+    EXPECT_THAT(pFrame->commands, testing::ElementsAre(kThird, kOpen));
+}
+
+TEST(TwoPartColourButton, RepaintsOnlyWhenTheColourChangesAndCopiesOwnTheirColour)
+{
+    GAXTwoPartColourButton button;
+    const DWORD red = RGB(255, 0, 0);
+    button.SetSelectedColour(&red);
+    ASSERT_TRUE(button.GetSelectedColour());
+    EXPECT_EQ(*button.GetSelectedColour(), red);
+    const GAXTwoPartColourButton copy(button);
+    button.SetSelectedColour(nullptr);
+    EXPECT_FALSE(button.GetSelectedColour());
+    ASSERT_TRUE(copy.GetSelectedColour());
+    EXPECT_EQ(*copy.GetSelectedColour(), red);
+}
+} // namespace
