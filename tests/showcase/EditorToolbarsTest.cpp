@@ -3,6 +3,7 @@
 #include <scenes/editor/EditorFrame.h>
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
 
+#include <OrvelCommon/KTStyleClass.h>
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 
 namespace
@@ -45,6 +46,16 @@ TEST_F(EditorToolbarsTest, AButtonRunsItsCommandAndShowsItsState)
     EXPECT_EQ(Editor().GetView().ShowsGrid(), !bGrid);
     EXPECT_EQ((view.GetButtonStyle(nGrid) & TBBS_CHECKED) != 0, !bGrid);
     EXPECT_NE(Bar(ID_TOOLBAR_STANDARD).GetButtonStyle(UINT(ID_EDIT_REDO_CHANGE)) & TBBS_DISABLED, 0u);
+}
+
+TEST_F(EditorToolbarsTest, UnderTheSkinADockedBarShowsItsGripper)
+{
+    ASSERT_TRUE(KTStyleClass::GetInstance()["toolbar"].IsBackgroundAvailable());
+    const Picture window = CaptureWindow(Bar(ID_TOOLBAR_STANDARD));
+    // The start cap and the gripper's dots, left of the first button.
+    const Picture start = window.Cropped(CRect(0, 0, 8, window.Height()));
+    const RECT rcMarks = start.BoundsOfAllBut(start.At(0, 0));
+    EXPECT_FALSE(::IsRectEmpty(&rcMarks));
 }
 
 TEST_F(EditorToolbarsTest, ABarDraggedToTheLeftIsOneColumnAndStaysThereAtTheNextStart)
