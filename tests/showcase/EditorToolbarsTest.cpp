@@ -71,6 +71,11 @@ TEST_F(EditorToolbarsTest, ABarDraggedToTheLeftIsOneColumnAndStaysThereAtTheNext
     const CRect rcDocked = tools.GetWindowRect();
     EXPECT_GT(rcDocked.Height(), rcDocked.Width());
 
+    // Nothing of the drag is left on the panes that moved aside.
+    const Picture dropped = CaptureWindow(Frame());
+    Frame().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    EXPECT_EQ(CaptureWindow(Frame()), dropped);
+
     Open(L"editor");
     EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetParent()->GetDlgCtrlID(), int(AFX_IDW_DOCKBAR_LEFT));
     EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetWindowRect().Size(), rcDocked.Size());
