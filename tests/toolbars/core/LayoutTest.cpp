@@ -100,4 +100,32 @@ TEST_F(ToolBarLayout, ABarDockedAtTheSideIsOneColumn)
     bar.GetWindowRect(rc);
     EXPECT_GT(rc.Height(), rc.Width());
 }
+/// A plain button that answers what it would draw.
+class ImageProbe : public GAXToolBarButton
+{
+public:
+    using GAXToolBarButton::GetActualImgSize;
+    using GAXToolBarButton::GetBitmap;
+};
+
+TEST_F(ToolBarLayout, WithoutImagesAButtonHasNoImageAndAManagerNoDropWindow)
+{
+    // On a bar whose manager has no command images, and on a window that is no toolbar.
+    GAXToolBar& bar = NewBar({kOpen});
+    manager.SetBitmapManager(nullptr);
+    for (CWnd* pHost : {static_cast<CWnd*>(&bar), static_cast<CWnd*>(pFrame)})
+    {
+        ImageProbe button;
+        button.Init(TBBS_IMAGE, pHost, kOpen, nullptr);
+        EXPECT_EQ(button.GetBitmap().first, nullptr);
+        EXPECT_EQ(button.GetActualImgSize(), CSize(0, 0));
+    }
+    manager.SetBitmapManager(&images);
+
+    const GAXToolBarManager fresh;
+    EXPECT_EQ(fresh.GetNoDropWnd(), nullptr);
+    CRect rc(1, 2, 3, 4);
+    fresh.GetNoDropRect(rc);
+    EXPECT_TRUE(rc.IsRectEmpty());
+}
 } // namespace
