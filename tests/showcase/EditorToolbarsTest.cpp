@@ -3,6 +3,7 @@
 #include <scenes/editor/EditorFrame.h>
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
 
+#include <OrvelCommon/KTStyleClass.h>
 #include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 #include <OrvelUI/toolbars/core/GAXToolBarFlyout.h>
@@ -49,6 +50,16 @@ TEST_F(EditorToolbarsTest, AButtonRunsItsCommandAndShowsItsState)
     EXPECT_NE(Bar(ID_TOOLBAR_STANDARD).GetButtonStyle(UINT(ID_EDIT_REDO_CHANGE)) & TBBS_DISABLED, 0u);
 }
 
+TEST_F(EditorToolbarsTest, UnderTheSkinADockedBarShowsItsGripper)
+{
+    ASSERT_TRUE(KTStyleClass::GetInstance()["toolbar"].IsBackgroundAvailable());
+    const Picture window = CaptureWindow(Bar(ID_TOOLBAR_STANDARD));
+    // The start cap and the gripper's dots, left of the first button.
+    const Picture start = window.Cropped(CRect(0, 0, 8, window.Height()));
+    const RECT rcMarks = start.BoundsOfAllBut(start.At(0, 0));
+    EXPECT_FALSE(::IsRectEmpty(&rcMarks));
+}
+
 TEST_F(EditorToolbarsTest, ABarDraggedToTheLeftIsOneColumnAndStaysThereAtTheNextStart)
 {
     CRect rcClient = Frame().GetClientRect();
@@ -61,6 +72,11 @@ TEST_F(EditorToolbarsTest, ABarDraggedToTheLeftIsOneColumnAndStaysThereAtTheNext
     ASSERT_EQ(tools.GetParent()->GetDlgCtrlID(), int(AFX_IDW_DOCKBAR_LEFT));
     const CRect rcDocked = tools.GetWindowRect();
     EXPECT_GT(rcDocked.Height(), rcDocked.Width());
+
+    // Nothing of the drag is left on the panes that moved aside.
+    const Picture dropped = CaptureWindow(Frame());
+    Frame().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    EXPECT_EQ(CaptureWindow(Frame()), dropped);
 
     Open(L"editor");
     EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetParent()->GetDlgCtrlID(), int(AFX_IDW_DOCKBAR_LEFT));

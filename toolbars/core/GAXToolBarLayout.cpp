@@ -87,41 +87,7 @@ CSize GAXToolBar::CalcLayout(int nLength, DWORD dwMode)
         else
             size = SizeToolBar(bVert ? 0 : kUnlimited, bVert);
 
-        // Place the buttons from the wrapped marks.
-        CPoint pt(0, 0);
-        int nRowHeight = 0;
-        int nCount = 0;
-        m_nMaxBarWidth = 0;
-        for (GAXToolBarButton* pBtn : m_buttons)
-        {
-            pBtn->SetPos(pt);
-            nRowHeight = std::max(nRowHeight, pBtn->GetHeight());
-            if (!pBtn->IsWnd())
-            {
-                m_nMaxBarWidth = std::max(m_nMaxBarWidth, pBtn->GetWidth());
-                m_nMaxBtnHeight = std::max(m_nMaxBtnHeight, pBtn->GetHeight());
-            }
-            if (pBtn->IsWrapped())
-            {
-                ++nCount;
-                pt.y += nRowHeight;
-                pt.x = 0;
-                nRowHeight = 0;
-                if (pBtn->IsSeparator())
-                {
-                    CPoint ptSeparator(0, pt.y);
-                    pBtn->SetPos(ptSeparator);
-                    pt.y += GetSepWidth();
-                    ++nCount;
-                }
-            }
-            else
-            {
-                pt.x += pBtn->GetWidth();
-                if (pBtn->IsWnd())
-                    ++nCount;
-            }
-        }
+        const int nCount = PlaceWrappedButtons();
         if (IsBarVCenter() && nCount == GetButtonCount() - 1)
             VCenterBtns(m_nMaxBarWidth);
 
@@ -152,6 +118,46 @@ CSize GAXToolBar::CalcLayout(int nLength, DWORD dwMode)
     if (dwMode & LM_VERTDOCK)
         return m_szVertDock;
     return m_szFloating;
+}
+
+/// Places the buttons in rows from their wrapped marks, and answers the number of row ends and hosted windows.
+int GAXToolBar::PlaceWrappedButtons()
+{
+    CPoint pt(0, 0);
+    int nRowHeight = 0;
+    int nCount = 0;
+    m_nMaxBarWidth = 0;
+    for (GAXToolBarButton* pBtn : m_buttons)
+    {
+        pBtn->SetPos(pt);
+        nRowHeight = std::max(nRowHeight, pBtn->GetHeight());
+        if (!pBtn->IsWnd())
+        {
+            m_nMaxBarWidth = std::max(m_nMaxBarWidth, pBtn->GetWidth());
+            m_nMaxBtnHeight = std::max(m_nMaxBtnHeight, pBtn->GetHeight());
+        }
+        if (pBtn->IsWrapped())
+        {
+            ++nCount;
+            pt.y += nRowHeight;
+            pt.x = 0;
+            nRowHeight = 0;
+            if (pBtn->IsSeparator())
+            {
+                CPoint ptSeparator(0, pt.y);
+                pBtn->SetPos(ptSeparator);
+                pt.y += GetSepWidth();
+                ++nCount;
+            }
+        }
+        else
+        {
+            pt.x += pBtn->GetWidth();
+            if (pBtn->IsWnd())
+                ++nCount;
+        }
+    }
+    return nCount;
 }
 
 CSize GAXToolBar::SizeToolBar(int nLength, BOOL bVert)

@@ -64,6 +64,21 @@ TEST_F(ToolBarDrag, EscapeInTheMiddleOfADragLeavesAFloatingBarAsItWas)
     EXPECT_EQ(LayoutOf(bar), before);
 }
 
+TEST_F(ToolBarDrag, EscapeInTheMiddleOfADragLeavesADockedBarInOneRow)
+{
+    // Measuring the floating outline lays the buttons out at the remembered floating width, here narrower than a row.
+    GAXToolBar& bar = NewBar({1001, 1002, 0, 1003, 1004, 0, 1005});
+    bar.m_nMRUWidth = 60;
+    const Layout before = LayoutOf(bar);
+    const CRect rcBar = bar.GetWindowRect();
+
+    user.Press(CPoint(rcBar.left + 4, rcBar.CenterPoint().y)).GlideTo(CPoint(300, 330));
+    user.Key(VK_ESCAPE).Release();
+    EXPECT_FALSE(bar.IsFloating());
+    EXPECT_EQ(LayoutOf(bar).buttons, before.buttons);
+    EXPECT_EQ(bar.GetWindowRect(), rcBar);
+}
+
 TEST_F(ToolBarDrag, NarrowingAFloatingFrameWrapsTheButtons)
 {
     GAXToolBar& bar = NewBar({1001, 1002, 0, 1003, 1004, 0, 1005});

@@ -2,6 +2,23 @@
 
 namespace
 {
+/// A kind that, like a hosted window, takes its width from the bar's mode and not from its image.
+class ModeSizedButton : public GAXToolBarButton
+{
+public:
+    static constexpr int kWidth = 70;
+
+    void SetMode(int nMode) override
+    {
+        GAXToolBarButton::SetMode(nMode);
+        m_nWidth = kWidth;
+    }
+
+    GAXToolBarButtonClass* GetButtonClass() const override { return &classModeSizedButton; }
+    static GAXToolBarButton* CreateButton() { return new ModeSizedButton; }
+    static inline GAXToolBarButtonClass classModeSizedButton{&ModeSizedButton::CreateButton};
+};
+
 class ToolBarLayout : public ToolBarTest
 {
 protected:
@@ -25,7 +42,10 @@ protected:
         return places;
     }
 
-    const GAXBtnMapEntry map[4] = {
+    static constexpr UINT kModeSized = 1013;
+
+    const GAXBtnMapEntry map[5] = {
+        {&ModeSizedButton::classModeSizedButton, kModeSized, TBBS_IMAGE, {}},
         {&SizedButton::classSizedButton, kWide, TBBS_IMAGE, {60, 0}},
         {&SizedButton::classSizedButton, kTall, TBBS_IMAGE, {0, 40}},
         {&SizedButton::classSizedButton, kTallWide, TBBS_IMAGE, {40, 40}},
@@ -99,5 +119,40 @@ TEST_F(ToolBarLayout, ABarDockedAtTheSideIsOneColumn)
     CRect rc;
     bar.GetWindowRect(rc);
     EXPECT_GT(rc.Height(), rc.Width());
+}
+/// A plain button that answers what it would draw.
+class ImageProbe : public GAXToolBarButton
+{
+public:
+    using GAXToolBarButton::GetActualImgSize;
+    using GAXToolBarButton::GetBitmap;
+};
+
+TEST_F(ToolBarLayout, WithoutImagesAButtonHasNoImageAndAManagerNoDropWindow)
+{
+    // On a bar whose manager has no command images, and on a window that is no toolbar.
+    GAXToolBar& bar = NewBar({kOpen});
+    manager.SetBitmapManager(nullptr);
+    for (CWnd* pHost : {static_cast<CWnd*>(&bar), static_cast<CWnd*>(pFrame)})
+    {
+        ImageProbe button;
+        button.Init(TBBS_IMAGE, pHost, kOpen, nullptr);
+        EXPECT_EQ(button.GetBitmap().first, nullptr);
+        EXPECT_EQ(button.GetActualImgSize(), CSize(0, 0));
+    }
+    manager.SetBitmapManager(&images);
+
+    const GAXToolBarManager fresh;
+    EXPECT_EQ(fresh.GetNoDropWnd(), nullptr);
+    CRect rc(1, 2, 3, 4);
+    fresh.GetNoDropRect(rc);
+    EXPECT_TRUE(rc.IsRectEmpty());
+}
+TEST_F(ToolBarLayout, NewImageSizesKeepTheWidthThatEachKindTakesFromTheMode)
+{
+    GAXToolBar& bar = NewBar({kOpen, kModeSized});
+    manager.SetToolBarInfo(&bar);
+    EXPECT_EQ(bar.IndexToBtn(0)->GetWidth(), kButton);
+    EXPECT_EQ(bar.IndexToBtn(1)->GetWidth(), ModeSizedButton::kWidth);
 }
 } // namespace

@@ -178,4 +178,20 @@ TEST_F(ToolBarManagerTest, NoticesReachEveryLiveWindowOnceForEachTimeItWasAdded)
                             [](const auto& m) { return m.lParam == GAXToolBar::BARNOTIFY_CREATED; }),
               1);
 }
+TEST_F(ToolBarManagerTest, ABarThatCannotBeMadeLeavesNothingAndAMissingNeighbourDocksItAlone)
+{
+    const auto pManager = NewManager(pFrame);
+    constexpr UINT kLone = 0xE903;
+    pManager->DefineDefaultToolBar(kLone, L"&Lone", 3, kToolsButtons, CBRS_ALIGN_ANY, AFX_IDW_DOCKBAR_BOTTOM, 0xE9FF,
+                                   TRUE, TRUE, FALSE, FALSE, TRUE, FALSE, L"");
+    pManager->SetDefaultDockState();
+    user.Settle();
+    EXPECT_EQ(Bar(*pManager, kLone).GetParent()->GetDlgCtrlID(), int(AFX_IDW_DOCKBAR_BOTTOM));
+
+    // No such resource.
+    EXPECT_FALSE(pManager->AddToolBar(L"Missing", 0xE904, 0xFFFE, kStyle));
+    EXPECT_EQ(pManager->ToolBarFromID(0xE904), nullptr);
+    EXPECT_EQ(pFrame->GetControlBar(0xE904), nullptr);
+    EXPECT_EQ(pManager->GetBarCount(), 4);
+}
 } // namespace

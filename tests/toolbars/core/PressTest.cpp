@@ -58,4 +58,13 @@ TEST_F(ToolBarPress, TheButtonUnderTheCursorRisesAndFallsWhenItLeaves)
     user.MoveTo(CPoint(5, 1000));
     user.WaitUntil([&] { return (bar.GetButtonStyle(0) & TBBS_RAISED) == 0; });
 }
+TEST_F(ToolBarPress, AToolBarMadeAgainAndPaintedAddsNoGdiObjects)
+{
+    GAXToolBar& bar = NewBar({kOpen, kSave});
+    EXPECT_TRUE(LeaksNoGdiObjects([&] {
+        bar.DestroyWindow();
+        ASSERT_TRUE(bar.Create(L"&Standard", pFrame, nullptr, 0xE900, kStyle, 0));
+        bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    }));
+}
 } // namespace

@@ -6,8 +6,9 @@ namespace Showcase::Skin
 namespace
 {
 const Part bars([](KTStyleClass& root) {
+    // The ends stay unskinned: a background of their own would cover a docked toolbar's gripper and caps.
     KTStyleClass& toolbar = root["toolbar"].SetBackgroundColour(kChrome);
-    for (const char* pszKey : {"ends", "right", "outer"})
+    for (const char* pszKey : {"right", "outer"})
         toolbar[pszKey].SetBackgroundColour(kChrome);
     toolbar["separator"].SetBackgroundColour(kBorder);
 });

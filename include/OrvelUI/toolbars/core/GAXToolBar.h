@@ -332,6 +332,7 @@ private:
     void CancelPress();
     CWnd* StatusOwner() const;
     DWORD CommitModeOfBar() const;
+    int PlaceWrappedButtons();
 };
 
 /// Stands for one button of a toolbar while the frame's update handlers run.
