@@ -301,8 +301,8 @@ struct Store
         Load(Registry().ReadString(nullptr, kCurrentValue).value_or(CString(kDefaultProfile)));
     }
 
-    /// Context 0's shortcuts become the main frame's accelerators, while they are enabled and the host has declared
-    /// any context; otherwise the frame keeps its own table.
+    /// Once the host has declared a context, context 0's shortcuts are the main frame's accelerators while they are
+    /// enabled, and it has none while they are off. Before that the frame keeps its own table.
     void ApplyAccelerators()
     {
         if (contexts.empty())
@@ -316,11 +316,9 @@ struct Store
         const HACCEL hOld = hBuiltTable;
         hBuiltTable =
             entries.empty() ? nullptr : ::CreateAcceleratorTable(entries.data(), static_cast<int>(entries.size()));
+        // The store supersedes a table that the frame loaded for itself, which the system frees with its module.
         if (CFrameWnd* pFrame = MainFrame())
-        {
-            if (pFrame->m_hAccelTable == hOld || bAcceleratorsEnabled)
-                pFrame->m_hAccelTable = bAcceleratorsEnabled ? hBuiltTable : nullptr;
-        }
+            pFrame->m_hAccelTable = bAcceleratorsEnabled ? hBuiltTable : nullptr;
         if (hOld)
             ::DestroyAcceleratorTable(hOld);
     }
