@@ -353,6 +353,12 @@ bool TypesCharacter(WORD nKey)
            (nKey >= VK_NUMPAD0 && nKey <= VK_DIVIDE) || ::MapVirtualKey(nKey, MAPVK_VK_TO_CHAR) != 0;
 }
 
+/// Lists and menus name a combination alike, whatever the caller called it.
+CString TextOf(const Shortcut& shortcut)
+{
+    return DescribeKey(AcceleratorFlagsOf(shortcut.m_nModifiers), shortcut.m_nKey);
+}
+
 /// `HOTKEYF_EXT` only tells two keys of one name apart; it does not make another combination.
 WORD CombinationModifiers(WORD nModifiers)
 {
@@ -592,7 +598,7 @@ void PopulateShortcutList(int nContext, int nCommand, CListBox& list)
     if (it == pContext->current.end())
         return;
     for (const Shortcut& shortcut : it->second)
-        list.AddString(shortcut.m_strName);
+        list.AddString(TextOf(shortcut));
 }
 
 void RemoveShortcutInContext(int nContext, const Shortcut& shortcut)
@@ -702,7 +708,7 @@ bool DescribeShortcut(const CString& strContext, CString& strText, UINT nCommand
             const auto it = context.current.find(nCommandID);
             if (it == context.current.end() || it->second.empty())
                 return false;
-            strText = it->second.front().m_strName;
+            strText = TextOf(it->second.front());
             return true;
         }
         return false;

@@ -27,7 +27,8 @@ public:
 
     WORD m_nKey = 0;
     WORD m_nModifiers = 0;
-    /// "Ctrl+Shift+S"; made from the combination when none is given.
+    /// The caller's name for it, made from the combination when none is given. Lists and menus show the library's own
+    /// text for the combination, so that they agree however it was named.
     CString m_strName;
 };
 
