@@ -1,0 +1,4 @@
+#pragma once
+
+#define ID_TOOLS_OPTIONS 26000
+#define IDD_EDITOR_KEYBOARD_PAGE 26001
