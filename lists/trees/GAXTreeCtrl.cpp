@@ -490,6 +490,13 @@ void GAXTreeCtrl::OnCustomDraw(NMHDR* pHeader, LRESULT* pResult)
 
 // ---- Operations
 
+void GAXTreeCtrl::ClearDropHighlight()
+{
+    if (const HTREEITEM hLit = GetDropHilightItem())
+        SetItemState(hLit, 0, TVIS_DROPHILITED);
+    SelectDropTarget(nullptr);
+}
+
 bool GAXTreeCtrl::ForEachItem(ItemCallback pfnCallback)
 {
     for (HTREEITEM hRoot = GetRootItem(); hRoot; hRoot = GetNextSiblingItem(hRoot))

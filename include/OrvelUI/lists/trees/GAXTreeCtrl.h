@@ -102,6 +102,8 @@ public:
 
 protected:
     void InitToolTips();
+    /// Takes the drop highlight away, also where the control keeps it on selecting no item.
+    void ClearDropHighlight();
 
     int OnCreate(CREATESTRUCT* pCreate);
     void OnPaint();

@@ -1,0 +1,8 @@
+#pragma once
+
+#define IDD_TREES 6200
+/// The frame that the tree takes the place of.
+#define IDC_TREE_GARDEN 6201
+
+/// A pale tile of ruled paper, behind the tree's items.
+#define IDB_TREE_PAPER 6210

@@ -1,0 +1,73 @@
+#include "TreesIds.h"
+
+#include <scenes/lists/ListsPanel.h>
+
+#include <OrvelUI/lists/trees/GAXDragDropSimpleTreeCtrl.h>
+
+namespace Showcase
+{
+namespace
+{
+constexpr COLORREF kHarvestColour = RGB(170, 40, 20);
+
+/// A garden in a tree on squared paper: drag a plant or a bed onto another bed, and rest on a closed bed to open it.
+/// The harvest is in red; labels too long for the tree show whole under the pointer.
+class TreesPanel : public ListsPanel
+{
+public:
+    TreesPanel() : ListsPanel(IDD_TREES) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        ListsPanel::OnInitDialog();
+        m_garden.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
+                            TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                        Vacate(IDC_TREE_GARDEN), this, IDC_TREE_GARDEN);
+        TakePlace(m_garden);
+        m_garden.SetFont(GetFont());
+        m_garden.SetBkImage(IDB_TREE_PAPER);
+        Plant();
+        return TRUE;
+    }
+
+    void OnSelChanged(NMHDR*, LRESULT* pResult)
+    {
+        *pResult = 0;
+        if (const HTREEITEM hItem = m_garden.GetSelectedItem())
+            Announce(L"Selected in the garden: " + m_garden.GetItemText(hItem));
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Plant()
+    {
+        const HTREEITEM hBeds = m_garden.InsertItem(L"Beds");
+        const HTREEITEM hHerbs = m_garden.InsertItem(L"Herbs", hBeds);
+        for (LPCWSTR pszHerb : {L"Basil", L"Chives", L"Mint", L"Thyme"})
+            m_garden.InsertItem(pszHerb, hHerbs);
+        const HTREEITEM hRoots = m_garden.InsertItem(L"Roots", hBeds);
+        for (LPCWSTR pszRoot : {L"Carrots", L"Beetroot", L"Parsnips sown late in the autumn, under straw"})
+            m_garden.InsertItem(pszRoot, hRoots);
+        m_garden.InsertItem(L"Greenhouse", hBeds);
+        const HTREEITEM hHarvest = m_garden.InsertItem(L"Harvest");
+        for (LPCWSTR pszCrop : {L"Tomatoes", L"Beans"})
+            m_garden.SetItemColour(m_garden.InsertItem(pszCrop, hHarvest), kHarvestColour);
+        m_garden.SetItemColour(hHarvest, kHarvestColour);
+        const HTREEITEM hShed = m_garden.InsertItem(L"Shed");
+        for (LPCWSTR pszTool : {L"Spade", L"Rake", L"Watering can"})
+            m_garden.InsertItem(pszTool, hShed);
+        m_garden.Expand(hBeds, TVE_EXPAND);
+    }
+
+    GAXDragDropSimpleTreeCtrl m_garden;
+};
+
+BEGIN_MESSAGE_MAP(TreesPanel, ListsPanel)
+    ON_NOTIFY(TVN_SELCHANGEDW, IDC_TREE_GARDEN, &TreesPanel::OnSelChanged)
+END_MESSAGE_MAP()
+
+const ListsPanels::Entry<TreesPanel> entry(2);
+} // namespace
+} // namespace Showcase
