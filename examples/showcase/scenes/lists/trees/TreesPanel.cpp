@@ -2,13 +2,38 @@
 
 #include <scenes/lists/ListsPanel.h>
 
+#include <OrvelUI/lists/trees/GAXConfigurableCollectionSetTreeCtrl.h>
 #include <OrvelUI/lists/trees/GAXDragDropSimpleTreeCtrl.h>
+
+#include <boost/make_shared.hpp>
 
 namespace Showcase
 {
 namespace
 {
 constexpr COLORREF kHarvestColour = RGB(170, 40, 20);
+
+/// A set of workspaces by category, under a root that stays open.
+class WorkspaceTree : public GAXConfigurableCollectionSetTreeCtrl
+{
+public:
+    WorkspaceTree()
+    {
+        SetShowRoot(true);
+        KTConfigurableCollectionNode& drawing = m_pRoot->AddCategory(L"Drawing");
+        for (LPCWSTR pszName : {L"Inking", L"Sketching"})
+            drawing.AddCollection(pszName, boost::make_shared<KTConfigurableCollection>(pszName));
+        KTConfigurableCollectionNode& photos = m_pRoot->AddCategory(L"Photos");
+        for (LPCWSTR pszName : {L"Retouching", L"Printing"})
+            photos.AddCollection(pszName, boost::make_shared<KTConfigurableCollection>(pszName));
+        m_pRoot->AddCollection(L"Everything", boost::make_shared<KTConfigurableCollection>(L"Everything"));
+    }
+
+    const KTConfigurableCollectionNode* GetRootNode() const override { return m_pRoot.get(); }
+
+private:
+    std::unique_ptr<KTConfigurableCollectionNode> m_pRoot = KTConfigurableCollectionNode::MakeRoot(L"Workspaces");
+};
 
 /// A garden in a tree on squared paper: drag a plant or a bed onto another bed, and rest on a closed bed to open it.
 /// The harvest is in red; labels too long for the tree show whole under the pointer.
@@ -28,7 +53,25 @@ protected:
         m_garden.SetFont(GetFont());
         m_garden.SetBkImage(IDB_TREE_PAPER);
         Plant();
+
+        m_workspaces.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
+                                TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                            Vacate(IDC_TREE_WORKSPACES), this, IDC_TREE_WORKSPACES);
+        TakePlace(m_workspaces);
+        m_workspaces.SetFont(GetFont());
+        m_workspaces.Populate();
+        m_workspaces.SelectItem(m_workspaces.GetFirstCollectionItem());
         return TRUE;
+    }
+
+    void OnWorkspaceChanged(NMHDR*, LRESULT* pResult)
+    {
+        *pResult = 0;
+        HTREEITEM hItem = nullptr;
+        const KTConfigurableCollectionNode* pCategory = m_workspaces.GetCategoryNode(&hItem);
+        if (const auto pWorkspace = m_workspaces.GetCollection(m_workspaces.GetSelectedItem()))
+            Announce(L"Workspace: " + CString(pWorkspace->GetName().c_str()) + L", in " +
+                     CString(pCategory->GetName().c_str()));
     }
 
     void OnSelChanged(NMHDR*, LRESULT* pResult)
@@ -62,10 +105,12 @@ private:
     }
 
     GAXDragDropSimpleTreeCtrl m_garden;
+    WorkspaceTree m_workspaces;
 };
 
 BEGIN_MESSAGE_MAP(TreesPanel, ListsPanel)
     ON_NOTIFY(TVN_SELCHANGEDW, IDC_TREE_GARDEN, &TreesPanel::OnSelChanged)
+    ON_NOTIFY(TVN_SELCHANGEDW, IDC_TREE_WORKSPACES, &TreesPanel::OnWorkspaceChanged)
 END_MESSAGE_MAP()
 
 const ListsPanels::Entry<TreesPanel> entry(2);
