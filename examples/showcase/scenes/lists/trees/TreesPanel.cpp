@@ -4,6 +4,9 @@
 
 #include <OrvelUI/lists/trees/GAXConfigurableCollectionSetTreeCtrl.h>
 #include <OrvelUI/lists/trees/GAXDragDropSimpleTreeCtrl.h>
+#include <OrvelUI/lists/trees/GAXDragDropTreeCtrl.h>
+
+#include <ole2.h>
 
 #include <boost/make_shared.hpp>
 
@@ -35,12 +38,67 @@ private:
     std::unique_ptr<KTConfigurableCollectionNode> m_pRoot = KTConfigurableCollectionNode::MakeRoot(L"Workspaces");
 };
 
+/// Shelves whose jars move, or with Ctrl are copied, by OLE drag and drop within the tree.
+class PantryTree : public GAXDragDropTreeCtrl
+{
+protected:
+    bool ConstructDataSource(COleDataSource*, HTREEITEM) override { return true; }
+
+    HRESULT OnDragEnterTree(IDataObject* pDataObject, DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) override
+    {
+        m_pCurrentDataObject = pDataObject;
+        return OnDragOverTree(grfKeyState, pt, pdwEffect);
+    }
+
+    HRESULT OnDragOverTree(DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) override
+    {
+        const DWORD dwScrolled = *pdwEffect;
+        COleDataObject data;
+        data.Attach(m_pCurrentDataObject, FALSE);
+        *pdwEffect = dwScrolled == DROPEFFECT_NONE ? DROPEFFECT_NONE : GetDropEffect(ItemAt(pt), &data, grfKeyState);
+        return S_OK;
+    }
+
+    HRESULT OnDataDropped(HTREEITEM hTarget, IDataObject* pDataObject, DWORD grfKeyState, POINTL,
+                          DWORD* pdwEffect) override
+    {
+        COleDataObject data;
+        data.Attach(pDataObject, FALSE);
+        HTREEITEM hDragged = nullptr;
+        *pdwEffect = GetDropEffect(hTarget, &data, grfKeyState);
+        if (*pdwEffect == DROPEFFECT_NONE || !CheckValidInternalData(&data, &hDragged, nullptr))
+            return S_OK;
+        if (*pdwEffect == DROPEFFECT_COPY)
+            CopyTree(hTarget, hDragged);
+        else
+            MoveTree(hTarget, hDragged);
+        Expand(hTarget, TVE_EXPAND);
+        return S_OK;
+    }
+
+private:
+    HTREEITEM ItemAt(POINTL pt)
+    {
+        CPoint client(pt.x, pt.y);
+        ScreenToClient(&client);
+        return HitTest(client);
+    }
+};
+
 /// A garden in a tree on squared paper: drag a plant or a bed onto another bed, and rest on a closed bed to open it.
 /// The harvest is in red; labels too long for the tree show whole under the pointer.
 class TreesPanel : public ListsPanel
 {
 public:
-    TreesPanel() : ListsPanel(IDD_TREES) {}
+    // The pantry's drags run through OLE, which the host starts on its interface thread.
+    TreesPanel() : ListsPanel(IDD_TREES), m_bOle(SUCCEEDED(::OleInitialize(nullptr))) {}
+    ~TreesPanel() override
+    {
+        if (m_pantry.GetSafeHwnd())
+            m_pantry.DestroyWindow();
+        if (m_bOle)
+            ::OleUninitialize();
+    }
 
 protected:
     BOOL OnInitDialog() override
@@ -61,6 +119,13 @@ protected:
         m_workspaces.SetFont(GetFont());
         m_workspaces.Populate();
         m_workspaces.SelectItem(m_workspaces.GetFirstCollectionItem());
+
+        m_pantry.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
+                            TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                        Vacate(IDC_TREE_PANTRY), this, IDC_TREE_PANTRY);
+        TakePlace(m_pantry);
+        m_pantry.SetFont(GetFont());
+        Stock();
         return TRUE;
     }
 
@@ -84,6 +149,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void Stock()
+    {
+        const HTREEITEM hPantry = m_pantry.InsertItem(L"Pantry");
+        const HTREEITEM hTop = m_pantry.InsertItem(L"Top shelf", hPantry);
+        for (LPCWSTR pszJar : {L"Honey", L"Jam"})
+            m_pantry.InsertItem(pszJar, hTop);
+        const HTREEITEM hBottom = m_pantry.InsertItem(L"Bottom shelf", hPantry);
+        for (LPCWSTR pszJar : {L"Flour", L"Rice"})
+            m_pantry.InsertItem(pszJar, hBottom);
+        m_pantry.InsertItem(L"Spice rack", hPantry);
+        m_pantry.Expand(hPantry, TVE_EXPAND);
+        m_pantry.Expand(hTop, TVE_EXPAND);
+    }
+
     void Plant()
     {
         const HTREEITEM hBeds = m_garden.InsertItem(L"Beds");
@@ -106,6 +185,8 @@ private:
 
     GAXDragDropSimpleTreeCtrl m_garden;
     WorkspaceTree m_workspaces;
+    bool m_bOle;
+    PantryTree m_pantry;
 };
 
 BEGIN_MESSAGE_MAP(TreesPanel, ListsPanel)
