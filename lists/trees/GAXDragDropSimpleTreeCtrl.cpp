@@ -219,6 +219,9 @@ void GAXDragDropSimpleTreeCtrl::OnBeginDrag(NMHDR*, LRESULT* pResult)
         m_hDragged = nullptr;
         return;
     }
+    // Some common controls begin the drag before they take the focus, and the keys would go elsewhere afterwards.
+    if (::GetFocus() != m_hWnd)
+        SetFocus();
     m_bDragging = true;
     m_hDropTarget = nullptr;
     SetNewStyle(TVS_NOTOOLTIPS, true);

@@ -209,6 +209,9 @@ void GAXDragDropTreeCtrl::OnBeginDrag(NMHDR* pHeader, LRESULT* pResult)
         source.CacheGlobalData(GetInternalFormat(), hBlock);
     if (!ConstructDataSource(&source, hItem))
         return;
+    // Some common controls begin the drag before they take the focus, and the keys would go elsewhere afterwards.
+    if (::GetFocus() != m_hWnd)
+        SetFocus();
     auto* pDropSource = new CTreeIDropSource;
     pDropSource->AddRef();
     IDataObject* pDataObject = GetDataObject(hItem);

@@ -138,6 +138,11 @@ TEST_F(DragTree, ABranchDraggedOntoACollapsedItemOpensItAfterASecondAndLandsSele
     EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), L"Pear");
     EXPECT_THAT(Children(tree.GetSelectedItem()), testing::ElementsAre(L"Seeds"));
     EXPECT_THAT(Children(fruit), testing::ElementsAre(L"Apple"));
+
+    // The keys go on from the dropped item.
+    EXPECT_EQ(::GetFocus(), tree.GetSafeHwnd());
+    user.Key(VK_UP);
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), L"Spade");
 }
 
 TEST_F(DragTree, TheRightButtonDragsToo)
