@@ -59,6 +59,54 @@ std::unique_ptr<KTPidl> KTPidl::CreatePidl(const CString& strPath)
     return std::make_unique<KTPidl>(pidl);
 }
 
+// ---- Family
+
+std::unique_ptr<KTPidl> KTPidl::GetParentPidl() const
+{
+    if (!m_pidl || m_pidl->mkid.cb == 0)
+        return nullptr;
+    LPITEMIDLIST pidl = ::ILClone(m_pidl);
+    if (!pidl)
+        return nullptr;
+    ::ILRemoveLastID(pidl);
+    return std::make_unique<KTPidl>(pidl);
+}
+
+bool KTPidl::Exists() const
+{
+    if (!m_pidl)
+        return false;
+    if (m_pidl->mkid.cb == 0)
+        return true;
+    wchar_t szPath[MAX_PATH] = L"";
+    if (::SHGetPathFromIDListW(m_pidl, szPath) && szPath[0])
+        return ::GetFileAttributesW(szPath) != INVALID_FILE_ATTRIBUTES;
+    const CString strParse = GetParsePath();
+    LPITEMIDLIST pidl = nullptr;
+    const bool bParsed = !strParse.IsEmpty() && SUCCEEDED(::SHParseDisplayName(strParse, nullptr, &pidl, 0, nullptr));
+    ::ILFree(pidl);
+    return bParsed;
+}
+
+int KTPidl::ComparePidls(const KTPidl& first, const KTPidl& second)
+{
+    const auto signOf = [](int n) { return n > 0 ? 1 : (n < 0 ? -1 : 0); };
+    const auto pFirstParent = first.GetParentPidl();
+    const auto pSecondParent = second.GetParentPidl();
+    if (pFirstParent && pSecondParent && ::ILIsEqual(pFirstParent->m_pidl, pSecondParent->m_pidl))
+    {
+        const InParent a = first.BindToParent();
+        const InParent b = second.BindToParent();
+        if (a.pFolder)
+        {
+            const HRESULT hr = a.pFolder->CompareIDs(0, a.pidlChild, b.pidlChild);
+            if (SUCCEEDED(hr))
+                return signOf(static_cast<short>(HRESULT_CODE(hr)));
+        }
+    }
+    return signOf(first.GetJoinedPath().CompareNoCase(second.GetJoinedPath()));
+}
+
 // ---- Binding
 
 KTPidl::InParent::InParent(InParent&& other) noexcept
@@ -165,7 +213,56 @@ bool KTPidl::HasChildren(ChildFlags flags) const
     return bAny;
 }
 
+bool KTPidl::MightHaveChildren(bool bIncludeFiles) const
+{
+    if (m_pidl && m_pidl->mkid.cb == 0)
+        return true;
+    const ULONG mask = bIncludeFiles ? SFGAO_FOLDER : SFGAO_HASSUBFOLDER;
+    return (GetAttributes(mask) & mask) != 0;
+}
+
+bool KTPidl::IsFileSystemFolder() const
+{
+    constexpr ULONG kMask = SFGAO_FOLDER | SFGAO_FILESYSTEM;
+    return GetAttributes(kMask) == kMask;
+}
+
 // ---- Names and images
+
+CString KTPidl::JoinNames(SHGDNF flags) const
+{
+    CString strJoined;
+    if (!m_pidl)
+        return strJoined;
+    std::vector<CString> names;
+    for (auto pLevel = std::make_unique<KTPidl>(*this); pLevel && pLevel->m_pidl->mkid.cb;
+         pLevel = pLevel->GetParentPidl())
+    {
+        const InParent parent = pLevel->BindToParent();
+        STRRET name{};
+        if (!parent.pFolder || FAILED(parent.pFolder->GetDisplayNameOf(parent.pidlChild, flags, &name)))
+            names.emplace_back();
+        else
+            names.push_back(TextOf(name, parent.pidlChild));
+    }
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+    {
+        if (!strJoined.IsEmpty())
+            strJoined += L'\\';
+        strJoined += *it;
+    }
+    return strJoined;
+}
+
+CString KTPidl::GetDisplayPath() const
+{
+    return JoinNames(SHGDN_INFOLDER);
+}
+
+CString KTPidl::GetJoinedPath() const
+{
+    return JoinNames(SHGDN_INFOLDER | SHGDN_FORPARSING);
+}
 
 CString KTPidl::GetTopPath() const
 {

@@ -34,16 +34,35 @@ public:
     /// The absolute item list; it stays the object's.
     LPCITEMIDLIST GetPidl() const { return m_pidl; }
 
+    std::unique_ptr<KTPidl> Clone() const { return std::make_unique<KTPidl>(*this); }
+    /// The folder that holds the item; null for the top of the namespace.
+    std::unique_ptr<KTPidl> GetParentPidl() const;
+    /// Whether the item is still there: a file or folder on disk, or a virtual item that the shell still parses.
+    bool Exists() const;
+    /// 1 when the first item sorts after the second, -1 before, 0 when they are one item. Items of one folder sort as
+    /// the shell sorts them; others by their joined paths.
+    static int ComparePidls(const KTPidl& first, const KTPidl& second);
+
     /// The items that the folder lists, in the shell's order when `bSorted` (folders first, then by name), else in
     /// the order of the listing. Empty for an item that is no folder.
     std::vector<std::unique_ptr<KTPidl>> GetAllChildren(ChildFlags flags, bool bSorted) const;
     /// Whether the folder lists at least one item. False for an item that is no folder.
     bool HasChildren(ChildFlags flags) const;
+    /// What the shell says without listing the folder: whether it holds sub-folders, or with files whether it is a
+    /// folder at all. Cheap, and may be wrong in the hopeful direction.
+    bool MightHaveChildren(bool bIncludeFiles) const;
+    /// A folder of the file system, as against a file or a virtual folder.
+    bool IsFileSystemFolder() const;
 
     /// The name that the shell shows for the item in its folder: "Tides" for "C:\...\Tides.url".
     CString GetTopPath() const;
     /// The file-system path, or the shell's parsing name of a virtual item.
     CString GetParsePath() const;
+    /// The names that the shell shows for each level from the top down, joined by backslashes: "Computer\Data (D:)".
+    CString GetDisplayPath() const;
+    /// The parsing names of each level from the top down, joined by backslashes. Two objects are one item exactly when
+    /// their joined paths are equal without regard to case; the top of the namespace has an empty one.
+    CString GetJoinedPath() const;
 
     /// The item's small icons in the system image list, drawn normally and while the item is open or selected; -1 for
     /// one that the shell does not give.
@@ -69,6 +88,8 @@ private:
     };
 
     InParent BindToParent() const;
+    /// Each level's name in its folder, from the top down, joined by backslashes.
+    CString JoinNames(SHGDNF flags) const;
     /// The item as a folder, or null. The caller releases it.
     IShellFolder* BindToFolder() const;
     ULONG GetAttributes(ULONG mask) const;

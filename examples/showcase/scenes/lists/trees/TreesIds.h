@@ -1,0 +1,10 @@
+#pragma once
+
+#define IDD_TREES 6200
+/// The frame that the tree takes the place of.
+#define IDC_TREE_GARDEN 6201
+#define IDC_TREE_WORKSPACES 6202
+#define IDC_TREE_PANTRY 6203
+
+/// A pale tile of ruled paper, behind the tree's items.
+#define IDB_TREE_PAPER 6210
