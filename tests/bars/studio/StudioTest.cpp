@@ -279,8 +279,11 @@ TEST_F(Studio, ABarletDroppedOnAnotherGivesItAllItsPages)
     pFloating->FloatControlBar(pFrame, pFrame->GetWindowRect().TopLeft() + CSize(60, 80), CBRS_ALIGN_TOP);
     pFloating->AddPage(pPage, false);
     user.Settle();
+    const HWND hFloatingFrame = pFloating->GetParentFrame()->m_hWnd;
     user.Drag(CaptionOf(*pFloating->GetParentFrame()), right.GetTabBar().GetWindowRect().CenterPoint() + CSize(-20, 0));
     user.Settle();
+    // The emptied barlet closes, and its floating frame with it.
+    EXPECT_FALSE(::IsWindow(hFloatingFrame));
     EXPECT_EQ(studio.GetNumBarlets(), 1);
     EXPECT_EQ(right.GetNumPages(), 3);
     EXPECT_EQ(right.FindIndexFromID(3), 2);
