@@ -143,6 +143,21 @@ TEST_F(Studio, RemovingPagesKeepsTheSelectionOnTheShownPage)
     EXPECT_EQ(barlet.FindIndexFromID(3), 2);
 }
 
+TEST_F(Studio, DestroyingTheStudioAlsoClosesABarletStillWaitingForItsClose)
+{
+    GAXStudio::Manager other{false};
+    other.Create(pFrame, kPageSize);
+    other.DefaultLayout();
+    user.Settle();
+    const HWND hRemoved = other.GetBarletFromIndex(0)->m_hWnd;
+    // The second layout removes the first barlet, whose close is only posted.
+    other.DefaultLayout();
+    ASSERT_TRUE(::IsWindow(hRemoved));
+    other.Destroy();
+    EXPECT_FALSE(::IsWindow(hRemoved));
+    user.Settle();
+}
+
 TEST_F(Studio, AnEmptyPoolLeavesOneHiddenEmptyBarlet)
 {
     GAXStudio::Manager empty{false};
