@@ -543,7 +543,10 @@ void Barlet::UnhookFrame()
 {
     auto& frames = HookedFrames();
     const HWND hFrame = std::exchange(m_hHookedFrame, nullptr);
-    const auto it = hFrame ? frames.find(hFrame) : frames.end();
+    // A frame that is gone dropped its entry already, and its handle may now name another barlet's frame.
+    if (!hFrame || !m_hWnd || ::GetParent(::GetParent(m_hWnd)) != hFrame)
+        return;
+    const auto it = frames.find(hFrame);
     if (it == frames.end())
         return;
     // Only a hook that is still in front can step aside.

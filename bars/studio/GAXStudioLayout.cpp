@@ -43,6 +43,21 @@ bool InFrameDockBar(const CControlBar& bar)
 {
     return bar.m_pDockBar && bar.m_pDockBar->m_hWnd && IsFrameDockBar(bar.m_pDockBar->GetDlgCtrlID());
 }
+
+/// Window coordinates are 16-bit: a stored place or size beyond them was never written by a studio.
+constexpr int kLargestExtent = 0x7FFF;
+
+bool IsStoredHeight(int nHeight)
+{
+    return nHeight >= -1 && nHeight <= kLargestExtent;
+}
+
+bool IsStoredPlace(CPoint ptTopLeft, CSize sizePage)
+{
+    const auto inRange = [](int n, int nLeast) { return n >= nLeast && n <= kLargestExtent; };
+    return inRange(ptTopLeft.x, -kLargestExtent) && inRange(ptTopLeft.y, -kLargestExtent) && inRange(sizePage.cx, 0) &&
+           inRange(sizePage.cy, 0);
+}
 } // namespace
 
 // ---- The page
@@ -55,15 +70,33 @@ bool Page::GetProperties(IClassProperty* pNode) const
 
 bool Page::SetProperties(IClassProperty* pNode)
 {
-    if (!GAXGetPropertyInt(pNode, L"floatingHeight", m_nFloatingHeight) && pNode->ResetsMissingValues())
+    int nHeight = -1;
+    if (GAXGetPropertyInt(pNode, L"floatingHeight", nHeight))
+    {
+        if (!IsStoredHeight(nHeight))
+            return false;
+        m_nFloatingHeight = nHeight;
+    }
+    else if (pNode->ResetsMissingValues())
+    {
         m_nFloatingHeight = -1;
+    }
     return true;
 }
 
 void Page::Serialize(CArchive& ar)
 {
     KTFF::SerializeSchema(ar, kSchema, kSchema);
-    KTFF::SerializeAsDWord(ar, m_nFloatingHeight);
+    if (ar.IsStoring())
+    {
+        KTFF::SerializeAsDWord(ar, m_nFloatingHeight);
+        return;
+    }
+    int nHeight = -1;
+    KTFF::SerializeAsDWord(ar, nHeight);
+    if (!IsStoredHeight(nHeight))
+        AfxThrowArchiveException(CArchiveException::genericException);
+    m_nFloatingHeight = nHeight;
 }
 
 // ---- The barlet's record
@@ -183,7 +216,10 @@ bool Manager::SetProperties(IClassProperty* pNode)
     {
         const std::vector<IClassProperty*> items = pPool->GetChildren(IClassProperty::ITEM_TAG);
         for (size_t i = 0; i < items.size() && i < m_pages.size(); ++i)
-            m_pages[i]->SetProperties(items[i]);
+        {
+            if (!m_pages[i]->SetProperties(items[i]))
+                return false;
+        }
     }
     bool bVisible = true;
     GAXGetPropertyBool(pNode, L"IsVisible", bVisible);
@@ -196,6 +232,8 @@ bool Manager::SetProperties(IClassProperty* pNode)
         GAXGetPropertyTopLeft(pEntry, ptTopLeft);
         GAXGetPropertySize(pEntry, L"PageSize", sizePage);
         GAXGetPropertyStatus(pEntry, nStatus);
+        if (!IsStoredPlace(ptTopLeft, sizePage))
+            return false;
         Barlet* pBarlet = AddBarlet(&sizePage, false);
         PlaceRestored(pBarlet, nStatus, ptTopLeft, sizePage);
         if (IClassProperty* pOwn = pEntry->GetChild(kBarlet))
@@ -249,6 +287,8 @@ void Manager::Serialize(CArchive& ar)
         BYTE nStatus = 0;
         ar >> nStatus;
         const CSize sizePage(nCoordinates[2], nCoordinates[3]);
+        if (!IsStoredPlace(CPoint(nCoordinates[0], nCoordinates[1]), sizePage))
+            AfxThrowArchiveException(CArchiveException::genericException);
         Barlet* pBarlet = AddBarlet(&sizePage, false);
         PlaceRestored(pBarlet, nStatus, CPoint(nCoordinates[0], nCoordinates[1]), sizePage);
         pBarlet->Serialize(ar);

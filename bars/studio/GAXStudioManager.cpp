@@ -50,6 +50,7 @@ void Manager::RemoveBarlet(Barlet* pBarlet)
     m_barlets.erase(std::next(it).base());
     if (pBarlet->m_hWnd)
     {
+        m_closing.push_back(pBarlet);
         pBarlet->ShowControlBar(FALSE, FALSE);
         pBarlet->PostMessage(WM_CLOSE);
     }
@@ -58,6 +59,7 @@ void Manager::RemoveBarlet(Barlet* pBarlet)
 void Manager::Forget(Barlet* pBarlet)
 {
     std::erase(m_barlets, pBarlet);
+    std::erase(m_closing, pBarlet);
 }
 
 void Manager::RemoveAllBarlets()
@@ -91,13 +93,17 @@ void Manager::DefaultLayout()
 
 void Manager::Destroy()
 {
-    // Each barlet leaves the list as its window goes.
-    while (!m_barlets.empty())
+    // Each barlet leaves its list as its window goes. A removed one still waiting for its close goes now, before
+    // the manager that it names.
+    for (std::vector<Barlet*>* pList : {&m_barlets, &m_closing})
     {
-        Barlet* pBarlet = m_barlets.back();
-        if (pBarlet->m_hWnd)
-            pBarlet->DestroyWindow();
-        std::erase(m_barlets, pBarlet);
+        while (!pList->empty())
+        {
+            Barlet* pBarlet = pList->back();
+            if (pBarlet->m_hWnd)
+                pBarlet->DestroyWindow();
+            std::erase(*pList, pBarlet);
+        }
     }
 }
 

@@ -241,4 +241,58 @@ TEST_F(StudioLayout, TheOlderFormSkipsWhatThePoolLacksAndKeepsHiddenPagesHidden)
     EXPECT_TRUE(pStudio->IsVisible());
     EXPECT_TRUE(barlet.IsWindowVisible());
 }
+
+/// An older-form layout of one floating barlet holding page 1, with the pool's first page height given.
+std::vector<BYTE> OlderLayout(int32_t nHeight, CPoint ptTopLeft, CSize sizePage)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        KTFF::SerializeSchema(ar, 10, 10);
+        ar << int32_t{1} << int32_t{1} << BYTE{1};
+        KTFF::SerializeSchema(ar, 10, 10);
+        KTFF::SerializeAsDWord(ar, nHeight);
+        ar << int32_t{ptTopLeft.x} << int32_t{ptTopLeft.y} << int32_t{sizePage.cx} << int32_t{sizePage.cy} << BYTE{0};
+        KTFF::SerializeSchema(ar, 10, 11);
+        ar << int32_t{1} << int32_t{0} << int32_t{1} << BYTE{0} << int32_t{0};
+    }
+    return {file.GetBytes().begin(), file.GetBytes().end()};
+}
+
+TEST_F(StudioLayout, StoredPlacesAndSizesBeyondTheScreenAreRefused)
+{
+    constexpr int32_t kHuge = 0x7FFFFFFF;
+    const struct
+    {
+        int32_t nHeight;
+        CPoint ptTopLeft;
+        CSize sizePage;
+        bool bLoads;
+    } cases[] = {
+        {-1, {100, 100}, kPageSize, true},    {90, {-300, 100}, kPageSize, true},
+        {-7, {100, 100}, kPageSize, false},   {kHuge, {100, 100}, kPageSize, false},
+        {-1, {kHuge, 100}, kPageSize, false}, {-1, {100, -kHuge - 1}, kPageSize, false},
+        {-1, {100, 100}, {-150, 200}, false}, {-1, {100, 100}, {150, kHuge}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nHeight << " " << c.ptTopLeft.x << "," << c.ptTopLeft.y << " "
+                                        << c.sizePage.cx << "x" << c.sizePage.cy);
+        StoreBytes(OlderLayout(c.nHeight, c.ptTopLeft, c.sizePage));
+        CloseStudio();
+        pStudio = NewStudio();
+        EXPECT_EQ(pStudio->LoadState(), c.bLoads);
+        if (c.bLoads)
+        {
+            EXPECT_EQ(pStudio->GetPage(1)->GetFloatingHeight(), c.nHeight);
+            continue;
+        }
+        EXPECT_EQ(pStudio->GetPage(1)->GetFloatingHeight(), -1);
+        pStudio->DefaultLayout();
+        user.Settle();
+        ASSERT_EQ(pStudio->GetNumBarlets(), 1);
+        EXPECT_EQ(pStudio->GetBarletFromIndex(0)->GetNumPages(), 3);
+        EXPECT_TRUE(pStudio->GetBarletFromIndex(0)->IsWindowVisible());
+    }
+}
 } // namespace

@@ -143,6 +143,21 @@ TEST_F(Studio, RemovingPagesKeepsTheSelectionOnTheShownPage)
     EXPECT_EQ(barlet.FindIndexFromID(3), 2);
 }
 
+TEST_F(Studio, DestroyingTheStudioAlsoClosesABarletStillWaitingForItsClose)
+{
+    GAXStudio::Manager other{false};
+    other.Create(pFrame, kPageSize);
+    other.DefaultLayout();
+    user.Settle();
+    const HWND hRemoved = other.GetBarletFromIndex(0)->m_hWnd;
+    // The second layout removes the first barlet, whose close is only posted.
+    other.DefaultLayout();
+    ASSERT_TRUE(::IsWindow(hRemoved));
+    other.Destroy();
+    EXPECT_FALSE(::IsWindow(hRemoved));
+    user.Settle();
+}
+
 TEST_F(Studio, AnEmptyPoolLeavesOneHiddenEmptyBarlet)
 {
     GAXStudio::Manager empty{false};
@@ -279,8 +294,11 @@ TEST_F(Studio, ABarletDroppedOnAnotherGivesItAllItsPages)
     pFloating->FloatControlBar(pFrame, pFrame->GetWindowRect().TopLeft() + CSize(60, 80), CBRS_ALIGN_TOP);
     pFloating->AddPage(pPage, false);
     user.Settle();
+    const HWND hFloatingFrame = pFloating->GetParentFrame()->m_hWnd;
     user.Drag(CaptionOf(*pFloating->GetParentFrame()), right.GetTabBar().GetWindowRect().CenterPoint() + CSize(-20, 0));
     user.Settle();
+    // The emptied barlet closes, and its floating frame with it.
+    EXPECT_FALSE(::IsWindow(hFloatingFrame));
     EXPECT_EQ(studio.GetNumBarlets(), 1);
     EXPECT_EQ(right.GetNumPages(), 3);
     EXPECT_EQ(right.FindIndexFromID(3), 2);

@@ -421,6 +421,8 @@ protected:
     CFrameWnd* m_pFrame = nullptr;
     CSize m_sizeDefaultPage;
     std::vector<Barlet*> m_barlets;
+    /// Removed barlets whose posted close has not come yet: they still name this manager.
+    std::vector<Barlet*> m_closing;
     std::vector<Page*> m_pages;
     CImageList m_imageList;
     bool m_bCanSizeSideways;
