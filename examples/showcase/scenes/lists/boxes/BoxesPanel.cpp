@@ -5,6 +5,7 @@
 #include <OrvelFramework/DC.h>
 #include <OrvelUI/lists/boxes/GAXListBox.h>
 #include <OrvelUI/lists/boxes/GAXListCtrl.h>
+#include <OrvelUI/lists/boxes/GAXMcListBox.h>
 
 #include <functional>
 
@@ -61,6 +62,26 @@ public:
     }
 };
 
+/// Samples of the system's hatch brushes, each with its name.
+class BrushSamples : public GAXMcListBox
+{
+public:
+    void Fill()
+    {
+        const LPCWSTR names[] = {L"Across", L"Down", L"Falling", L"Rising", L"Cross", L"Diagonal"};
+        for (const LPCWSTR pszName : names)
+            SetLabel(AddItem(), pszName);
+    }
+
+protected:
+    void DrawSample(CDC* pDC, const CRect& rect, int nIndex) override
+    {
+        pDC->FillSolidRect(rect, ::GetSysColor(COLOR_WINDOW));
+        CBrush brush(nIndex, RGB(30, 60, 130));
+        pDC->FillRect(rect, &brush);
+    }
+};
+
 /// A list box of drawn layers, which follows the mouse and can be made taller by its gripper, and a list of pages
 /// whose rows are dragged into a new order.
 class BoxesPanel : public ListsPanel
@@ -84,6 +105,13 @@ protected:
         TakePlace(m_pages);
         m_pages.onReordered = [this] { Announce(L"Pages: " + PageOrder()); };
         FillPages();
+
+        m_brushes.SubclassDlgItem(IDC_BOXES_BRUSHES, this);
+        m_brushes.SetIsShowLabels(TRUE);
+        m_brushes.Fill();
+        m_brushes.SetArraySize(1, 0);
+        m_patterns.SubclassDlgItem(IDC_BOXES_PATTERNS, this);
+        m_patterns.Init(IDB_BOXES_PATTERNS, 3, 2, 0);
         return TRUE;
     }
 
@@ -155,9 +183,27 @@ private:
         }
     }
 
+    void OnBrushChanged() { Announce(L"Brush: " + m_brushes.GetLabel(-1)); }
+
+    void OnPatternChanged()
+    {
+        CString text;
+        text.Format(L"Pattern %d", m_patterns.GetCurSel() + 1);
+        Announce(text);
+    }
+
     GAXListBox m_layers;
     PagesList m_pages;
+    BrushSamples m_brushes;
+    GAXMcBmpListBox m_patterns;
+
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(BoxesPanel, ListsPanel)
+    ON_LBN_SELCHANGE(IDC_BOXES_BRUSHES, &BoxesPanel::OnBrushChanged)
+    ON_LBN_SELCHANGE(IDC_BOXES_PATTERNS, &BoxesPanel::OnPatternChanged)
+END_MESSAGE_MAP()
 
 const ListsPanels::Entry<BoxesPanel> entry(4);
 } // namespace
