@@ -25,8 +25,13 @@ public:
 
     void Draw(CDC* pDC, CRect rect, bool bSelected) override
     {
-        const int nBack = bSelected ? COLOR_HIGHLIGHT : IsHot() ? COLOR_BTNFACE : COLOR_WINDOW;
-        pDC->FillSolidRect(rect, ::GetSysColor(nBack));
+        pDC->FillSolidRect(rect, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        if (IsHot() && !bSelected)
+        {
+            CRect rcHot = rect;
+            rcHot.DeflateRect(1, 1);
+            pDC->Draw3dRect(rcHot, ::GetSysColor(COLOR_HIGHLIGHT), ::GetSysColor(COLOR_HIGHLIGHT));
+        }
         CRect rcSwatch(rect.left + kMargin, rect.top + kMargin, rect.left + kMargin + kSwatchWidth,
                        rect.bottom - kMargin);
         pDC->FillSolidRect(rcSwatch, m_colour);
