@@ -254,7 +254,11 @@ private:
         Announce(CString::Formatted(L"Font size %d units, spacing %d units", m_nFontSize, m_spacing.GetSize()));
     }
 
-    void OnCopiesChanged() { Announce(CString::Formatted(L"%d copies", _wtoi(m_copies.GetWindowText()))); }
+    void OnCopiesChanged()
+    {
+        const int nCopies = _wtoi(m_copies.GetWindowText());
+        Announce(CString::Formatted(nCopies == 1 ? L"%d copy" : L"%d copies", nCopies));
+    }
 
     void OnContextMenu(CWnd* pWnd, CPoint ptScreen)
     {
