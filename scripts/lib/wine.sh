@@ -137,6 +137,10 @@ make_small_prefix() {
     ln -s "$full_prefix"/drive_c/{windows,Program*} "$1/drive_c"
     ln -s ../drive_c "$1/dosdevices/c:"
     ln -s / "$1/dosdevices/z:"
+    # A folder whose Inner\Up leads back to it, for tests of walks that must not go round for ever: Wine's own
+    # CreateSymbolicLinkW answers success and makes no link.
+    mkdir -p "$1/drive_c/fixtures/link-loop/Inner"
+    ln -s .. "$1/drive_c/fixtures/link-loop/Inner/Up"
 }
 
 # In a virtual desktop Wine draws and moves the frames itself, so no window manager is needed.

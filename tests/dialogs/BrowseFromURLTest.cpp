@@ -8,8 +8,13 @@
 #include <shlguid.h>
 #include <urlhist.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace
 {
+namespace fs = std::filesystem;
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -236,19 +241,32 @@ TEST_F(URLBrowser, AShortcutThatCannotBeReadKeepsTheDialogOpen)
     EXPECT_EQ(std::wstring(dialog.GetURL()), L"https://example.com/locked");
 }
 
+/// A folder whose Inner\Up is a link back to it. The test sandbox makes one in each prefix, because Wine answers
+/// that it made a link to a folder and makes none; elsewhere the system makes it.
+std::wstring FolderWithALinkBackUp()
+{
+    const std::wstring sandboxed = L"C:\\fixtures\\link-loop";
+    if (::GetFileAttributesW((sandboxed + L"\\Inner\\Up").c_str()) != INVALID_FILE_ATTRIBUTES)
+        return sandboxed;
+    const std::wstring folder = ScratchFile(L"Looped");
+    fs::create_directories(folder + L"\\Inner");
+    ::CreateSymbolicLinkW((folder + L"\\Inner\\Up").c_str(), folder.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+    return folder;
+}
+
 TEST_F(URLBrowser, ALinkBackUpIsListedButNotEntered)
 {
-    Shortcut(L"Inner\\Deep.url", "[InternetShortcut]\nURL=https://example.com/deep\n");
-    const std::wstring link = ScratchFile(L"Favourites\\Inner\\Up");
-    // Some systems answer that they made the link, and make none.
-    if (!::CreateSymbolicLinkW(link.c_str(), ScratchFile(L"Favourites").c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY) ||
-        ::GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES)
-        GTEST_SKIP() << "this system makes no links to folders";
-    history.urls = {L"file:///" + ScratchFile(L"Favourites")};
+    const std::wstring favourites = FolderWithALinkBackUp();
+    ASSERT_NE(::GetFileAttributesW((favourites + L"\\Inner\\Up").c_str()), INVALID_FILE_ATTRIBUTES);
+    std::ofstream(fs::path(favourites + L"\\Inner\\Deep.url"), std::ios::binary)
+        << "[InternetShortcut]\nURL=https://example.com/deep\n";
+    explorer.Set(L"Shell Folders", L"Favorites", favourites.c_str());
+    history.urls = {L"file:///" + favourites};
+    const std::wstring root = fs::path(favourites).filename().wstring(); // the tree names it after the folder
     BrowseFromURLDlg dialog;
     Open(dialog);
-    EXPECT_THAT(Children(Item({L"Favourites", L"Inner"})), ElementsAre(L"Up", L"Deep"));
-    EXPECT_THAT(Children(Item({L"Favourites", L"Inner", L"Up"})), ElementsAre());
+    EXPECT_THAT(Children(Item({root, L"Inner"})), ElementsAre(L"Up", L"Deep"));
+    EXPECT_THAT(Children(Item({root, L"Inner", L"Up"})), ElementsAre());
     EXPECT_THAT(Children(Item({L"History", L"Files", L"Inner", L"Up"})), ElementsAre());
     user.Key(VK_ESCAPE).WaitUntil([&] { return !IsOpen(); });
 }

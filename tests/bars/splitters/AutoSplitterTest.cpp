@@ -244,8 +244,7 @@ TEST_F(AutoSplitterLook, WithVisualStylesTheToolbarSeparatorIsDrawn)
 {
     const Picture themed = Shown(CRect(0, 0, 100, 6));
     const HTHEME hTheme = GAXThemeManager::Instance().GetTheme(splitter, L"TOOLBAR");
-    if (!hTheme)
-        GTEST_SKIP() << "no visual styles here";
+    ASSERT_NE(hTheme, nullptr) << "every test starts with visual styles on";
     const Picture expected = Picture::Drawn(100, 6, [&](HDC hDC) {
         ::FillRect(hDC, CRect(0, 0, 100, 6), panel.brush);
         ::DrawThemeBackground(hTheme, hDC, TP_SEPARATORVERT, 1, CRect(0, 0, 100, 6), nullptr);

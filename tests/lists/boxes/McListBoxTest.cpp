@@ -61,12 +61,10 @@ TEST_F(McListBoxes, TheArrayDividesTheFirstWindowSize)
     }
 }
 
-TEST_F(McListBoxes, TheSeventeenPixelBarOfTheExampleGivesTwoColumns)
+TEST_F(McListBoxes, TheExampleOfTheLayoutGivesTwoColumns)
 {
-    // The figures of the layout's own example, where the bar is 17 pixels high.
-    if (::GetSystemMetrics(SM_CYHSCROLL) != 17)
-        GTEST_SKIP() << "the scroll bar is not 17 pixels high here";
-    Make();
+    // The figures of the layout's own example: a window 200 wide, with 83 pixels above whatever bar this system has.
+    Make(0, CSize(200, 83 + ::GetSystemMetrics(SM_CYHSCROLL)));
     samples.SetArraySize(1, 0);
     EXPECT_EQ(samples.GetItemSize(), CSize(100, 83));
     EXPECT_EQ(samples.GetWindowRect().Size(), CSize(200, 83));
