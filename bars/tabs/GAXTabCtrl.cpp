@@ -732,27 +732,16 @@ BOOL GAXTabCtrl::SetCurrentSelection(long lID)
         return TRUE;
     }
 
-    if (IsInLastRow(pTab))
-    {
-        if (lID == lOld)
-            return TRUE;
-        MarkNotSelected(lOld);
-        m_lCurrentSelection = lID;
-        pTab->dwState = (pTab->dwState & ~kStateNormal) | kStateSelected;
-        if (m_hWnd)
-        {
-            CRect rcBoth;
-            rcBoth.UnionRect(rcOldBand, TabsBand());
-            InvalidateRect(rcBoth, FALSE);
-        }
-        CurrentSelectionChanged(lOld, lID);
+    const bool bInLastRow = IsInLastRow(pTab);
+    if (bInLastRow && lID == lOld)
         return TRUE;
-    }
-
     MarkNotSelected(lOld);
-    if (m_hWnd)
-        InvalidateRect(rcOldBand, FALSE);
-    BringRowDown(pTab);
+    if (!bInLastRow)
+    {
+        if (m_hWnd)
+            InvalidateRect(rcOldBand, FALSE);
+        BringRowDown(pTab);
+    }
     m_lCurrentSelection = lID;
     pTab->dwState = (pTab->dwState & ~kStateNormal) | kStateSelected;
     if (m_hWnd)
