@@ -13,6 +13,18 @@ namespace
 constexpr CSize kThick(3, 3);
 constexpr CSize kSnapped(1, 1);
 
+/// Left and top edges lead: moving one back makes the rectangle larger. Right and bottom edges trail.
+enum class Side
+{
+    Leading,
+    Trailing
+};
+enum class Axis
+{
+    Width,
+    Height
+};
+
 GAXMiniDockFrameWnd* FloatingFrameOf(const CWnd& bar)
 {
     for (CWnd* pWnd = bar.GetParent(); pWnd; pWnd = pWnd->GetParent())
@@ -106,39 +118,33 @@ void GAXDockContext::ResizeStep(CPoint pt)
     m_szLastThickness = m_szThickness;
     const CSize d = pt - m_ptStartPoint;
     const auto* pBar = dynamic_cast<const GAXControlBar*>(m_pBar);
-    const auto check = [&](long& lChange, bool bWidth, int bLeading) {
-        if (!m_pManager)
-            return false;
-        return (bWidth ? m_pManager->ValidateResizeWidth(pBar, lChange, bLeading)
-                       : m_pManager->ValidateResizeHeight(pBar, lChange, bLeading)) != FALSE;
+    // An edge moves by the drag, or as far as the manager allows, and stays a frame's thickness from its opposite.
+    // The manager answers how far the edge may move inwards, so a trailing edge moves back by it.
+    const auto dragEdge = [&](LONG& lEdge, LONG lOpposite, LONG lOffset, Side side, Axis axis) {
+        const LONG lStart = lEdge;
+        const int bLeading = side == Side::Leading;
+        lEdge = lStart + lOffset;
+        long lChange = lOffset;
+        if (m_pManager && (axis == Axis::Width ? m_pManager->ValidateResizeWidth(pBar, lChange, bLeading)
+                                               : m_pManager->ValidateResizeHeight(pBar, lChange, bLeading)))
+            lEdge = bLeading ? lStart + lChange : lStart - lChange;
+        const LONG lThickness = axis == Axis::Width ? kThick.cx : kThick.cy;
+        lEdge = bLeading ? std::min(lEdge, lOpposite - lThickness) : std::max(lEdge, lOpposite + lThickness);
     };
     m_rcCurrent = m_rcStart;
-    long lChange = 0;
     switch (m_nHitTest)
     {
     case HTLEFT:
-        m_rcCurrent.left += d.cx;
-        if (lChange = d.cx; check(lChange, true, TRUE))
-            m_rcCurrent.left = m_rcStart.left + lChange;
-        m_rcCurrent.left = std::min(m_rcCurrent.left, m_rcCurrent.right - kThick.cx);
+        dragEdge(m_rcCurrent.left, m_rcCurrent.right, d.cx, Side::Leading, Axis::Width);
         break;
     case HTRIGHT:
-        m_rcCurrent.right += d.cx;
-        if (lChange = d.cx; check(lChange, true, FALSE))
-            m_rcCurrent.right = m_rcStart.right - lChange;
-        m_rcCurrent.right = std::max(m_rcCurrent.right, m_rcCurrent.left + kThick.cx);
+        dragEdge(m_rcCurrent.right, m_rcCurrent.left, d.cx, Side::Trailing, Axis::Width);
         break;
     case HTTOP:
-        m_rcCurrent.top += d.cy;
-        if (lChange = d.cy; check(lChange, false, TRUE))
-            m_rcCurrent.top = m_rcStart.top + lChange;
-        m_rcCurrent.top = std::min(m_rcCurrent.top, m_rcCurrent.bottom - kThick.cy);
+        dragEdge(m_rcCurrent.top, m_rcCurrent.bottom, d.cy, Side::Leading, Axis::Height);
         break;
     case HTBOTTOM:
-        m_rcCurrent.bottom += d.cy;
-        if (lChange = d.cy; check(lChange, false, FALSE))
-            m_rcCurrent.bottom = m_rcStart.bottom - lChange;
-        m_rcCurrent.bottom = std::max(m_rcCurrent.bottom, m_rcCurrent.top + kThick.cy);
+        dragEdge(m_rcCurrent.bottom, m_rcCurrent.top, d.cy, Side::Trailing, Axis::Height);
         break;
     default:
         KT_VERIFY(false); // The four-edge frame has no corners to drag.

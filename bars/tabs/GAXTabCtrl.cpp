@@ -41,15 +41,16 @@ CRect Fill(CDC* pDC, int l, int t, int r, int b, CBrush* pBrush)
     return rect;
 }
 
-/// The tab of the list with the ID, its place and its index; null, and the index -1, when none has it.
-GAXTabCtrl::tagTab* FindTab(const GAXTabCtrl::TabList& list, long lID, POSITION& pos, long& lIndex)
+/// The first tab of the list that matches, its place and its index; null, and the index -1, when none does.
+template <class Matches>
+GAXTabCtrl::tagTab* FindTab(const GAXTabCtrl::TabList& list, Matches matches, POSITION& pos, long& lIndex)
 {
     lIndex = 0;
     for (pos = list.GetHeadPosition(); pos; ++lIndex)
     {
         const POSITION at = pos;
         GAXTabCtrl::tagTab* pTab = list.GetNext(pos);
-        if (pTab->lID == lID)
+        if (matches(*pTab))
         {
             pos = at;
             return pTab;
@@ -57,6 +58,31 @@ GAXTabCtrl::tagTab* FindTab(const GAXTabCtrl::TabList& list, long lID, POSITION&
     }
     lIndex = -1;
     return nullptr;
+}
+
+template <class Matches>
+GAXTabCtrl::tagTab* FindTab(const GAXTabCtrl::TabList& list, Matches matches)
+{
+    POSITION pos;
+    long lIndex;
+    return FindTab(list, matches, pos, lIndex);
+}
+
+auto HasID(long lID)
+{
+    return [lID](const GAXTabCtrl::tagTab& tab) { return tab.lID == lID; };
+}
+
+auto Covers(CPoint point)
+{
+    return [point](const GAXTabCtrl::tagTab& tab) { return ::PtInRect(&tab.rcTab, point) != FALSE; };
+}
+
+/// The tab at the index of the list, or null past its end.
+GAXTabCtrl::tagTab* TabAt(const GAXTabCtrl::TabList& list, long lIndex)
+{
+    const POSITION pos = list.FindIndex(lIndex);
+    return pos ? list.GetAt(pos) : nullptr;
 }
 
 bool IsTabCtrl(HWND hWnd)
@@ -139,62 +165,42 @@ BOOL GAXTabCtrl::Create(CWnd* pParent, CRect rect, DWORD dwStyle, UINT nID)
 
 GAXTabCtrl::tagTab* GAXTabCtrl::TabFromID(long lID) const
 {
-    POSITION pos;
-    long lIndex;
-    return TabFromID(lID, pos, lIndex);
+    return FindTab(m_visibleTabs, HasID(lID));
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::TabFromID(long lID, POSITION& pos, long& lIndex) const
 {
-    return FindTab(m_visibleTabs, lID, pos, lIndex);
+    return FindTab(m_visibleTabs, HasID(lID), pos, lIndex);
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::InvisibleTabFromID(long lID) const
 {
-    POSITION pos;
-    long lIndex;
-    return InvisibleTabFromID(lID, pos, lIndex);
+    return FindTab(m_invisibleTabs, HasID(lID));
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::InvisibleTabFromID(long lID, POSITION& pos, long& lIndex) const
 {
-    return FindTab(m_invisibleTabs, lID, pos, lIndex);
+    return FindTab(m_invisibleTabs, HasID(lID), pos, lIndex);
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::TabFromIndex(long lIndex) const
 {
-    const POSITION pos = m_visibleTabs.FindIndex(lIndex);
-    return pos ? m_visibleTabs.GetAt(pos) : nullptr;
+    return TabAt(m_visibleTabs, lIndex);
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::InvisibleTabFromIndex(long lIndex) const
 {
-    const POSITION pos = m_invisibleTabs.FindIndex(lIndex);
-    return pos ? m_invisibleTabs.GetAt(pos) : nullptr;
+    return TabAt(m_invisibleTabs, lIndex);
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::TabFromPoint(CPoint point) const
 {
-    POSITION pos;
-    long lIndex;
-    return TabFromPoint(point, pos, lIndex);
+    return FindTab(m_visibleTabs, Covers(point));
 }
 
 GAXTabCtrl::tagTab* GAXTabCtrl::TabFromPoint(CPoint point, POSITION& pos, long& lIndex) const
 {
-    lIndex = 0;
-    for (pos = m_visibleTabs.GetHeadPosition(); pos; ++lIndex)
-    {
-        const POSITION at = pos;
-        tagTab* pTab = m_visibleTabs.GetNext(pos);
-        if (::PtInRect(&pTab->rcTab, point))
-        {
-            pos = at;
-            return pTab;
-        }
-    }
-    lIndex = -1;
-    return nullptr;
+    return FindTab(m_visibleTabs, Covers(point), pos, lIndex);
 }
 
 long GAXTabCtrl::IDFromIndex(long lIndex) const
@@ -726,27 +732,16 @@ BOOL GAXTabCtrl::SetCurrentSelection(long lID)
         return TRUE;
     }
 
-    if (IsInLastRow(pTab))
-    {
-        if (lID == lOld)
-            return TRUE;
-        MarkNotSelected(lOld);
-        m_lCurrentSelection = lID;
-        pTab->dwState = (pTab->dwState & ~kStateNormal) | kStateSelected;
-        if (m_hWnd)
-        {
-            CRect rcBoth;
-            rcBoth.UnionRect(rcOldBand, TabsBand());
-            InvalidateRect(rcBoth, FALSE);
-        }
-        CurrentSelectionChanged(lOld, lID);
+    const bool bInLastRow = IsInLastRow(pTab);
+    if (bInLastRow && lID == lOld)
         return TRUE;
-    }
-
     MarkNotSelected(lOld);
-    if (m_hWnd)
-        InvalidateRect(rcOldBand, FALSE);
-    BringRowDown(pTab);
+    if (!bInLastRow)
+    {
+        if (m_hWnd)
+            InvalidateRect(rcOldBand, FALSE);
+        BringRowDown(pTab);
+    }
     m_lCurrentSelection = lID;
     pTab->dwState = (pTab->dwState & ~kStateNormal) | kStateSelected;
     if (m_hWnd)
