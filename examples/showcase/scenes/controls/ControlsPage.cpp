@@ -1,6 +1,7 @@
 #include "ControlsIds.h"
 #include "ControlsPanel.h"
 
+#include <app/PanelPage.h>
 #include <app/Scene.h>
 
 #include <OrvelFramework/WindowQueries.h>
@@ -28,51 +29,22 @@ CRect ControlsPanel::Vacate(UINT nID)
 namespace
 {
 /// The panels side by side, above the strip that the template describes.
-class ControlsPage : public CDialog
+class ControlsPage : public PanelPage<ControlsPanel>
 {
 protected:
     BOOL OnInitDialog() override
     {
-        CDialog::OnInitDialog();
+        const BOOL bFocusSet = PanelPage::OnInitDialog();
         CheckDlgButton(IDC_CONTROLS_ENABLED, BST_CHECKED);
-
-        const CSize strip = GetClientRect().Size();
-        const std::vector<HWND> stripItems = ChildrenOf(m_hWnd);
-        const CSize panels = CreatePanels();
-        for (const HWND hItem : stripItems)
-        {
-            const CRect rc = WindowRectIn(hItem, m_hWnd);
-            ::SetWindowPos(hItem, HWND_BOTTOM, rc.left, rc.top + panels.cy, 0, 0, SWP_NOSIZE);
-        }
-        MoveWindow(0, 0, std::max(panels.cx, strip.cx), panels.cy + strip.cy);
-        return TRUE;
+        return bFocusSet;
     }
 
 private:
-    /// Answers the room that they take.
-    CSize CreatePanels()
-    {
-        CSize total;
-        ControlsPanels::MakeAll(m_panels);
-        for (const auto& pPanel : m_panels)
-        {
-            if (!pPanel->CreateIn(*this))
-                continue;
-
-            pPanel->SetWindowPos(&wndBottom, total.cx, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-            total.cx += pPanel->GetWindowRect().Width();
-            total.cy = std::max<int>(total.cy, pPanel->GetWindowRect().Height());
-        }
-        return total;
-    }
-
     void OnEnabledClicked()
     {
         for (const auto& pPanel : m_panels)
             pPanel->EnableControls(IsDlgButtonChecked(IDC_CONTROLS_ENABLED));
     }
-
-    std::vector<std::unique_ptr<ControlsPanel>> m_panels;
 
     DECLARE_MESSAGE_MAP()
 };
