@@ -386,36 +386,6 @@ BOOL GAXUnitSpinningEdit::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTST
     return TRUE;
 }
 
-void GAXUnitSpinningEdit::Initialise(KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(outputUnit);
-    m_spinner.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSpinningEdit::Initialise(KTUnit value, KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(value, outputUnit);
-    m_spinner.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSpinningEdit::Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(minimum, maximum, value, outputUnit);
-    m_spinner.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSpinningEdit::SetRange(const KTUnit& minimum, const KTUnit& maximum)
-{
-    GAXUnitEdit::SetRange(minimum, maximum);
-    m_spinner.SetRange(minimum, maximum);
-}
-
-void GAXUnitSpinningEdit::SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh)
-{
-    GAXUnitEdit::SetOutputUnitType(unit, bRefresh);
-    m_spinner.SetOutputUnitType(unit, bRefresh);
-}
-
 void GAXUnitSpinningEdit::OnShowWindow(BOOL bShow, UINT)
 {
     if (m_spinner.m_hWnd)

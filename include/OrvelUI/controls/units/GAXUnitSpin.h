@@ -124,6 +124,7 @@ public:
     explicit GAXUnitSpinningEdit(int nSpinnerWidth = -1)
         : m_nSpinnerWidth(nSpinnerWidth < 0 ? k_defaultSpinnerWidth : nSpinnerWidth)
     {
+        KeepInStep(m_spinner);
     }
     ~GAXUnitSpinningEdit() override;
 
@@ -133,14 +134,6 @@ public:
     /// Makes the spin too, with the edit's parent.
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID pParam = nullptr) override;
-
-    using GAXUnitEdit::Initialise;
-    /// The spin takes the settings too.
-    void Initialise(KTUnit::UnitId outputUnit) override;
-    void Initialise(KTUnit value, KTUnit::UnitId outputUnit) override;
-    void Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit) override;
-    void SetRange(const KTUnit& minimum, const KTUnit& maximum) override;
-    void SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh) override;
 
 protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
