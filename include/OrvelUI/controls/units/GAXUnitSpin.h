@@ -33,7 +33,10 @@ public:
 
 protected:
     void InitControl();
-    void Paint(CDC& dc);
+    /// Draws the whole client area, on WM_PAINT and on WM_PRINTCLIENT. A spin that looks different overrides it.
+    virtual void Paint(CDC& dc);
+    /// One part as a flat scroll arrow (DFCS_SCROLLUP and the like), greyed while the spin is disabled.
+    void DrawFlatArrow(CDC& dc, RECT rc, UINT nArrow, bool bPushed) const;
 
     int OnCreate(CREATESTRUCT* pCreate);
     void OnPaint();
@@ -72,9 +75,8 @@ public:
 protected:
     /// The upper and the lower half of the client area.
     void CalcRects();
+    void Paint(CDC& dc) override;
 
-    void OnPaint();
-    LRESULT OnPrintClient(WPARAM hDC, LPARAM);
     void OnSize(UINT nType, int cx, int cy);
     void OnLButtonDown(UINT nFlags, CPoint pt);
     void OnLButtonUp(UINT nFlags, CPoint pt);
@@ -84,9 +86,6 @@ protected:
     int m_nPressedPart = PartNone;
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    void PaintFlat(CDC& dc);
 };
 
 /// A unit edit that owns a unit spin and binds it, at each data exchange, to the dialog item that follows the edit.
