@@ -25,8 +25,6 @@ IMPLEMENT_DYNAMIC(GAXUnitFlyingSlider, GAXUnitSpin)
 
 BEGIN_MESSAGE_MAP(GAXUnitFlyingSlider, GAXUnitSpin)
     ON_WM_CREATE()
-    ON_WM_PAINT()
-    ON_MESSAGE(WM_PRINTCLIENT, &GAXUnitFlyingSlider::OnPrintClient)
     ON_WM_ERASEBKGND()
     ON_WM_ENABLE()
     ON_WM_LBUTTONDOWN()
@@ -317,19 +315,7 @@ void GAXUnitFlyingSlider::OnEnable(BOOL bEnable)
     m_bEnabledButton = bEnable;
 }
 
-void GAXUnitFlyingSlider::OnPaint()
-{
-    CPaintDC dc(this);
-    PaintButton(dc);
-}
-
-LRESULT GAXUnitFlyingSlider::OnPrintClient(WPARAM hDC, LPARAM)
-{
-    PaintButton(*CDC::FromHandle(reinterpret_cast<HDC>(hDC)));
-    return 0;
-}
-
-void GAXUnitFlyingSlider::PaintButton(CDC& dc)
+void GAXUnitFlyingSlider::Paint(CDC& dc)
 {
     CRect rc = GetClientRect();
     GAXThemeManager& themes = GAXThemeManager::Instance();

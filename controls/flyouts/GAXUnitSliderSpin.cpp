@@ -18,8 +18,6 @@ constexpr int kFlyoutGap = 2;
 IMPLEMENT_DYNAMIC(GAXUnitSliderSpin, GAXUnitSpin)
 
 BEGIN_MESSAGE_MAP(GAXUnitSliderSpin, GAXUnitSpin)
-    ON_WM_PAINT()
-    ON_MESSAGE(WM_PRINTCLIENT, &GAXUnitSliderSpin::OnPrintClient)
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
@@ -52,28 +50,12 @@ void GAXUnitSliderSpin::OnSize(UINT nType, int cx, int cy)
 
 // ---- Painting
 
-void GAXUnitSliderSpin::OnPaint()
-{
-    CPaintDC dc(this);
-    PaintArrows(dc);
-}
-
-LRESULT GAXUnitSliderSpin::OnPrintClient(WPARAM hDC, LPARAM)
-{
-    PaintArrows(*CDC::FromHandle(reinterpret_cast<HDC>(hDC)));
-    return 0;
-}
-
-void GAXUnitSliderSpin::PaintArrows(CDC& dc)
+void GAXUnitSliderSpin::Paint(CDC& dc)
 {
     CalcRects();
-    const UINT nCommon = DFCS_FLAT | (IsWindowEnabled() ? 0 : DFCS_INACTIVE);
-    const auto draw = [&](RECT rc, UINT nArrow, int nPart) {
-        dc.DrawFrameControl(&rc, DFC_SCROLL, nCommon | nArrow | (m_nPressedPart == nPart ? DFCS_PUSHED : 0));
-    };
-    draw(m_rcUp, DFCS_SCROLLUP, PartUp);
-    draw(m_rcDown, DFCS_SCROLLDOWN, PartDown);
-    draw(m_rcSlider, DFCS_SCROLLRIGHT, PartSlider);
+    DrawFlatArrow(dc, m_rcUp, DFCS_SCROLLUP, m_nPressedPart == PartUp);
+    DrawFlatArrow(dc, m_rcDown, DFCS_SCROLLDOWN, m_nPressedPart == PartDown);
+    DrawFlatArrow(dc, m_rcSlider, DFCS_SCROLLRIGHT, m_nPressedPart == PartSlider);
 }
 
 // ---- The press and the drag

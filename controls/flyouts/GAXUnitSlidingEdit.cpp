@@ -54,36 +54,6 @@ BOOL GAXUnitSlidingEdit::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR
     return bCreated;
 }
 
-void GAXUnitSlidingEdit::Initialise(KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(outputUnit);
-    m_slider.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSlidingEdit::Initialise(KTUnit value, KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(value, outputUnit);
-    m_slider.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSlidingEdit::Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(minimum, maximum, value, outputUnit);
-    m_slider.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSlidingEdit::SetRange(const KTUnit& minimum, const KTUnit& maximum)
-{
-    GAXUnitEdit::SetRange(minimum, maximum);
-    m_slider.SetRange(minimum, maximum);
-}
-
-void GAXUnitSlidingEdit::SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh)
-{
-    GAXUnitEdit::SetOutputUnitType(unit, bRefresh);
-    m_slider.SetOutputUnitType(unit, bRefresh);
-}
-
 void GAXUnitSlidingEdit::SetValue(KTUnit value, bool bNotify)
 {
     const WindowWatch watch(*this);
@@ -132,41 +102,6 @@ BOOL GAXUnitSlidingSpinningEdit::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName,
         SetBuddyAlign(&m_spinner, kInnerWidth, true);
     MoveAgain(*this, rect);
     return TRUE;
-}
-
-void GAXUnitSlidingSpinningEdit::Initialise(KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(outputUnit);
-    m_slider.GAXUnitCtrl::Copy(this);
-    m_spinner.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSlidingSpinningEdit::Initialise(KTUnit value, KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(value, outputUnit);
-    m_slider.GAXUnitCtrl::Copy(this);
-    m_spinner.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSlidingSpinningEdit::Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(minimum, maximum, value, outputUnit);
-    m_slider.GAXUnitCtrl::Copy(this);
-    m_spinner.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSlidingSpinningEdit::SetRange(const KTUnit& minimum, const KTUnit& maximum)
-{
-    GAXUnitEdit::SetRange(minimum, maximum);
-    m_slider.SetRange(minimum, maximum);
-    m_spinner.SetRange(minimum, maximum);
-}
-
-void GAXUnitSlidingSpinningEdit::SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh)
-{
-    GAXUnitEdit::SetOutputUnitType(unit, bRefresh);
-    m_slider.SetOutputUnitType(unit, bRefresh);
-    m_spinner.SetOutputUnitType(unit, bRefresh);
 }
 
 void GAXUnitSlidingSpinningEdit::SetValue(KTUnit value, bool bNotify)

@@ -233,11 +233,37 @@ GAXUnitSpin* GAXUnitEdit::GetBuddiedSpinCtrl() const
     return m_hWnd ? dynamic_cast<GAXUnitSpin*>(GetWindow(GW_HWNDNEXT)) : nullptr;
 }
 
+void GAXUnitEdit::Initialise(KTUnit::UnitId outputUnit)
+{
+    GAXUnitCtrl::Initialise(outputUnit);
+    CopyIntoInner();
+}
+
+void GAXUnitEdit::Initialise(KTUnit value, KTUnit::UnitId outputUnit)
+{
+    GAXUnitCtrl::Initialise(value, outputUnit);
+    CopyIntoInner();
+}
+
+void GAXUnitEdit::Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit)
+{
+    GAXUnitCtrl::Initialise(minimum, maximum, value, outputUnit);
+    CopyIntoInner();
+}
+
+void GAXUnitEdit::CopyIntoInner()
+{
+    for (GAXUnitCtrl* pInner : m_inner)
+        pInner->Copy(this);
+}
+
 void GAXUnitEdit::SetRange(const KTUnit& minimum, const KTUnit& maximum)
 {
     GAXUnitCtrl::SetRange(minimum, maximum);
     if (GAXUnitSpin* pSpin = GetBuddiedSpinCtrl())
         pSpin->SetRange(minimum, maximum);
+    for (GAXUnitCtrl* pInner : m_inner)
+        pInner->SetRange(minimum, maximum);
 }
 
 void GAXUnitEdit::SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh)
@@ -245,6 +271,8 @@ void GAXUnitEdit::SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh)
     GAXUnitCtrl::SetOutputUnitType(unit, bRefresh);
     if (GAXUnitSpin* pSpin = GetBuddiedSpinCtrl())
         pSpin->SetOutputUnitType(unit, TRUE);
+    for (GAXUnitCtrl* pInner : m_inner)
+        pInner->SetOutputUnitType(unit, bRefresh);
 }
 
 void GAXUnitEdit::SetIndeterminate(bool bIndeterminate)

@@ -173,6 +173,12 @@ void GAXUnitSpin::OnEnable(BOOL bEnable)
 
 // ---- Painting
 
+void GAXUnitSpin::DrawFlatArrow(CDC& dc, RECT rc, UINT nArrow, bool bPushed) const
+{
+    const UINT nState = (IsWindowEnabled() ? 0 : DFCS_INACTIVE) | (bPushed ? DFCS_PUSHED : 0);
+    dc.DrawFrameControl(&rc, DFC_SCROLL, DFCS_FLAT | nArrow | nState);
+}
+
 void GAXUnitSpin::OnPaint()
 {
     CPaintDC dc(this);
@@ -233,8 +239,6 @@ void GAXUnitSpin::Paint(CDC& dc)
 IMPLEMENT_DYNAMIC(GAXUnitSpinFlat, GAXUnitSpin)
 
 BEGIN_MESSAGE_MAP(GAXUnitSpinFlat, GAXUnitSpin)
-    ON_WM_PAINT()
-    ON_MESSAGE(WM_PRINTCLIENT, &GAXUnitSpinFlat::OnPrintClient)
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -253,26 +257,11 @@ void GAXUnitSpinFlat::OnSize(UINT nType, int cx, int cy)
     CalcRects();
 }
 
-void GAXUnitSpinFlat::OnPaint()
-{
-    CPaintDC dc(this);
-    PaintFlat(dc);
-}
-
-LRESULT GAXUnitSpinFlat::OnPrintClient(WPARAM hDC, LPARAM)
-{
-    PaintFlat(*CDC::FromHandle(reinterpret_cast<HDC>(hDC)));
-    return 0;
-}
-
-void GAXUnitSpinFlat::PaintFlat(CDC& dc)
+void GAXUnitSpinFlat::Paint(CDC& dc)
 {
     CalcRects();
-    const UINT nCommon = DFCS_FLAT | (IsWindowEnabled() ? 0 : DFCS_INACTIVE);
-    CRect up = m_rcUp;
-    CRect down = m_rcDown;
-    dc.DrawFrameControl(up, DFC_SCROLL, nCommon | DFCS_SCROLLUP | (m_nPressedPart == PartUp ? DFCS_PUSHED : 0));
-    dc.DrawFrameControl(down, DFC_SCROLL, nCommon | DFCS_SCROLLDOWN | (m_nPressedPart == PartDown ? DFCS_PUSHED : 0));
+    DrawFlatArrow(dc, m_rcUp, DFCS_SCROLLUP, m_nPressedPart == PartUp);
+    DrawFlatArrow(dc, m_rcDown, DFCS_SCROLLDOWN, m_nPressedPart == PartDown);
 }
 
 void GAXUnitSpinFlat::OnLButtonDown(UINT, CPoint pt)
@@ -384,36 +373,6 @@ BOOL GAXUnitSpinningEdit::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTST
     SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     return TRUE;
-}
-
-void GAXUnitSpinningEdit::Initialise(KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(outputUnit);
-    m_spinner.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSpinningEdit::Initialise(KTUnit value, KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(value, outputUnit);
-    m_spinner.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSpinningEdit::Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit)
-{
-    GAXUnitEdit::Initialise(minimum, maximum, value, outputUnit);
-    m_spinner.GAXUnitCtrl::Copy(this);
-}
-
-void GAXUnitSpinningEdit::SetRange(const KTUnit& minimum, const KTUnit& maximum)
-{
-    GAXUnitEdit::SetRange(minimum, maximum);
-    m_spinner.SetRange(minimum, maximum);
-}
-
-void GAXUnitSpinningEdit::SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh)
-{
-    GAXUnitEdit::SetOutputUnitType(unit, bRefresh);
-    m_spinner.SetOutputUnitType(unit, bRefresh);
 }
 
 void GAXUnitSpinningEdit::OnShowWindow(BOOL bShow, UINT)

@@ -53,12 +53,10 @@ protected:
     /// One step of the output unit, in the output unit.
     double IncrementSize() const;
     void HandOverRangesAndStickies();
-    void PaintButton(CDC& dc);
+    void Paint(CDC& dc) override;
     GAXUnitEdit* BuddyEdit() const;
 
     int OnCreate(CREATESTRUCT* pCreate);
-    void OnPaint();
-    LRESULT OnPrintClient(WPARAM hDC, LPARAM);
     void OnEnable(BOOL bEnable);
     void OnLButtonDown(UINT nFlags, CPoint pt);
     void OnMouseMove(UINT nFlags, CPoint pt);

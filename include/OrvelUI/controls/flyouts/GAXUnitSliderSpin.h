@@ -27,10 +27,8 @@ protected:
 
     /// The arrows take the left half and 2 pixels more, the slider's button the rest.
     void CalcRects();
-    void PaintArrows(CDC& dc);
+    void Paint(CDC& dc) override;
 
-    void OnPaint();
-    LRESULT OnPrintClient(WPARAM hDC, LPARAM);
     void OnSize(UINT nType, int cx, int cy);
     void OnLButtonDown(UINT nFlags, CPoint pt);
     void OnMouseMove(UINT nFlags, CPoint pt);

@@ -9,7 +9,7 @@
 class ORVELUI_API GAXUnitSlidingEdit : public GAXUnitEdit
 {
 public:
-    GAXUnitSlidingEdit() = default;
+    GAXUnitSlidingEdit() { KeepInStep(m_slider); }
     ~GAXUnitSlidingEdit() override;
 
     using GAXUnitEdit::CreateEx;
@@ -17,14 +17,7 @@ public:
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID pParam = nullptr) override;
 
-    using GAXUnitEdit::Initialise;
-    /// The windows over the ends take the settings too.
-    void Initialise(KTUnit::UnitId outputUnit) override;
-    void Initialise(KTUnit value, KTUnit::UnitId outputUnit) override;
-    void Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit) override;
     void AddRange(double dStart, double dStep, int nSteps) { m_slider.AddRange(dStart, dStep, nSteps); }
-    void SetRange(const KTUnit& minimum, const KTUnit& maximum) override;
-    void SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh) override;
     void SetValue(KTUnit value, bool bNotify) override;
 
     GAXUnitFlyingSlider& GetSlider() { return m_slider; }
@@ -55,6 +48,8 @@ public:
     explicit GAXUnitSlidingSpinningEdit(GAXSliderCtrl::SliderStyle style = GAXSliderCtrl::StyleStandard)
         : m_slider(200, 0, 0, style)
     {
+        KeepInStep(m_slider);
+        KeepInStep(m_spinner);
     }
     ~GAXUnitSlidingSpinningEdit() override;
 
@@ -63,15 +58,8 @@ public:
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID pParam = nullptr) override;
 
-    using GAXUnitEdit::Initialise;
-    /// The windows over the ends take the settings too.
-    void Initialise(KTUnit::UnitId outputUnit) override;
-    void Initialise(KTUnit value, KTUnit::UnitId outputUnit) override;
-    void Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit) override;
     void AddRange(double dStart, double dStep, int nSteps) { m_slider.AddRange(dStart, dStep, nSteps); }
     void ClearRanges() { m_slider.ClearRanges(); }
-    void SetRange(const KTUnit& minimum, const KTUnit& maximum) override;
-    void SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh) override;
     /// The spin's UDS_WRAP style.
     bool IsWrap() const override { return m_spinner.IsWrap(); }
     void SetValue(KTUnit value, bool bNotify) override;

@@ -4,6 +4,8 @@
 #include <OrvelUI/controls/units/GAXUnitCtrl.h>
 #include <OrvelUI/controls/values/GAXBuddy.h>
 
+#include <vector>
+
 class GAXUnitSpin;
 
 /// What a unit edit tells its parent, as WM_NOTIFY with a bare NMHDR. The parent's answer to the first three and the
@@ -29,7 +31,9 @@ enum : UINT
 ///
 /// A GAXUnitSpin that follows the edit among its siblings, as one that a dialog template places after it, is kept in
 /// step: it takes over every committed value, the range, the output unit and the indeterminate state. Two further
-/// windows can lie over the edit's ends; those that are unit spins also follow the typing.
+/// windows can lie over the edit's ends; those that are unit spins also follow the typing. An inner unit control that a
+/// deriving edit names with `KeepInStep` takes over the edit's settings at each `Initialise`, and its range and output
+/// unit after them.
 class ORVELUI_API GAXUnitEdit : public CEdit, public GAXUnitCtrl, public GAXBuddiableControl
 {
     DECLARE_DYNAMIC(GAXUnitEdit)
@@ -74,6 +78,10 @@ public:
     /// Lays a window over the left end (`bLeft`) or the right end, so many pixels wide. The edit does not own it.
     void SetBuddyAlign(CWnd* pWnd, unsigned int nWidth, bool bLeft);
 
+    using GAXUnitCtrl::Initialise;
+    void Initialise(KTUnit::UnitId outputUnit) override;
+    void Initialise(KTUnit value, KTUnit::UnitId outputUnit) override;
+    void Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit) override;
     void SetRange(const KTUnit& minimum, const KTUnit& maximum) override;
     void SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh) override;
     void SetIndeterminate(bool bIndeterminate) override;
@@ -88,6 +96,9 @@ public:
 protected:
     /// The next sibling if it is a unit spin, else null.
     GAXUnitSpin* GetBuddiedSpinCtrl() const;
+    /// Keeps an inner unit control in step with the edit, in the order named. The edit does not own it; a member of the
+    /// deriving edit, named in its constructor, lives as long as the edit's settings can change.
+    void KeepInStep(GAXUnitCtrl& inner) { m_inner.push_back(&inner); }
 
     BOOL OnValueChange();
     void OnCaptureChanged(CWnd* pNewOwner);
@@ -127,6 +138,7 @@ private:
     void HoldToRange(unsigned long nSteps, bool bUp);
     void ShowText(const CString& text);
     void BringSpinsIntoStep();
+    void CopyIntoInner();
     CRect InnerWindowRect(bool bLeft) const;
     void PlaceInnerWindow(CWnd* pWnd, bool bLeft);
     int ClientInset(const CWnd* pWnd, int nWidth) const;
@@ -135,4 +147,5 @@ private:
     bool m_bWriting = false;
     /// Set by each EN_CHANGE, which tells the buddy group of the value.
     bool m_bToldGroup = false;
+    std::vector<GAXUnitCtrl*> m_inner;
 };

@@ -33,7 +33,10 @@ public:
 
 protected:
     void InitControl();
-    void Paint(CDC& dc);
+    /// Draws the whole client area, on WM_PAINT and on WM_PRINTCLIENT. A spin that looks different overrides it.
+    virtual void Paint(CDC& dc);
+    /// One part as a flat scroll arrow (DFCS_SCROLLUP and the like), greyed while the spin is disabled.
+    void DrawFlatArrow(CDC& dc, RECT rc, UINT nArrow, bool bPushed) const;
 
     int OnCreate(CREATESTRUCT* pCreate);
     void OnPaint();
@@ -72,9 +75,8 @@ public:
 protected:
     /// The upper and the lower half of the client area.
     void CalcRects();
+    void Paint(CDC& dc) override;
 
-    void OnPaint();
-    LRESULT OnPrintClient(WPARAM hDC, LPARAM);
     void OnSize(UINT nType, int cx, int cy);
     void OnLButtonDown(UINT nFlags, CPoint pt);
     void OnLButtonUp(UINT nFlags, CPoint pt);
@@ -84,9 +86,6 @@ protected:
     int m_nPressedPart = PartNone;
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    void PaintFlat(CDC& dc);
 };
 
 /// A unit edit that owns a unit spin and binds it, at each data exchange, to the dialog item that follows the edit.
@@ -124,6 +123,7 @@ public:
     explicit GAXUnitSpinningEdit(int nSpinnerWidth = -1)
         : m_nSpinnerWidth(nSpinnerWidth < 0 ? k_defaultSpinnerWidth : nSpinnerWidth)
     {
+        KeepInStep(m_spinner);
     }
     ~GAXUnitSpinningEdit() override;
 
@@ -133,14 +133,6 @@ public:
     /// Makes the spin too, with the edit's parent.
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWindowName, DWORD dwStyle, const RECT& rect,
                   CWnd* pParentWnd, UINT nID, LPVOID pParam = nullptr) override;
-
-    using GAXUnitEdit::Initialise;
-    /// The spin takes the settings too.
-    void Initialise(KTUnit::UnitId outputUnit) override;
-    void Initialise(KTUnit value, KTUnit::UnitId outputUnit) override;
-    void Initialise(KTUnit minimum, KTUnit maximum, KTUnit value, KTUnit::UnitId outputUnit) override;
-    void SetRange(const KTUnit& minimum, const KTUnit& maximum) override;
-    void SetOutputUnitType(KTUnit::UnitId unit, BOOL bRefresh) override;
 
 protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
