@@ -61,9 +61,9 @@ TEST_F(McListBoxes, TheArrayDividesTheFirstWindowSize)
     }
 }
 
-TEST_F(McListBoxes, TheExampleOfTheLayoutGivesTwoColumns)
+TEST_F(McListBoxes, AWindowTwiceAsWideAsItsRowIsHighGivesTwoColumns)
 {
-    // The figures of the layout's own example: a window 200 wide, with 83 pixels above whatever bar this system has.
+    // 200 wide, with 83 pixels above whatever bar this system has: two cells of 100 by 83.
     Make(0, CSize(200, 83 + ::GetSystemMetrics(SM_CYHSCROLL)));
     samples.SetArraySize(1, 0);
     EXPECT_EQ(samples.GetItemSize(), CSize(100, 83));
