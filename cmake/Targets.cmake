@@ -57,8 +57,9 @@ function(orvel_prepare_binary target)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL orvel_compile_resources ${target})")
 endfunction()
 
-# Declares a DLL. Its export macro exports while `building_macro` is defined, and nothing else is exported.
-function(orvel_add_dll target file_name building_macro)
+# Declares a DLL, whose public headers lie in include/ beside its CMakeLists.txt. Its export macro exports while
+# `building_macro` is defined, and nothing else is exported. The description goes into its version resource.
+function(orvel_add_dll target file_name building_macro description)
     add_library(${target} SHARED)
     orvel_prepare_binary(${target})
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} DEFINE_SYMBOL ${building_macro})
@@ -66,6 +67,12 @@ function(orvel_add_dll target file_name building_macro)
     target_link_options(${target} PRIVATE -Wl,--exclude-all-symbols)
     target_precompile_headers(${target} PRIVATE ${ORVEL_SYSTEM_HEADERS})
     set_property(GLOBAL APPEND PROPERTY ORVEL_DLLS ${target})
+
+    set(ORVEL_FILE_NAME "${file_name}.dll")
+    set(ORVEL_DESCRIPTION "${description}")
+    set(version "${CMAKE_CURRENT_BINARY_DIR}/${target}.version.rc")
+    configure_file("${CMAKE_SOURCE_DIR}/cmake/Version.rc.in" "${version}" @ONLY)
+    orvel_add_sources(${target} "${version}")
 endfunction()
 
 # Declares a program, with the manifest that every host needs. Further arguments are those of add_executable.

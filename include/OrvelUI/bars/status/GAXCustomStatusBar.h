@@ -3,6 +3,7 @@
 #include <OrvelUI/bars/status/GAXStatusBar.h>
 
 #include <OrvelFramework/CmdUI.h>
+#include <OrvelFramework/GdiObjects.h>
 
 class CComboBoxEx;
 class CProgressCtrl;
