@@ -112,8 +112,11 @@ TEST_F(FilePreviewDialog, ClickingADocumentShowsItsPreviewAndAnotherFileShowsNon
     ASSERT_TRUE(::IsWindow(preview.m_hWnd));
     EXPECT_TRUE(preview.IsWindowVisible());
     EXPECT_EQ(::GetParent(preview.m_hWnd), dialog.m_hWnd);
-    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog.m_hWnd, IDC_GAX_FILE_PREVIEW)) &&
-                 ::GetDlgItem(dialog.m_hWnd, IDC_GAX_FILE_PREVIEW) != preview.m_hWnd);
+    std::vector<HWND> shownWithTheID;
+    for (HWND hChild = ::GetWindow(dialog.m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        if (::GetDlgCtrlID(hChild) == IDC_GAX_FILE_PREVIEW && ::IsWindowVisible(hChild))
+            shownWithTheID.push_back(hChild);
+    EXPECT_EQ(shownWithTheID, std::vector<HWND>{preview.m_hWnd});
     CRect rcPreview;
     dialog.GetPreviewRect(rcPreview);
     EXPECT_GT(rcPreview.Width(), 50);
