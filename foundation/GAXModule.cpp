@@ -46,6 +46,11 @@ HINSTANCE GAXResourceModule()
     return s_module.hResource;
 }
 
+HINSTANCE GAXLibraryModule()
+{
+    return s_module.hModule;
+}
+
 CString GAXLoadString(UINT nID)
 {
     return GAXLoadStringFrom(nID, GAXResourceModule());

@@ -47,3 +47,29 @@
 #define IDS_GAX_HISTORY 407
 #define IDS_GAX_HISTORY_URL 411
 #define IDS_GAX_HISTORY_FILES 412
+
+// The summary and statistics pages. All three templates have the same controls.
+#define IDD_GAX_SUMMARY 3011
+#define IDD_GAX_STATISTICS 3012
+#define IDD_GAX_SUMMARY_STATS 20523
+#define IDC_GAX_SUMMARY_AUTHOR 3003
+#define IDC_GAX_SUMMARY_KEYWORDS 3004
+#define IDC_GAX_SUMMARY_COMMENTS 3005
+#define IDC_GAX_SUMMARY_TITLE 3006
+#define IDC_GAX_SUMMARY_SUBJECT 3007
+#define IDC_GAX_STATS_LAST_SAVED_BY 3008
+#define IDC_GAX_STATS_REVISION 3009
+#define IDC_GAX_STATS_MODIFIED 3010
+#define IDC_GAX_STATS_PAGES 3011
+#define IDC_GAX_STATS_CREATED 3012
+#define IDC_GAX_STATS_PRINTED 3013
+#define IDC_GAX_STATS_PRINTED_LABEL 3036
+#define IDS_GAX_PUBLISHED 3050
+
+// The file-preview dialog's panel, which the system dialog takes as a child. The system puts its own controls where
+// the placeholder is; the preview window takes the place of the other.
+#define IDD_GAX_FILE_PREVIEW 3019
+#define IDC_GAX_FILE_SYSTEM_PLACE 1119
+#define IDC_GAX_FILE_PREVIEW 3020
+#define IDS_GAX_OPEN 32775
+#define IDS_GAX_SAVE 32776

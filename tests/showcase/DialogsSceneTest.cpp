@@ -17,9 +17,18 @@ TEST_F(DialogsScene, EachButtonOpensItsDialogAndTellsWhatItGave)
         UINT nKey;
         const wchar_t* pszTitle;
     } dialogs[] = {
-        {'Q', L"Save Drawing"},      {'T', AfxGetAppName()},       {'N', L"New Layer"}, {'R', L"Rename Layer"},
-        {'I', L"Add Guide"},         {'M', L"Printing"},           {'O', L"Options"},   {'W', L"New Drawing"},
-        {'F', L"Browse for Folder"}, {'A', L"Browse From URL..."},
+        {'Q', L"Save Drawing"},
+        {'T', AfxGetAppName()},
+        {'N', L"New Layer"},
+        {'R', L"Rename Layer"},
+        {'I', L"Add Guide"},
+        {'M', L"Printing"},
+        {'O', L"Options"},
+        {'W', L"New Drawing"},
+        {'F', L"Browse for Folder"},
+        {'A', L"Browse From URL..."},
+        {'E', L"Harbour at Dusk Properties"},
+        {'D', L"Open"},
     };
     for (const auto& dialog : dialogs)
     {
@@ -46,5 +55,15 @@ TEST_F(DialogsScene, AQuestionAnsweredNoAndTickedReachesTheHost)
     user.WaitUntil([] { return VisibleWindowTitled(L"Save Drawing") == nullptr; });
     EXPECT_EQ(TextOf(frame.GetDescendantWindow(IDC_DIALOGS_RESULT)->m_hWnd),
               L"The answer was No, and the box was ticked.");
+}
+TEST_F(DialogsScene, TheAuthorEditedInTheDocumentsPropertiesReachesTheHost)
+{
+    CFrameWnd& frame = Open(L"dialogs");
+    user.Keys({VK_MENU, 'E'});
+    user.WaitUntil([] { return VisibleWindowTitled(L"Harbour at Dusk Properties") != nullptr; });
+    user.Keys({VK_MENU, 'A'}).Keys({VK_CONTROL, 'A'}).Type(L"Alex Moor\n");
+    user.WaitUntil([] { return VisibleWindowTitled(L"Harbour at Dusk Properties") == nullptr; });
+    EXPECT_EQ(TextOf(frame.GetDescendantWindow(IDC_DIALOGS_RESULT)->m_hWnd),
+              L"The summary was changed; the author is Alex Moor.");
 }
 } // namespace

@@ -12,6 +12,8 @@
 /// Where the library's strings, dialogs, cursors and images come from: the localisation module, else the library
 /// itself. Static initialisers and destructors run without it.
 ORVELUI_API HINSTANCE GAXResourceModule();
+/// The library itself, for the few resources that a localisation module must not replace.
+ORVELUI_API HINSTANCE GAXLibraryModule();
 
 /// One of the library's strings, or an empty one.
 ORVELUI_API CString GAXLoadString(UINT nID);

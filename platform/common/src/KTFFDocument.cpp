@@ -7,8 +7,9 @@ namespace
 {
 constexpr char kMagic[4] = {'O', 'V', 'D', 'C'};
 constexpr std::uint32_t kVersion = 1;
-constexpr std::uint32_t kPreviewTag = 0x56455250; // "PREV"
-constexpr std::uint32_t kSummaryTag = 0x4D4D5553; // "SUMM"
+constexpr std::uint32_t kPreviewTag = 0x56455250;    // "PREV"
+constexpr std::uint32_t kSummaryTag = 0x4D4D5553;    // "SUMM"
+constexpr std::uint32_t kStatisticsTag = 0x54415453; // "STAT"
 constexpr std::uint32_t kLargestSide = 4096;
 /// A document larger than this is not read at all.
 constexpr LONGLONG kLargestFile = 80LL * 1024 * 1024;
@@ -35,6 +36,24 @@ public:
             return false;
         pBytes = m_pData + m_nPos;
         m_nPos += nCount;
+        return true;
+    }
+
+    bool U64(std::uint64_t& value)
+    {
+        if (!Have(8))
+            return false;
+        std::memcpy(&value, m_pData + m_nPos, 8);
+        m_nPos += 8;
+        return true;
+    }
+
+    bool Int(std::int32_t& value)
+    {
+        std::uint32_t nBits = 0;
+        if (!U32(nBits))
+            return false;
+        value = static_cast<std::int32_t>(nBits);
         return true;
     }
 
@@ -80,6 +99,12 @@ void PutU32(std::vector<BYTE>& out, std::uint32_t value)
 {
     const BYTE* p = reinterpret_cast<const BYTE*>(&value);
     out.insert(out.end(), p, p + 4);
+}
+
+void PutU64(std::vector<BYTE>& out, std::uint64_t value)
+{
+    const BYTE* p = reinterpret_cast<const BYTE*>(&value);
+    out.insert(out.end(), p, p + 8);
 }
 
 void PutString(std::vector<BYTE>& out, const CString& text)
@@ -194,6 +219,14 @@ KTFFStorage::KTFFStorage(const CString& strPath, int)
                     return;
             m_bHasSummary = true;
         }
+        else if (nTag == kStatisticsTag)
+        {
+            if (!section.String(m_summary.strLastSavedBy) || !section.Int(m_summary.nRevisionNumber) ||
+                !section.Int(m_summary.nPageCount) || !section.U64(m_summary.nCreationTime) ||
+                !section.U64(m_summary.nSaveTime) || !section.U64(m_summary.nPrintTime) ||
+                !section.U64(m_summary.nPublishTime))
+                return;
+        }
     }
     m_bOpen = true;
 }
@@ -236,6 +269,17 @@ bool KTFFStorage::Write(const CString& strPath, const KTFFSummaryInfo& summary, 
     PutU32(out, static_cast<std::uint32_t>(strings.size()));
     out.insert(out.end(), strings.begin(), strings.end());
 
+    std::vector<BYTE> statistics;
+    PutString(statistics, summary.strLastSavedBy);
+    PutU32(statistics, static_cast<std::uint32_t>(summary.nRevisionNumber));
+    PutU32(statistics, static_cast<std::uint32_t>(summary.nPageCount));
+    for (const std::uint64_t nTime :
+         {summary.nCreationTime, summary.nSaveTime, summary.nPrintTime, summary.nPublishTime})
+        PutU64(statistics, nTime);
+    PutU32(out, kStatisticsTag);
+    PutU32(out, static_cast<std::uint32_t>(statistics.size()));
+    out.insert(out.end(), statistics.begin(), statistics.end());
+
     const HANDLE hFile =
         ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
@@ -243,4 +287,18 @@ bool KTFFStorage::Write(const CString& strPath, const KTFFSummaryInfo& summary, 
     const std::unique_ptr<void, decltype(&::CloseHandle)> closer(hFile, &::CloseHandle);
     DWORD nWritten = 0;
     return ::WriteFile(hFile, out.data(), static_cast<DWORD>(out.size()), &nWritten, nullptr) && nWritten == out.size();
+}
+
+CString KTFFSummaryInfo::FormatLocal(std::uint64_t nFileTime)
+{
+    if (nFileTime == 0)
+        return {};
+    const FILETIME utc{static_cast<DWORD>(nFileTime), static_cast<DWORD>(nFileTime >> 32)};
+    SYSTEMTIME universal{}, local{};
+    if (!::FileTimeToSystemTime(&utc, &universal) || !::SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local))
+        return {};
+    wchar_t szDate[80] = {}, szTime[80] = {};
+    ::GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, szDate, 80);
+    ::GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &local, nullptr, szTime, 80);
+    return CString(szDate) + L" " + szTime;
 }

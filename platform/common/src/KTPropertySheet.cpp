@@ -19,3 +19,12 @@ KTBasePropertyPage::KTBasePropertyPage(UINT nIDTemplate, UINT nIDCaption) : KTWn
 KTBasePropertyPage::KTBasePropertyPage(LPCWSTR pszTemplateName, UINT nIDCaption) : KTWndT(pszTemplateName, nIDCaption)
 {
 }
+
+IMPLEMENT_DYNAMIC(KTResourcePage, KTBasePropertyPage)
+
+KTResourcePage::KTResourcePage(UINT nIDTemplate, HINSTANCE hModule, UINT nIDCaption)
+    : KTBasePropertyPage(nIDTemplate, nIDCaption)
+{
+    if (hModule && ::FindResourceW(hModule, MAKEINTRESOURCEW(nIDTemplate), RT_DIALOG))
+        m_psp.hInstance = hModule;
+}

@@ -77,3 +77,4 @@ template class KTWndT<CMiniFrameWnd>;
 template class KTWndT<CDialog>;
 template class KTWndT<CPropertySheet>;
 template class KTWndT<CPropertyPage>;
+template class KTWndT<CFileDialog>;

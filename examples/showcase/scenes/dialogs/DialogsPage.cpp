@@ -3,17 +3,20 @@
 
 #include <OrvelUI/dialogs/BrowseFromURLDlg.h>
 #include <OrvelUI/dialogs/GAXBrowseForFolder.h>
+#include <OrvelUI/dialogs/GAXFilePreviewDialog.h>
 #include <OrvelUI/dialogs/GAXGenericInputBox.h>
 #include <OrvelUI/dialogs/GAXMessageBox.h>
 #include <OrvelUI/dialogs/GAXNewNameDlg.h>
 #include <OrvelUI/dialogs/GAXProgressDlg.h>
 #include <OrvelUI/dialogs/GAXPropSheet.h>
 #include <OrvelUI/dialogs/GAXRenameDlg.h>
+#include <OrvelUI/dialogs/GAXSummaryPg.h>
 #include <OrvelUI/dialogs/GAXTimedDlg.h>
 #include <OrvelUI/dialogs/GAXWizardPropSheet.h>
 
 #include <OrvelFramework/App.h>
 
+#include <cmath>
 #include <memory>
 
 namespace Showcase
@@ -189,6 +192,81 @@ CString NameOfWizardEnd(INT_PTR nResult)
     }
 }
 
+/// A drawing of a harbour, as its file keeps it.
+KTFFSummaryInfo HarbourSummary()
+{
+    constexpr std::uint64_t kHour = 36000000000ULL;
+    constexpr std::uint64_t kSpring2026 = 134170128000000000ULL;
+    KTFFSummaryInfo summary;
+    summary.strTitle = L"Harbour at Dusk";
+    summary.strSubject = L"Coast sketches";
+    summary.strAuthor = L"Sam Carter";
+    summary.strKeywords = L"boats; evening; sea";
+    summary.strComments = L"Second pass on the water and the sky.";
+    summary.strLastSavedBy = L"Robin Hale";
+    summary.nRevisionNumber = 7;
+    summary.nPageCount = 2;
+    summary.nCreationTime = kSpring2026;
+    summary.nSaveTime = kSpring2026 + 50 * kHour;
+    summary.nPrintTime = kSpring2026 + 26 * kHour;
+    return summary;
+}
+
+struct SampleDrawing
+{
+    const wchar_t* pszFile;
+    const wchar_t* pszTitle;
+    CSize extent;
+    COLORREF sky;
+    COLORREF ground;
+};
+
+constexpr SampleDrawing kSampleDrawings[] = {
+    {L"Harbour.ovd", L"Harbour at Dusk", CSize(160, 100), RGB(250, 170, 90), RGB(30, 70, 120)},
+    {L"Lighthouse.ovd", L"Lighthouse", CSize(70, 120), RGB(150, 200, 240), RGB(90, 90, 80)},
+};
+
+/// Sky, ground and a sun, so that a squashed preview would show.
+std::vector<std::uint32_t> PictureOf(const SampleDrawing& drawing)
+{
+    const int w = drawing.extent.cx, h = drawing.extent.cy;
+    std::vector<std::uint32_t> pixels(size_t(w) * h);
+    const auto pack = [](COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); };
+    const double dRadius = std::min(w, h) / 6.0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const bool bSun = std::hypot(x - w * 0.7, y - h * 0.3) < dRadius;
+            pixels[size_t(y) * w + x] = pack(bSun ? RGB(255, 240, 120) : y < h * 2 / 3 ? drawing.sky : drawing.ground);
+        }
+    return pixels;
+}
+
+/// A folder of two drawings and a text file, in the temporary folder, for the open dialog to start in.
+CString WriteSampleDrawings()
+{
+    wchar_t szTemp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, szTemp);
+    const CString folder = CString(szTemp) + L"OrvelShowcaseDrawings";
+    ::CreateDirectoryW(folder, nullptr);
+    for (const SampleDrawing& drawing : kSampleDrawings)
+    {
+        KTFFSummaryInfo summary;
+        summary.strTitle = drawing.pszTitle;
+        KTFFStorage::Write(folder + L"\\" + drawing.pszFile, summary, drawing.extent, PictureOf(drawing));
+    }
+    const HANDLE hFile = ::CreateFileW(folder + L"\\Notes.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile != INVALID_HANDLE_VALUE)
+    {
+        constexpr char kText[] = "A text file has no stored preview.";
+        DWORD nWritten = 0;
+        ::WriteFile(hFile, kText, sizeof kText - 1, &nWritten, nullptr);
+        ::CloseHandle(hFile);
+    }
+    return folder;
+}
+
 /// One button for each of the library's dialogs, and a line that tells what the host got back.
 class DialogsPage : public CDialog
 {
@@ -346,7 +424,34 @@ private:
         Tell(L"The address is " + (dialog.GetURL().IsEmpty() ? CString(L"empty") : dialog.GetURL()) + L".");
     }
 
+    void OnProperties()
+    {
+        KTFFSummaryInfo draft = m_document;
+        GAXSummaryPg summary(&draft);
+        GAXStatsPg statistics(&draft, true, false);
+        CPropertySheet sheet(L"Harbour at Dusk Properties", this);
+        sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+        sheet.AddPage(&summary);
+        sheet.AddPage(&statistics);
+        if (sheet.DoModal() != IDOK || !summary.DataChanged())
+            return Tell(L"The document's summary was left as it was; the author is " + m_document.strAuthor + L".");
+        m_document = draft;
+        Tell(L"The summary was changed; the author is " + m_document.strAuthor + L".");
+    }
+
+    void OnOpen()
+    {
+        const CString folder = WriteSampleDrawings();
+        GAXFilePreviewDialog dialog(this, TRUE, L"ovd", nullptr, OFN_HIDEREADONLY,
+                                    L"Drawings (*.ovd)|*.ovd|All Files (*.*)|*.*||");
+        dialog.m_ofn.lpstrInitialDir = folder;
+        if (dialog.DoModal() != IDOK)
+            return Tell(L"No drawing was opened.");
+        Tell(L"Opened " + dialog.GetPathName() + L".");
+    }
+
     std::vector<CString> m_layers{L"Background", L"Sketch"};
+    KTFFSummaryInfo m_document = HarbourSummary();
     Options m_options;
     CString m_strGuide = L"12 mm";
     std::unique_ptr<GAXProgressDlg> m_pProgress;
@@ -367,6 +472,8 @@ BEGIN_MESSAGE_MAP(DialogsPage, CDialog)
     ON_BN_CLICKED(IDC_DIALOGS_WIZARD, &DialogsPage::OnWizard)
     ON_BN_CLICKED(IDC_DIALOGS_FOLDER, &DialogsPage::OnFolder)
     ON_BN_CLICKED(IDC_DIALOGS_URL, &DialogsPage::OnURL)
+    ON_BN_CLICKED(IDC_DIALOGS_PROPERTIES, &DialogsPage::OnProperties)
+    ON_BN_CLICKED(IDC_DIALOGS_OPEN, &DialogsPage::OnOpen)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 

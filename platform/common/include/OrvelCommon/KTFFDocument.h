@@ -63,7 +63,7 @@ public:
     KTFFLTImageListPreview(CSize extent, std::vector<std::uint32_t> pixels);
 };
 
-/// What a document says about itself.
+/// What a document says about itself. Times are file times in UTC; 0 is none.
 struct ORVELCOMMON_API KTFFSummaryInfo
 {
     CString strTitle;
@@ -72,7 +72,29 @@ struct ORVELCOMMON_API KTFFSummaryInfo
     CString strKeywords;
     CString strComments;
 
+    CString strLastSavedBy;
+    std::int32_t nRevisionNumber = 0;
+    std::int32_t nPageCount = 0;
+    std::uint64_t nCreationTime = 0;
+    std::uint64_t nSaveTime = 0;
+    std::uint64_t nPrintTime = 0;
+    std::uint64_t nPublishTime = 0;
+
     const CString& GetTitle() const { return strTitle; }
+
+    void SetTitle(const CString& text) { strTitle = text; }
+    void SetSubject(const CString& text) { strSubject = text; }
+    void SetAuthor(const CString& text) { strAuthor = text; }
+    void SetKeyWords(const CString& text) { strKeywords = text; }
+    void SetComments(const CString& text) { strComments = text; }
+
+    /// The date and time in the user's local time and formats; empty for none.
+    CString GetCreationTimeLocal() const { return FormatLocal(nCreationTime); }
+    CString GetSaveTimeLocal() const { return FormatLocal(nSaveTime); }
+    CString GetPrintTimeLocal() const { return FormatLocal(nPrintTime); }
+    CString GetPublishTimeLocal() const { return FormatLocal(nPublishTime); }
+
+    static CString FormatLocal(std::uint64_t nFileTime);
 };
 
 /// A document file opened for reading its preview and summary. The whole file is read and checked when it is
@@ -82,7 +104,9 @@ struct ORVELCOMMON_API KTFFSummaryInfo
 /// The file: the four bytes "OVDC", a 32-bit version (1), then sections of a 32-bit tag, a 32-bit length and that
 /// many bytes, all little-endian. "PREV" holds a 32-bit width and height (each 1 to 4096) and their pixels, 32 bits
 /// each, blue first, top row first; "SUMM" holds five strings (title, subject, author, keywords, comments), each a
-/// 32-bit count of UTF-16 units and the units. Unknown sections are skipped.
+/// 32-bit count of UTF-16 units and the units; "STAT" holds the last author as such a string, the revision number and
+/// the page count (32 bits each), and the times of creation, saving, printing and publishing (64 bits each). Unknown
+/// sections are skipped.
 class ORVELCOMMON_API KTFFStorage
 {
 public:

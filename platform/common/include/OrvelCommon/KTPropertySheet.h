@@ -24,3 +24,13 @@ public:
     /// The name is not copied.
     explicit KTBasePropertyPage(LPCWSTR pszTemplateName, UINT nIDCaption = 0);
 };
+
+/// A property page whose template comes from a given module, even when the application has one of the same identifier.
+/// A module that lacks it leaves the page to the resource chain.
+class ORVELCOMMON_API KTResourcePage : public KTBasePropertyPage
+{
+    DECLARE_DYNAMIC(KTResourcePage)
+
+public:
+    KTResourcePage(UINT nIDTemplate, HINSTANCE hModule, UINT nIDCaption = 0);
+};

@@ -3,6 +3,7 @@
 #include <OrvelCommon/Base.h>
 
 #include <OrvelFramework/Dialog.h>
+#include <OrvelFramework/FileDialog.h>
 #include <OrvelFramework/MiniFrameWnd.h>
 #include <OrvelFramework/PropertySheet.h>
 #include <OrvelFramework/Wnd.h>
@@ -56,3 +57,4 @@ extern template class ORVELCOMMON_API KTWndT<CMiniFrameWnd>;
 extern template class ORVELCOMMON_API KTWndT<CDialog>;
 extern template class ORVELCOMMON_API KTWndT<CPropertySheet>;
 extern template class ORVELCOMMON_API KTWndT<CPropertyPage>;
+extern template class ORVELCOMMON_API KTWndT<CFileDialog>;

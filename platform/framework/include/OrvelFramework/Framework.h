@@ -22,6 +22,7 @@
 #include <OrvelFramework/DragLoop.h>
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/File.h>
+#include <OrvelFramework/FileDialog.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/Geometry.h>
