@@ -1,6 +1,7 @@
-# What `cmake --install` lays out: the public headers, the DLLs with their import libraries, the compiler's run-time
-# DLLs, and the package that a host finds with `find_package(OrvelUI)`, whose targets are OrvelUI::OrvelUI and the
-# platform's OrvelUI::OrvelFramework and the like.
+# What `cmake --install` lays out: the public headers with those of the resource identifiers, the DLLs with their
+# import libraries, the compiler's run-time DLLs, the package that a host finds with `find_package(OrvelUI)`, whose
+# targets are OrvelUI::OrvelUI and the platform's OrvelUI::OrvelFramework and the like, and in share/OrvelUI the
+# localisation module to translate.
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
@@ -15,7 +16,9 @@ foreach(dll ${dlls})
     get_target_property(folder ${dll} SOURCE_DIR)
     install(DIRECTORY "${folder}/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 endforeach()
+install(DIRECTORY resources/ DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/OrvelUI/resources" FILES_MATCHING PATTERN "*.h")
 install(FILES ${ORVEL_RUNTIME_DLLS} DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(TARGETS OrvelUILoc RUNTIME DESTINATION "${CMAKE_INSTALL_DATADIR}/OrvelUI")
 
 # A host is compiled as the headers were written: for the wide-character interface and Windows 7 on.
 get_directory_property(definitions COMPILE_DEFINITIONS)

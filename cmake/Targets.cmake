@@ -67,7 +67,25 @@ function(orvel_add_dll target file_name building_macro description)
     target_link_options(${target} PRIVATE -Wl,--exclude-all-symbols)
     target_precompile_headers(${target} PRIVATE ${ORVEL_SYSTEM_HEADERS})
     set_property(GLOBAL APPEND PROPERTY ORVEL_DLLS ${target})
+    orvel_add_version_resource(${target} ${file_name} "${description}")
+endfunction()
 
+# Declares a DLL of resources alone, made from the resource scripts of another target, which it can stand in for: the
+# module that a translator starts from. It lies in bin/localisation/, where no program finds it by itself.
+function(orvel_add_resource_dll target file_name description of)
+    add_library(${target} SHARED "${CMAKE_SOURCE_DIR}/cmake/ResourceOnly.cpp")
+    orvel_prepare_binary(${target})
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${file_name} RUNTIME_OUTPUT_DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/localisation")
+    target_link_options(${target} PRIVATE -nostdlib)
+    target_include_directories(${target} PRIVATE "$<TARGET_PROPERTY:${of},INCLUDE_DIRECTORIES>")
+    get_property(scripts TARGET ${of} PROPERTY ORVEL_RESOURCE_SCRIPTS)
+    list(FILTER scripts EXCLUDE REGEX "\\.version\\.rc$")
+    orvel_add_sources(${target} ${scripts})
+    orvel_add_version_resource(${target} ${file_name} "${description}")
+endfunction()
+
+function(orvel_add_version_resource target file_name description)
     set(ORVEL_FILE_NAME "${file_name}.dll")
     set(ORVEL_DESCRIPTION "${description}")
     set(version "${CMAKE_CURRENT_BINARY_DIR}/${target}.version.rc")

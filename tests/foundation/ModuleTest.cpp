@@ -14,6 +14,10 @@
 #include <OrvelUI/foundation/GAXXTPMetrics.h>
 #include <OrvelUI/resources/foundation/FoundationIds.h>
 
+#include <map>
+#include <string>
+#include <tuple>
+
 namespace
 {
 const AfterEveryTest forgetThemes([] { GAXThemeManager::Instance().DeleteCache(); });
@@ -43,6 +47,56 @@ TEST(StartUp, ALocalisationModuleReplacesThem)
         EXPECT_STREQ(GAXLoadString(IDS_TRANSLATED), L"Schließen");
         EXPECT_STREQ(TitleOf(GAXResourceModule(), IDD_PLAIN_TEMPLATE), L"Seitenlayout");
         EXPECT_EQ(GAXLoadPng(IDR_GAX_SIZE_GRIP)->GetWidth(), 0) << "what it lacks is not taken from the library";
+    });
+}
+
+/// Each resource of a module but its version, by type, name and language, with its bytes.
+class ResourceList
+{
+public:
+    explicit ResourceList(HMODULE hModule)
+    {
+        EnumResourceTypesW(hModule, &ResourceList::OnType, reinterpret_cast<LONG_PTR>(this));
+    }
+
+    using Key = std::tuple<std::wstring, std::wstring, WORD>;
+    std::map<Key, std::string> m_resources;
+
+private:
+    static std::wstring KeyOf(LPCWSTR pszName)
+    {
+        return IS_INTRESOURCE(pszName) ? std::to_wstring(reinterpret_cast<ULONG_PTR>(pszName)) : std::wstring(pszName);
+    }
+
+    static BOOL CALLBACK OnType(HMODULE hModule, LPWSTR pszType, LONG_PTR pList)
+    {
+        return pszType == RT_VERSION || EnumResourceNamesW(hModule, pszType, &ResourceList::OnName, pList);
+    }
+
+    static BOOL CALLBACK OnName(HMODULE hModule, LPCWSTR pszType, LPWSTR pszName, LONG_PTR pList)
+    {
+        return EnumResourceLanguagesW(hModule, pszType, pszName, &ResourceList::OnLanguage, pList);
+    }
+
+    static BOOL CALLBACK OnLanguage(HMODULE hModule, LPCWSTR pszType, LPCWSTR pszName, WORD wLanguage, LONG_PTR pList)
+    {
+        const HRSRC hInfo = FindResourceExW(hModule, pszType, pszName, wLanguage);
+        const auto* pBytes = static_cast<const char*>(LockResource(LoadResource(hModule, hInfo)));
+        reinterpret_cast<ResourceList*>(pList)->m_resources[{KeyOf(pszType), KeyOf(pszName), wLanguage}].assign(
+            pBytes, SizeofResource(hModule, hInfo));
+        return TRUE;
+    }
+};
+
+TEST(StartUp, TheBuiltLocalisationModuleHoldsEveryResourceOfTheLibrary)
+{
+    WithInstalled(L"BuiltLocalisation.dll", L"OrvelUILoc.dll", [] {
+        const HMODULE hLocalisation = GetModuleHandle(L"OrvelUILoc.dll");
+        ASSERT_EQ(GAXResourceModule(), hLocalisation);
+        const ResourceList library(GetModuleHandle(L"OrvelUIU.dll"));
+        const ResourceList localisation(hLocalisation);
+        EXPECT_GT(library.m_resources.size(), 100u);
+        EXPECT_TRUE(localisation.m_resources == library.m_resources) << "they hold different resources";
     });
 }
 
