@@ -3,6 +3,7 @@
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/DockBar.h>
+#include <OrvelFramework/Exception.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelFramework/MiniFrameWnd.h>
 #include <OrvelFramework/StockIds.h>
@@ -25,6 +26,8 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr int kTabFontSize = 85; // tenths of a point
+/// The low four bits of a system command are the system's own.
+constexpr WPARAM kSysCommandMask = 0xFFF0;
 constexpr DWORD kBarletStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_GRIPPER | CBRS_ALIGN_LEFT |
                                CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT | CBRS_SIZE_DYNAMIC;
 
@@ -569,6 +572,13 @@ LRESULT CALLBACK Barlet::FrameHook(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
         ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
         return ::CallWindowProcW(previous, hWnd, nMsg, wParam, lParam);
     }
+    // The barlet's hooks run the host's code, whose exceptions must not unwind through the system's frames.
+    return CatchAtBoundary("GAXStudio::Barlet::FrameHook", LRESULT{0},
+                           [&] { return FilterFrameMessage(previous, hWnd, nMsg, wParam, lParam); });
+}
+
+LRESULT Barlet::FilterFrameMessage(WNDPROC previous, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
     const HWND hDockBar = ::GetWindow(hWnd, GW_CHILD);
     auto* pBarlet =
         hDockBar ? dynamic_cast<Barlet*>(CWnd::FromHandlePermanent(::GetWindow(hDockBar, GW_CHILD))) : nullptr;
@@ -581,7 +591,7 @@ LRESULT CALLBACK Barlet::FrameHook(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
             return 0;
         break;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE && !pBarlet->OnHideButtonPressed(false))
+        if ((wParam & kSysCommandMask) == SC_CLOSE && !pBarlet->OnHideButtonPressed(false))
             return 0;
         break;
     case WM_SETTEXT: {

@@ -3,6 +3,8 @@
 #include <OrvelFramework/StockIds.h>
 #include <OrvelUI/bars/studio/GAXStudio.h>
 
+#include <stdexcept>
+
 namespace
 {
 constexpr CSize kPageSize{160, 220};
@@ -15,11 +17,17 @@ public:
 
     void Init() override { ++nInits; }
     void OnFirstSize() override { ++nFirstSizes; }
-    void DoActivate() override { ++nActivations; }
+    void DoActivate() override
+    {
+        ++nActivations;
+        if (bThrowOnActivate)
+            throw std::runtime_error("the page cannot be shown");
+    }
 
     int nInits = 0;
     int nFirstSizes = 0;
     int nActivations = 0;
+    bool bThrowOnActivate = false;
 };
 
 class Studio : public UiTest
@@ -52,6 +60,18 @@ protected:
         }
         AfxGetApp()->m_pMainWnd = nullptr;
         std::exchange(pFrame, nullptr)->DestroyWindow();
+    }
+
+    /// Takes page `nID` out of the default barlet into a new floating one.
+    GAXStudio::Barlet& FloatPage(int nID)
+    {
+        GAXStudio::Barlet& right = *studio.GetBarletFromIndex(0);
+        GAXStudio::Page* pPage = right.RemovePage(right.FindIndexFromID(nID), false);
+        GAXStudio::Barlet* pFloating = studio.AddBarlet(nullptr, true);
+        pFloating->FloatControlBar(pFrame, pFrame->GetWindowRect().TopLeft() + CSize(60, 80), CBRS_ALIGN_TOP);
+        pFloating->AddPage(pPage, false);
+        user.Settle();
+        return *pFloating;
     }
 
     GAXStudio::Barlet& Only()
@@ -330,5 +350,25 @@ TEST_F(Studio, EscapeWhileSizingAFloatingBarletLeavesItsSizeAlone)
     user.Press(ptEdge).MoveBy(0, 30).MoveBy(0, 10).Release();
     user.Settle();
     EXPECT_GT(barlet.GetParentFrame()->GetWindowRect().Height(), rcBefore.Height());
+}
+} // namespace
+
+namespace
+{
+TEST_F(Studio, AnExceptionFromAPageStopsAtTheFloatingFrameAndTheStudioGoesOn)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& floating = FloatPage(2);
+    pages[1]->bThrowOnActivate = true;
+    {
+        ExpectedReports reports(Report::Exception);
+        // The double click gives the page to the barlet at the right, which shows it.
+        user.DoubleClick(CaptionOf(*floating.GetParentFrame()));
+        user.Settle();
+        EXPECT_GE(reports.Count(), 1);
+    }
+    pages[1]->bThrowOnActivate = false;
+    EXPECT_EQ(studio.GetBarletFromPage(2), studio.GetBarletFromIndex(0));
 }
 } // namespace

@@ -333,6 +333,7 @@ private:
     void HookFrame();
     void UnhookFrame();
     static LRESULT CALLBACK FrameHook(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+    static LRESULT FilterFrameMessage(WNDPROC previous, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     HWND m_hHookedFrame = nullptr;
     bool m_bListed = false;
 };
