@@ -355,6 +355,27 @@ TEST_F(Studio, EscapeWhileSizingAFloatingBarletLeavesItsSizeAlone)
 
 namespace
 {
+TEST_F(Studio, ACaptionDoubleClickIntoAHiddenBarletShowsItWithTheFloatingPages)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& right = Only();
+    GAXStudio::Barlet& floating = FloatPage(3);
+    // The right barlet's close button hides its two pages; the floating page keeps the studio visible.
+    right.OnHideButtonPressed(true);
+    user.Settle();
+    ASSERT_FALSE(right.IsWindowVisible());
+    ASSERT_TRUE(studio.IsVisible());
+
+    user.DoubleClick(CaptionOf(*floating.GetParentFrame()));
+    user.Settle();
+    EXPECT_EQ(studio.GetNumBarlets(), 1);
+    EXPECT_EQ(studio.GetBarletFromPage(3), &right);
+    EXPECT_TRUE(right.IsWindowVisible());
+    EXPECT_TRUE(studio.IsPageVisible(3));
+    EXPECT_FALSE(studio.IsPageVisible(1));
+}
+
 TEST_F(Studio, AnExceptionFromAPageStopsAtTheFloatingFrameAndTheStudioGoesOn)
 {
     studio.DefaultLayout();
