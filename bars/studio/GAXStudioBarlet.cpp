@@ -78,11 +78,6 @@ bool Barlet::Create(CFrameWnd* pFrame, CSize sizePage, bool bVisible)
     return true;
 }
 
-BOOL Barlet::DestroyWindow()
-{
-    return GAXControlBar::DestroyWindow();
-}
-
 // ---- Pages
 
 Page* Barlet::GetPage(int nIndex) const
@@ -312,7 +307,7 @@ void Barlet::GetPageRect(CRect& rect) const
 
 DWORD Barlet::GetDockedSide() const
 {
-    if (m_hWnd && m_pDockBar && IsFrameDockBar(m_pDockBar->GetDlgCtrlID()))
+    if (m_hWnd && m_pDockBar && m_pDockBar->m_hWnd && IsFrameDockBar(m_pDockBar->GetDlgCtrlID()))
         return m_dwStyle & CBRS_ALIGN_ANY;
     return 0;
 }

@@ -9,13 +9,6 @@
 
 namespace GAXStudio
 {
-namespace
-{
-bool IsFrameDockBar(UINT nID)
-{
-    return nID >= AFX_IDW_DOCKBAR_TOP && nID <= AFX_IDW_DOCKBAR_BOTTOM;
-}
-} // namespace
 
 Manager::Manager(bool bCanSizeSideways) : m_bCanSizeSideways(bCanSizeSideways) {}
 
@@ -82,9 +75,10 @@ void Manager::DefaultLayout()
     if (pBarlet->GetNumPages() > 0)
         pBarlet->SetCurSel(0);
 
+    // A floating frame's own parent frame is the one that its bars dock in.
     CFrameWnd* pFrame = pBarlet->GetParentFrame();
-    if (dynamic_cast<CMiniDockFrameWnd*>(pFrame) && pFrame->GetParent())
-        pFrame = pFrame->GetParent()->GetParentFrame();
+    if (dynamic_cast<CMiniDockFrameWnd*>(pFrame))
+        pFrame = pFrame->GetParentFrame();
     if (pFrame)
         pFrame->ShowControlBar(pBarlet, TRUE, TRUE);
     ShowBarlets(true);
@@ -133,8 +127,7 @@ Barlet* Manager::GetDockedBarletFromSide(DWORD dwSide) const
 {
     for (Barlet* pBarlet : m_barlets)
     {
-        if (pBarlet->m_hWnd && pBarlet->m_pDockBar && IsFrameDockBar(pBarlet->m_pDockBar->GetDlgCtrlID()) &&
-            (pBarlet->m_dwStyle & CBRS_ALIGN_ANY & dwSide))
+        if (pBarlet->GetDockedSide() & dwSide)
             return pBarlet;
     }
     return nullptr;

@@ -261,7 +261,7 @@ public:
     void GetRect(CRect& rect) const;
     /// The client rectangle of page 0; there must be a page.
     void GetPageRect(CRect& rect) const;
-    /// The alignment bits while docked at a side of the frame, else 0.
+    /// The alignment bits while docked at a side of the frame, else 0 (floating, or not made yet).
     DWORD GetDockedSide() const;
     bool IsBarletDocked() const { return m_bDocked; }
     int GetPageFloatingHeight(int nIndex) const;
@@ -281,7 +281,6 @@ public:
     BOOL GetBarInfo(GAXControlBarInfo*) override { return FALSE; }
     CMiniDockFrameWnd* CreateFloatingFrame(CFrameWnd* pFrame, DWORD dwStyle) override;
     CDockContext* CreateDockContext() override;
-    BOOL DestroyWindow() override;
     /// The pages, their order, hidden tabs and the current page, in the older stored form.
     void Serialize(CArchive& ar) override;
 
@@ -335,7 +334,6 @@ private:
     static LRESULT CALLBACK FrameHook(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     static LRESULT FilterFrameMessage(WNDPROC previous, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     HWND m_hHookedFrame = nullptr;
-    bool m_bListed = false;
 };
 
 /// The studio of one frame: the pool of pages that the host registered and the barlets that show them. It owns neither:
