@@ -54,14 +54,13 @@ Barlet::~Barlet() = default;
 
 bool Barlet::Create(CFrameWnd* pFrame, CSize sizePage, bool bVisible)
 {
-    m_szVert = CSize(sizePage.cx + kDockedExtraWidth, sizePage.cy);
+    m_szVert = DockedSizeFor(sizePage);
     m_sizePage = sizePage;
     EnableFloating(TRUE);
-    const CSize sizeWindow(sizePage.cx + kDockedExtraWidth, sizePage.cy);
-    if (!GAXControlBar::Create(0, L" Bar", pFrame, sizeWindow, TRUE, TRUE, TRUE,
+    if (!GAXControlBar::Create(0, L" Bar", pFrame, m_szVert, TRUE, TRUE, TRUE,
                                kBarletStyle | (bVisible ? WS_VISIBLE : 0)))
         return false;
-    m_szFloat = CSize(sizePage.cx + kFloatingExtraWidth, sizePage.cy + kFloatingExtraHeight);
+    m_szFloat = FloatingSizeFor(sizePage);
     EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
     pFrame->DockControlBar(this, AFX_IDW_DOCKBAR_RIGHT);
 
@@ -73,6 +72,8 @@ bool Barlet::Create(CFrameWnd* pFrame, CSize sizePage, bool bVisible)
     m_tabBar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     m_bDragShowContent = FALSE;
     m_bCreated = true;
+    // Only now is the tab column's thickness known, and with it the size that holds the page area.
+    SetPageSize(sizePage);
     // The dock bar may have laid the barlet out before the tab bar was there.
     DoSize();
     return true;
@@ -328,16 +329,31 @@ CSize Barlet::GetPageSize(bool bDocked, int nIndex) const
 
 void Barlet::SetPageSize(CSize size)
 {
-    m_szVert = CSize(size.cx + kDockedExtraWidth, size.cy);
-    m_szFloat = CSize(size.cx + kFloatingExtraWidth, size.cy + kFloatingExtraHeight);
+    m_szVert = DockedSizeFor(size);
+    m_szFloat = FloatingSizeFor(size);
     m_sizePage = size;
+}
+
+CSize Barlet::DockedSizeFor(CSize sizePage) const
+{
+    return {sizePage.cx + kDockedExtraWidth + TabColumnGrowth(), sizePage.cy};
+}
+
+CSize Barlet::FloatingSizeFor(CSize sizePage) const
+{
+    return {sizePage.cx + kFloatingExtraWidth + TabColumnGrowth(), sizePage.cy + kFloatingExtraHeight};
+}
+
+int Barlet::TabColumnGrowth() const
+{
+    return m_tabBar.m_hWnd ? m_tabBar.GetBandThickness() - kTabColumn : 0;
 }
 
 void Barlet::SetPageWidth(int nWidth)
 {
     m_sizePage.cx = nWidth;
-    m_szFloat.cx = nWidth + kFloatingExtraWidth;
-    m_szVert.cx = nWidth + kDockedExtraWidth;
+    m_szFloat.cx = FloatingSizeFor(m_sizePage).cx;
+    m_szVert.cx = DockedSizeFor(m_sizePage).cx;
     if (CFrameWnd* pFrame = HoldingFrame())
         pFrame->RecalcLayout(TRUE);
 }
@@ -472,9 +488,9 @@ bool Barlet::OnVerifyHitTest(UINT nHitTest)
 void Barlet::OnDockOrFloat(bool bDocked)
 {
     if (bDocked)
-        m_szVert.cx = m_sizePage.cx + kDockedExtraWidth;
+        m_szVert.cx = DockedSizeFor(m_sizePage).cx;
     else
-        m_szFloat = CSize(m_sizePage.cx + kFloatingExtraWidth, m_sizePage.cy + kFloatingExtraHeight);
+        m_szFloat = FloatingSizeFor(m_sizePage);
 }
 
 bool Barlet::DockRequest(CDockBar* pDockBar)

@@ -243,7 +243,8 @@ TEST_F(Studio, ADockedBarletDraggedByItsGripperStaysOnEscapeAndFloatsWithCtrl)
     user.Press(ptGripper).MoveTo(ptAway).KeyDown(VK_CONTROL).MoveBy(2, 2).Release().KeyUp(VK_CONTROL);
     user.Settle();
     EXPECT_FALSE(barlet.IsBarletDocked());
-    EXPECT_EQ(barlet.GetParentFrame()->GetWindowRect().Width(), rcBefore.Width());
+    // It keeps its page width; the floating frame's borders stand in for the docked bar's.
+    EXPECT_EQ(barlet.GetPageSize().cx, kPageSize.cx);
     CString strCaption;
     barlet.GetParentFrame()->GetWindowText(strCaption);
     EXPECT_EQ(strCaption, L"Layers");
@@ -391,5 +392,33 @@ TEST_F(Studio, AnExceptionFromAPageStopsAtTheFloatingFrameAndTheStudioGoesOn)
     }
     pages[1]->bThrowOnActivate = false;
     EXPECT_EQ(studio.GetBarletFromPage(2), studio.GetBarletFromIndex(0));
+}
+} // namespace
+
+namespace
+{
+TEST_F(Studio, ABarletKeepsItsPageWidthThroughFloatingAndDocking)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    EXPECT_EQ(barlet.GetPageSize().cx, kPageSize.cx);
+    for (int nRound = 0; nRound < 2; ++nRound)
+    {
+        barlet.FloatControlBar(pFrame, pFrame->GetWindowRect().TopLeft() + CSize(60, 80), CBRS_ALIGN_TOP);
+        user.Settle();
+        EXPECT_EQ(barlet.GetPageSize().cx, kPageSize.cx) << nRound;
+        pFrame->DockControlBar(&barlet, AFX_IDW_DOCKBAR_RIGHT);
+        pFrame->RecalcLayout();
+        user.Settle();
+        EXPECT_EQ(barlet.GetPageSize().cx, kPageSize.cx) << nRound;
+    }
+    // The page sits left of the tab column, with the margin on every side.
+    CRect rcTab;
+    barlet.GetTabBar().GetItemRect(0, rcTab);
+    CRect rcPage;
+    barlet.GetPageRect(rcPage);
+    EXPECT_EQ(rcPage.Width(), kPageSize.cx);
+    EXPECT_EQ(barlet.GetClientRect().Width(), kPageSize.cx + 2 * GAXStudio::Barlet::kMargin + rcTab.Width());
 }
 } // namespace

@@ -214,11 +214,13 @@ class ORVELUI_API Barlet : public GAXControlBar
     DECLARE_DYNAMIC(Barlet)
 
 public:
-    /// What a barlet adds round its page area: the tab column and margins docked, those and a border floating.
+    /// What a barlet adds round its page area with a tab column `kTabColumn` thick: the margins and the tab column,
+    /// and docked its borders too. A tab font of another height widens or narrows the column by the difference.
     static constexpr int kDockedExtraWidth = 45;
     static constexpr int kFloatingExtraWidth = 35;
     static constexpr int kFloatingExtraHeight = 16;
     static constexpr int kMargin = 8;
+    static constexpr int kTabColumn = 19;
 
     explicit Barlet(Manager* pManager);
     ~Barlet() override;
@@ -268,6 +270,9 @@ public:
     CSize GetPageSize() const { return m_sizePage; }
     CSize GetPageSize(bool bDocked, int nIndex) const;
     void SetPageSize(CSize size);
+    /// The bar's docked and floating sizes round a page area of that size.
+    CSize DockedSizeFor(CSize sizePage) const;
+    CSize FloatingSizeFor(CSize sizePage) const;
     void SetPageWidth(int nWidth);
     /// The dock context calls these around a dock or float, whose layouts would overwrite the page size.
     void IgnoreNextSize(int nCount) { m_nSkipLayouts += nCount; }
@@ -311,6 +316,8 @@ protected:
     void HideTabOf(int nIndex);
     void ClientAreaChanged(CRect rcClient) override;
     CFrameWnd* HoldingFrame() const;
+    /// How much thicker the tab column is than `kTabColumn`.
+    int TabColumnGrowth() const;
 
     void OnMove(int x, int y);
     void OnDestroy();
