@@ -1,4 +1,5 @@
 #include "../core/BarFixture.h"
+#include "StudioTestIds.h"
 
 #include <OrvelFramework/StockIds.h>
 #include <OrvelUI/bars/studio/GAXStudio.h>
@@ -420,5 +421,48 @@ TEST_F(Studio, ABarletKeepsItsPageWidthThroughFloatingAndDocking)
     barlet.GetPageRect(rcPage);
     EXPECT_EQ(rcPage.Width(), kPageSize.cx);
     EXPECT_EQ(barlet.GetClientRect().Width(), kPageSize.cx + 2 * GAXStudio::Barlet::kMargin + rcTab.Width());
+}
+} // namespace
+
+namespace
+{
+/// A page that asks itself for the tip of a control, as its tooltip control does.
+class TipPage : public GAXStudio::Page
+{
+public:
+    using Page::Page;
+
+    CString TipFor(UINT nID)
+    {
+        NMTTDISPINFOW info{};
+        info.hdr.hwndFrom = m_toolTip.m_hWnd;
+        info.hdr.idFrom = nID;
+        info.hdr.code = TTN_NEEDTEXTW;
+        SendMessage(WM_NOTIFY, nID, reinterpret_cast<LPARAM>(&info));
+        return info.lpszText ? info.lpszText : L"";
+    }
+};
+
+TEST_F(Studio, APageTipIsThePartOfItsStringAfterTheFirstNewLineCutTo79Characters)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    auto* pPage = new TipPage(9, L"Tips");
+    Only().AddPage(pPage, true);
+    const CString strLong(
+        L"A rigger brush with very long hairs, for fine lines, branches, masts and the rigging of ships at sea");
+    const struct
+    {
+        UINT nID;
+        CString strTip;
+    } cases[] = {
+        {IDS_STUDIO_TIP_WHOLE, L"Round brush"},
+        {IDS_STUDIO_TIP_BEFORE, L"Flat brush"},
+        {IDS_STUDIO_TIP_AFTER, L"Fan brush"},
+        {IDS_STUDIO_TIP_LONG, strLong.Left(79)},
+        {0, L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pPage->TipFor(c.nID), c.strTip) << c.nID;
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include <OrvelFramework/DockContext.h>
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/ImageList.h>
+#include <OrvelFramework/ToolTipCtrl.h>
 
 #include <memory>
 #include <vector>
@@ -127,7 +128,6 @@ class ORVELUI_API Page : public GAXSplitterWnd
 public:
     explicit Page(int nID);
     Page(int nID, const CString& strTitle);
-    ~Page() override;
 
     /// A tab shows the title that the page had when it joined its barlet.
     CString& GetTitle() { return m_strTitle; }
@@ -167,7 +167,8 @@ protected:
     BOOL OnToolTipNotify(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
-    HWND m_hToolTip = nullptr;
+    /// The tips of the page's controls, which a derived page adds to it.
+    CToolTipCtrl m_toolTip;
     CString m_strTitle;
     bool m_bFirstSize = false;
     Barlet* m_pBarlet = nullptr;
