@@ -86,6 +86,14 @@ Page* Barlet::GetPage(int nIndex) const
     return nIndex >= 0 && nIndex < GetNumPages() ? m_pages[static_cast<size_t>(nIndex)] : nullptr;
 }
 
+Page& Barlet::PageAt(int nIndex) const
+{
+    Page* pPage = GetPage(nIndex);
+    if (!pPage)
+        AfxThrowInvalidArgException();
+    return *pPage;
+}
+
 int Barlet::AddPage(Page* pPage, bool bNoSelect)
 {
     if (!pPage->m_hWnd)
@@ -108,9 +116,7 @@ int Barlet::AddPage(Page* pPage, bool bNoSelect)
 
 Page* Barlet::RemovePage(int nIndex, bool bNoReselect)
 {
-    Page* pPage = GetPage(nIndex);
-    if (!KT_VERIFY(pPage))
-        return nullptr;
+    Page* pPage = &PageAt(nIndex);
     const int nCurrent = GetCurSel();
     int nNext = FindSafeSel();
     if (nNext > nIndex)
@@ -181,8 +187,7 @@ int Barlet::FindIndexFromID(int nID) const
 
 int Barlet::GetIDFromIndex(int nIndex) const
 {
-    const Page* pPage = GetPage(nIndex);
-    return KT_VERIFY(pPage) ? pPage->GetID() : -1;
+    return PageAt(nIndex).GetID();
 }
 
 // ---- Selection and visibility
@@ -302,8 +307,8 @@ void Barlet::GetRect(CRect& rect) const
 
 void Barlet::GetPageRect(CRect& rect) const
 {
-    const Page* pPage = GetPage(0);
-    rect = KT_VERIFY(pPage && pPage->m_hWnd) ? pPage->GetClientRect() : CRect();
+    const Page& page = PageAt(0);
+    rect = page.m_hWnd ? page.GetClientRect() : CRect();
 }
 
 DWORD Barlet::GetDockedSide() const

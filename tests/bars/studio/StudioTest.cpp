@@ -262,6 +262,21 @@ TEST_F(Studio, WithoutSidewaysSizingOnlyTheTopAndBottomEdgesSize)
         EXPECT_TRUE(barlet.OnVerifyHitTest(nHit)) << nHit;
 }
 
+TEST_F(Studio, AnIndexOutsideTheBarletsPagesThrowsAndChangesNothing)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    EXPECT_THROW(barlet.GetIDFromIndex(3), CInvalidArgException);
+    EXPECT_THROW(barlet.RemovePage(-1, false), CInvalidArgException);
+    EXPECT_EQ(barlet.GetNumPages(), 3);
+    GAXStudio::Barlet* pEmpty = studio.AddBarlet(nullptr, false);
+    CRect rect;
+    EXPECT_THROW(pEmpty->GetPageRect(rect), CInvalidArgException);
+    barlet.GetPageRect(rect);
+    EXPECT_EQ(rect.Size(), barlet.GetPageSize());
+}
+
 TEST_F(Studio, MovingPagesToItselfChangesNothing)
 {
     studio.DefaultLayout();

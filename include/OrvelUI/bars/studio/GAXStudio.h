@@ -232,7 +232,8 @@ public:
     // ---- Pages
     /// Answers the new page's index.
     int AddPage(Page* pPage, bool bNoSelect);
-    /// The page stays the caller's: hidden and without a parent.
+    /// The page stays the caller's: hidden and without a parent. An index outside the pages throws
+    /// CInvalidArgException, as GetIDFromIndex and GetPageRect do.
     Page* RemovePage(int nIndex, bool bNoReselect);
     bool RemovePage(Page* pPage);
     void RemoveAllPages();
@@ -241,6 +242,7 @@ public:
     Page* FindPageFromID(int nID) const;
     int FindIndexFromID(int nID) const;
     int GetIDFromIndex(int nIndex) const;
+    /// Null for an index outside the pages.
     Page* GetPage(int nIndex) const;
     int GetNumPages() const { return static_cast<int>(m_pages.size()); }
     Manager* GetManager() const { return m_pManager; }
@@ -262,7 +264,7 @@ public:
     // ---- Geometry
     /// The barlet's window, or its floating frame's.
     void GetRect(CRect& rect) const;
-    /// The client rectangle of page 0; there must be a page.
+    /// The client rectangle of page 0; without a page it throws CInvalidArgException.
     void GetPageRect(CRect& rect) const;
     /// The alignment bits while docked at a side of the frame, else 0 (floating, or not made yet).
     DWORD GetDockedSide() const;
@@ -314,6 +316,7 @@ protected:
     friend class TabBar;
 
     void ShowPageByIndex(int nIndex, int nShow, bool bNoSelect);
+    Page& PageAt(int nIndex) const;
     void HideTabOf(int nIndex);
     void ClientAreaChanged(CRect rcClient) override;
     CFrameWnd* HoldingFrame() const;
