@@ -229,25 +229,7 @@ void Manager::DropTab(Barlet* pSource, int nIndex, CPoint ptCursor, CPoint ptOut
     if (pTarget == pSource)
         return;
     if (!pTarget)
-    {
-        const CSize size = pSource->GetPageSize(dwDockBarID != 0, nIndex);
-        pTarget = AddBarlet(&size, true);
-        if (dwDockBarID)
-        {
-            pTarget->PreDock(dwDockBarID == AFX_IDW_DOCKBAR_LEFT    ? CBRS_ALIGN_LEFT
-                             : dwDockBarID == AFX_IDW_DOCKBAR_RIGHT ? CBRS_ALIGN_RIGHT
-                                                                    : 0);
-            m_pFrame->DockControlBar(pTarget, dwDockBarID);
-        }
-        else
-        {
-            pTarget->ShowControlBar(FALSE, FALSE);
-            pTarget->IgnoreNextSize(1);
-            pTarget->FloatControlBar(m_pFrame, ptOutline - CSize(0, ::GetSystemMetrics(SM_CYMENU)), CBRS_ALIGN_TOP);
-            pTarget->ClearLayoutSkips();
-            pTarget->ShowControlBar(TRUE, TRUE);
-        }
-    }
+        pTarget = BarletForDrop(pSource->GetPageSize(dwDockBarID != 0, nIndex), ptOutline, dwDockBarID);
     pSource->RemovePage(nIndex, false);
     pTarget->AddPage(pPage, false);
     pTarget->DoSize();
@@ -256,5 +238,25 @@ void Manager::DropTab(Barlet* pSource, int nIndex, CPoint ptCursor, CPoint ptOut
         RemoveBarlet(pSource);
     else if (pSource->GetNumVisiblePages() == 0)
         pSource->ShowControlBar(FALSE, FALSE);
+}
+
+Barlet* Manager::BarletForDrop(CSize sizePage, CPoint ptOutline, DWORD dwDockBarID)
+{
+    Barlet* pBarlet = AddBarlet(&sizePage, true);
+    if (dwDockBarID)
+    {
+        pBarlet->PreDock(dwDockBarID == AFX_IDW_DOCKBAR_LEFT    ? CBRS_ALIGN_LEFT
+                         : dwDockBarID == AFX_IDW_DOCKBAR_RIGHT ? CBRS_ALIGN_RIGHT
+                                                                : 0);
+        m_pFrame->DockControlBar(pBarlet, dwDockBarID);
+        return pBarlet;
+    }
+    // The frame goes where the outline was, raised for its caption by the height of a menu bar.
+    pBarlet->ShowControlBar(FALSE, FALSE);
+    pBarlet->IgnoreNextSize(1);
+    pBarlet->FloatControlBar(m_pFrame, ptOutline - CSize(0, ::GetSystemMetrics(SM_CYMENU)), CBRS_ALIGN_TOP);
+    pBarlet->ClearLayoutSkips();
+    pBarlet->ShowControlBar(TRUE, TRUE);
+    return pBarlet;
 }
 } // namespace GAXStudio

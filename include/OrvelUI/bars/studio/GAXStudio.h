@@ -426,6 +426,8 @@ protected:
     void PlaceRestored(Barlet* pBarlet, BYTE nStatus, CPoint ptTopLeft, CSize sizePage);
     BYTE StatusOf(const Barlet& barlet) const;
     CPoint TopLeftOf(const Barlet& barlet) const;
+    /// A new barlet for a dropped tab: docked at the side that the dock bar names, or floating at the outline.
+    Barlet* BarletForDrop(CSize sizePage, CPoint ptOutline, DWORD dwDockBarID);
 
     bool m_bVisible = true;
     CFrameWnd* m_pFrame = nullptr;
