@@ -3,6 +3,7 @@
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/DockBar.h>
+#include <OrvelFramework/Exception.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelFramework/MiniFrameWnd.h>
 #include <OrvelFramework/StockIds.h>
@@ -25,6 +26,8 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr int kTabFontSize = 85; // tenths of a point
+/// The low four bits of a system command are the system's own.
+constexpr WPARAM kSysCommandMask = 0xFFF0;
 constexpr DWORD kBarletStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_GRIPPER | CBRS_ALIGN_LEFT |
                                CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT | CBRS_SIZE_DYNAMIC;
 
@@ -51,14 +54,13 @@ Barlet::~Barlet() = default;
 
 bool Barlet::Create(CFrameWnd* pFrame, CSize sizePage, bool bVisible)
 {
-    m_szVert = CSize(sizePage.cx + kDockedExtraWidth, sizePage.cy);
+    m_szVert = DockedSizeFor(sizePage);
     m_sizePage = sizePage;
     EnableFloating(TRUE);
-    const CSize sizeWindow(sizePage.cx + kDockedExtraWidth, sizePage.cy);
-    if (!GAXControlBar::Create(0, L" Bar", pFrame, sizeWindow, TRUE, TRUE, TRUE,
+    if (!GAXControlBar::Create(0, L" Bar", pFrame, m_szVert, TRUE, TRUE, TRUE,
                                kBarletStyle | (bVisible ? WS_VISIBLE : 0)))
         return false;
-    m_szFloat = CSize(sizePage.cx + kFloatingExtraWidth, sizePage.cy + kFloatingExtraHeight);
+    m_szFloat = FloatingSizeFor(sizePage);
     EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
     pFrame->DockControlBar(this, AFX_IDW_DOCKBAR_RIGHT);
 
@@ -70,14 +72,11 @@ bool Barlet::Create(CFrameWnd* pFrame, CSize sizePage, bool bVisible)
     m_tabBar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     m_bDragShowContent = FALSE;
     m_bCreated = true;
+    // Only now is the tab column's thickness known, and with it the size that holds the page area.
+    SetPageSize(sizePage);
     // The dock bar may have laid the barlet out before the tab bar was there.
     DoSize();
     return true;
-}
-
-BOOL Barlet::DestroyWindow()
-{
-    return GAXControlBar::DestroyWindow();
 }
 
 // ---- Pages
@@ -85,6 +84,14 @@ BOOL Barlet::DestroyWindow()
 Page* Barlet::GetPage(int nIndex) const
 {
     return nIndex >= 0 && nIndex < GetNumPages() ? m_pages[static_cast<size_t>(nIndex)] : nullptr;
+}
+
+Page& Barlet::PageAt(int nIndex) const
+{
+    Page* pPage = GetPage(nIndex);
+    if (!pPage)
+        AfxThrowInvalidArgException();
+    return *pPage;
 }
 
 int Barlet::AddPage(Page* pPage, bool bNoSelect)
@@ -109,9 +116,7 @@ int Barlet::AddPage(Page* pPage, bool bNoSelect)
 
 Page* Barlet::RemovePage(int nIndex, bool bNoReselect)
 {
-    Page* pPage = GetPage(nIndex);
-    if (!KT_VERIFY(pPage))
-        return nullptr;
+    Page* pPage = &PageAt(nIndex);
     const int nCurrent = GetCurSel();
     int nNext = FindSafeSel();
     if (nNext > nIndex)
@@ -182,8 +187,7 @@ int Barlet::FindIndexFromID(int nID) const
 
 int Barlet::GetIDFromIndex(int nIndex) const
 {
-    const Page* pPage = GetPage(nIndex);
-    return KT_VERIFY(pPage) ? pPage->GetID() : -1;
+    return PageAt(nIndex).GetID();
 }
 
 // ---- Selection and visibility
@@ -303,13 +307,13 @@ void Barlet::GetRect(CRect& rect) const
 
 void Barlet::GetPageRect(CRect& rect) const
 {
-    const Page* pPage = GetPage(0);
-    rect = KT_VERIFY(pPage && pPage->m_hWnd) ? pPage->GetClientRect() : CRect();
+    const Page& page = PageAt(0);
+    rect = page.m_hWnd ? page.GetClientRect() : CRect();
 }
 
 DWORD Barlet::GetDockedSide() const
 {
-    if (m_hWnd && m_pDockBar && IsFrameDockBar(m_pDockBar->GetDlgCtrlID()))
+    if (m_hWnd && m_pDockBar && m_pDockBar->m_hWnd && IsFrameDockBar(m_pDockBar->GetDlgCtrlID()))
         return m_dwStyle & CBRS_ALIGN_ANY;
     return 0;
 }
@@ -330,16 +334,31 @@ CSize Barlet::GetPageSize(bool bDocked, int nIndex) const
 
 void Barlet::SetPageSize(CSize size)
 {
-    m_szVert = CSize(size.cx + kDockedExtraWidth, size.cy);
-    m_szFloat = CSize(size.cx + kFloatingExtraWidth, size.cy + kFloatingExtraHeight);
+    m_szVert = DockedSizeFor(size);
+    m_szFloat = FloatingSizeFor(size);
     m_sizePage = size;
+}
+
+CSize Barlet::DockedSizeFor(CSize sizePage) const
+{
+    return {sizePage.cx + kDockedExtraWidth + TabColumnGrowth(), sizePage.cy};
+}
+
+CSize Barlet::FloatingSizeFor(CSize sizePage) const
+{
+    return {sizePage.cx + kFloatingExtraWidth + TabColumnGrowth(), sizePage.cy + kFloatingExtraHeight};
+}
+
+int Barlet::TabColumnGrowth() const
+{
+    return m_tabBar.m_hWnd ? m_tabBar.GetBandThickness() - kTabColumn : 0;
 }
 
 void Barlet::SetPageWidth(int nWidth)
 {
     m_sizePage.cx = nWidth;
-    m_szFloat.cx = nWidth + kFloatingExtraWidth;
-    m_szVert.cx = nWidth + kDockedExtraWidth;
+    m_szFloat.cx = FloatingSizeFor(m_sizePage).cx;
+    m_szVert.cx = DockedSizeFor(m_sizePage).cx;
     if (CFrameWnd* pFrame = HoldingFrame())
         pFrame->RecalcLayout(TRUE);
 }
@@ -474,9 +493,9 @@ bool Barlet::OnVerifyHitTest(UINT nHitTest)
 void Barlet::OnDockOrFloat(bool bDocked)
 {
     if (bDocked)
-        m_szVert.cx = m_sizePage.cx + kDockedExtraWidth;
+        m_szVert.cx = DockedSizeFor(m_sizePage).cx;
     else
-        m_szFloat = CSize(m_sizePage.cx + kFloatingExtraWidth, m_sizePage.cy + kFloatingExtraHeight);
+        m_szFloat = FloatingSizeFor(m_sizePage);
 }
 
 bool Barlet::DockRequest(CDockBar* pDockBar)
@@ -569,6 +588,13 @@ LRESULT CALLBACK Barlet::FrameHook(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
         ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
         return ::CallWindowProcW(previous, hWnd, nMsg, wParam, lParam);
     }
+    // The barlet's hooks run the host's code, whose exceptions must not unwind through the system's frames.
+    return CatchAtBoundary("GAXStudio::Barlet::FrameHook", LRESULT{0},
+                           [&] { return FilterFrameMessage(previous, hWnd, nMsg, wParam, lParam); });
+}
+
+LRESULT Barlet::FilterFrameMessage(WNDPROC previous, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
     const HWND hDockBar = ::GetWindow(hWnd, GW_CHILD);
     auto* pBarlet =
         hDockBar ? dynamic_cast<Barlet*>(CWnd::FromHandlePermanent(::GetWindow(hDockBar, GW_CHILD))) : nullptr;
@@ -581,7 +607,7 @@ LRESULT CALLBACK Barlet::FrameHook(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
             return 0;
         break;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE && !pBarlet->OnHideButtonPressed(false))
+        if ((wParam & kSysCommandMask) == SC_CLOSE && !pBarlet->OnHideButtonPressed(false))
             return 0;
         break;
     case WM_SETTEXT: {

@@ -16,15 +16,6 @@ namespace
 {
 constexpr int kPatternPenWidth = 3;
 
-bool IsFrameDockBar(UINT nID)
-{
-    return nID >= AFX_IDW_DOCKBAR_TOP && nID <= AFX_IDW_DOCKBAR_BOTTOM;
-}
-
-bool InFrameDockBar(const CControlBar& bar)
-{
-    return bar.m_pDockBar && bar.m_pDockBar->m_hWnd && IsFrameDockBar(bar.m_pDockBar->GetDlgCtrlID());
-}
 } // namespace
 
 // ---- The tab outline
@@ -159,7 +150,7 @@ void DockContext::MeasureDragRects(const CRect& rcBar, CPoint pt)
 {
     CDockContext::MeasureDragRects(rcBar, pt);
     // The barlet keeps its width between docked and floating.
-    if (InFrameDockBar(*m_pBar))
+    if (m_pBarlet->GetDockedSide())
     {
         m_rectFrameDragHorz.right = m_rectFrameDragHorz.left + m_rectDragVert.Width();
         m_rectFrameDragVert.right = m_rectFrameDragVert.left + m_rectDragVert.Width();
@@ -218,7 +209,7 @@ void DockContext::DockAt(CDockBar& dockBar, const CRect& rect)
     pBarlet->PreDock(&dockBar);
     if (pManager->GetNumBarlets() < nBefore && pBarlet->GetNumPages() == 0)
         return;
-    const bool bWasFloating = !InFrameDockBar(*pBarlet);
+    const bool bWasFloating = !pBarlet->GetDockedSide();
     if (bWasFloating)
         pBarlet->IgnoreNextSize(2);
     // The floating frame goes here when the barlet leaves it.
@@ -230,7 +221,7 @@ void DockContext::DockAt(CDockBar& dockBar, const CRect& rect)
 void DockContext::FloatAt(CPoint ptFrame, DWORD dwStyle)
 {
     Barlet* pBarlet = m_pBarlet;
-    if (InFrameDockBar(*pBarlet))
+    if (pBarlet->GetDockedSide())
         pBarlet->IgnoreNextSize(1);
     pBarlet->FloatControlBar(GetDockSite(), ptFrame, dwStyle);
     pBarlet->ClearLayoutSkips();

@@ -34,16 +34,6 @@ constexpr BYTE kFloating = 0;
 constexpr BYTE kDockedLeft = 1;
 constexpr BYTE kDockedRight = 2;
 
-bool IsFrameDockBar(UINT nID)
-{
-    return nID >= AFX_IDW_DOCKBAR_TOP && nID <= AFX_IDW_DOCKBAR_BOTTOM;
-}
-
-bool InFrameDockBar(const CControlBar& bar)
-{
-    return bar.m_pDockBar && bar.m_pDockBar->m_hWnd && IsFrameDockBar(bar.m_pDockBar->GetDlgCtrlID());
-}
-
 /// Window coordinates are 16-bit: a stored place or size beyond them was never written by a studio.
 constexpr int kLargestExtent = 0x7FFF;
 
@@ -141,7 +131,7 @@ void Barlet::Serialize(CArchive& ar)
 
 BYTE Manager::StatusOf(const Barlet& barlet) const
 {
-    if (!InFrameDockBar(barlet))
+    if (!barlet.GetDockedSide())
         return kFloating;
     if (barlet.m_dwStyle & CBRS_ALIGN_LEFT)
         return kDockedLeft;
@@ -152,7 +142,7 @@ BYTE Manager::StatusOf(const Barlet& barlet) const
 
 CPoint Manager::TopLeftOf(const Barlet& barlet) const
 {
-    if (InFrameDockBar(barlet))
+    if (barlet.GetDockedSide())
         return {0, 0};
     CRect rect;
     barlet.GetRect(rect);
@@ -200,7 +190,7 @@ bool Manager::GetProperties(IClassProperty* pNode) const
     for (const Barlet* pBarlet : m_barlets)
     {
         IClassProperty* pEntry = pNode->CreateChild(kBarlet);
-        if (!InFrameDockBar(*pBarlet))
+        if (!pBarlet->GetDockedSide())
             GAXSetPropertyTopLeft(pEntry, TopLeftOf(*pBarlet));
         GAXSetPropertySize(pEntry, L"PageSize", pBarlet->GetPageSize());
         GAXSetPropertyStatus(pEntry, StatusOf(*pBarlet), 0);

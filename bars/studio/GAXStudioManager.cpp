@@ -9,13 +9,6 @@
 
 namespace GAXStudio
 {
-namespace
-{
-bool IsFrameDockBar(UINT nID)
-{
-    return nID >= AFX_IDW_DOCKBAR_TOP && nID <= AFX_IDW_DOCKBAR_BOTTOM;
-}
-} // namespace
 
 Manager::Manager(bool bCanSizeSideways) : m_bCanSizeSideways(bCanSizeSideways) {}
 
@@ -82,9 +75,10 @@ void Manager::DefaultLayout()
     if (pBarlet->GetNumPages() > 0)
         pBarlet->SetCurSel(0);
 
+    // A floating frame's own parent frame is the one that its bars dock in.
     CFrameWnd* pFrame = pBarlet->GetParentFrame();
-    if (dynamic_cast<CMiniDockFrameWnd*>(pFrame) && pFrame->GetParent())
-        pFrame = pFrame->GetParent()->GetParentFrame();
+    if (dynamic_cast<CMiniDockFrameWnd*>(pFrame))
+        pFrame = pFrame->GetParentFrame();
     if (pFrame)
         pFrame->ShowControlBar(pBarlet, TRUE, TRUE);
     ShowBarlets(true);
@@ -133,8 +127,7 @@ Barlet* Manager::GetDockedBarletFromSide(DWORD dwSide) const
 {
     for (Barlet* pBarlet : m_barlets)
     {
-        if (pBarlet->m_hWnd && pBarlet->m_pDockBar && IsFrameDockBar(pBarlet->m_pDockBar->GetDlgCtrlID()) &&
-            (pBarlet->m_dwStyle & CBRS_ALIGN_ANY & dwSide))
+        if (pBarlet->GetDockedSide() & dwSide)
             return pBarlet;
     }
     return nullptr;
@@ -236,25 +229,7 @@ void Manager::DropTab(Barlet* pSource, int nIndex, CPoint ptCursor, CPoint ptOut
     if (pTarget == pSource)
         return;
     if (!pTarget)
-    {
-        const CSize size = pSource->GetPageSize(dwDockBarID != 0, nIndex);
-        pTarget = AddBarlet(&size, true);
-        if (dwDockBarID)
-        {
-            pTarget->PreDock(dwDockBarID == AFX_IDW_DOCKBAR_LEFT    ? CBRS_ALIGN_LEFT
-                             : dwDockBarID == AFX_IDW_DOCKBAR_RIGHT ? CBRS_ALIGN_RIGHT
-                                                                    : 0);
-            m_pFrame->DockControlBar(pTarget, dwDockBarID);
-        }
-        else
-        {
-            pTarget->ShowControlBar(FALSE, FALSE);
-            pTarget->IgnoreNextSize(1);
-            pTarget->FloatControlBar(m_pFrame, ptOutline - CSize(0, ::GetSystemMetrics(SM_CYMENU)), CBRS_ALIGN_TOP);
-            pTarget->ClearLayoutSkips();
-            pTarget->ShowControlBar(TRUE, TRUE);
-        }
-    }
+        pTarget = BarletForDrop(pSource->GetPageSize(dwDockBarID != 0, nIndex), ptOutline, dwDockBarID);
     pSource->RemovePage(nIndex, false);
     pTarget->AddPage(pPage, false);
     pTarget->DoSize();
@@ -263,5 +238,25 @@ void Manager::DropTab(Barlet* pSource, int nIndex, CPoint ptCursor, CPoint ptOut
         RemoveBarlet(pSource);
     else if (pSource->GetNumVisiblePages() == 0)
         pSource->ShowControlBar(FALSE, FALSE);
+}
+
+Barlet* Manager::BarletForDrop(CSize sizePage, CPoint ptOutline, DWORD dwDockBarID)
+{
+    Barlet* pBarlet = AddBarlet(&sizePage, true);
+    if (dwDockBarID)
+    {
+        pBarlet->PreDock(dwDockBarID == AFX_IDW_DOCKBAR_LEFT    ? CBRS_ALIGN_LEFT
+                         : dwDockBarID == AFX_IDW_DOCKBAR_RIGHT ? CBRS_ALIGN_RIGHT
+                                                                : 0);
+        m_pFrame->DockControlBar(pBarlet, dwDockBarID);
+        return pBarlet;
+    }
+    // The frame goes where the outline was, raised for its caption by the height of a menu bar.
+    pBarlet->ShowControlBar(FALSE, FALSE);
+    pBarlet->IgnoreNextSize(1);
+    pBarlet->FloatControlBar(m_pFrame, ptOutline - CSize(0, ::GetSystemMetrics(SM_CYMENU)), CBRS_ALIGN_TOP);
+    pBarlet->ClearLayoutSkips();
+    pBarlet->ShowControlBar(TRUE, TRUE);
+    return pBarlet;
 }
 } // namespace GAXStudio

@@ -23,22 +23,14 @@ Page::Page(int nID) : m_nID(nID) {}
 
 Page::Page(int nID, const CString& strTitle) : m_strTitle(strTitle), m_nID(nID) {}
 
-Page::~Page()
-{
-    if (m_hToolTip && ::IsWindow(m_hToolTip))
-        ::DestroyWindow(m_hToolTip);
-}
-
-int Page::OnCreate(LPCREATESTRUCT pCreate)
+int Page::OnCreate(LPCREATESTRUCT /*pCreate*/)
 {
     if (Default() == -1)
         return -1;
-    (void)pCreate;
     LOGFONTW font{};
     KTGuiFontMap::MapFont(&font, KTGuiFontMap::kDialogFace, kPageFontSize, 0, FW_NORMAL, false, false, 0);
     m_font.CreatePointFontIndirect(&font);
-    m_hToolTip = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP | WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    m_toolTip.Create(this, TTS_ALWAYSTIP);
     Init();
     return 0;
 }

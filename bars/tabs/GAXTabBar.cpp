@@ -236,6 +236,16 @@ int GAXTabBar::BandThickness() const
     return m_items.empty() ? 0 : m_items.front()->size.cy;
 }
 
+int GAXTabBar::GetBandThickness() const
+{
+    if (!m_items.empty())
+        return BandThickness();
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const ScopedSelect font(dc, m_font);
+    return dc.GetTextExtent(L"X").cy + kTabPadding.cy;
+}
+
 CRect GAXTabBar::PageRect() const
 {
     CRect rcPage = m_hWnd ? GetClientRect() : CRect();

@@ -1,7 +1,10 @@
 #include "../core/BarFixture.h"
+#include "StudioTestIds.h"
 
 #include <OrvelFramework/StockIds.h>
 #include <OrvelUI/bars/studio/GAXStudio.h>
+
+#include <stdexcept>
 
 namespace
 {
@@ -15,11 +18,17 @@ public:
 
     void Init() override { ++nInits; }
     void OnFirstSize() override { ++nFirstSizes; }
-    void DoActivate() override { ++nActivations; }
+    void DoActivate() override
+    {
+        ++nActivations;
+        if (bThrowOnActivate)
+            throw std::runtime_error("the page cannot be shown");
+    }
 
     int nInits = 0;
     int nFirstSizes = 0;
     int nActivations = 0;
+    bool bThrowOnActivate = false;
 };
 
 class Studio : public UiTest
@@ -52,6 +61,18 @@ protected:
         }
         AfxGetApp()->m_pMainWnd = nullptr;
         std::exchange(pFrame, nullptr)->DestroyWindow();
+    }
+
+    /// Takes page `nID` out of the default barlet into a new floating one.
+    GAXStudio::Barlet& FloatPage(int nID)
+    {
+        GAXStudio::Barlet& right = *studio.GetBarletFromIndex(0);
+        GAXStudio::Page* pPage = right.RemovePage(right.FindIndexFromID(nID), false);
+        GAXStudio::Barlet* pFloating = studio.AddBarlet(nullptr, true);
+        pFloating->FloatControlBar(pFrame, pFrame->GetWindowRect().TopLeft() + CSize(60, 80), CBRS_ALIGN_TOP);
+        pFloating->AddPage(pPage, false);
+        user.Settle();
+        return *pFloating;
     }
 
     GAXStudio::Barlet& Only()
@@ -223,7 +244,8 @@ TEST_F(Studio, ADockedBarletDraggedByItsGripperStaysOnEscapeAndFloatsWithCtrl)
     user.Press(ptGripper).MoveTo(ptAway).KeyDown(VK_CONTROL).MoveBy(2, 2).Release().KeyUp(VK_CONTROL);
     user.Settle();
     EXPECT_FALSE(barlet.IsBarletDocked());
-    EXPECT_EQ(barlet.GetParentFrame()->GetWindowRect().Width(), rcBefore.Width());
+    // It keeps its page width; the floating frame's borders stand in for the docked bar's.
+    EXPECT_EQ(barlet.GetPageSize().cx, kPageSize.cx);
     CString strCaption;
     barlet.GetParentFrame()->GetWindowText(strCaption);
     EXPECT_EQ(strCaption, L"Layers");
@@ -238,6 +260,21 @@ TEST_F(Studio, WithoutSidewaysSizingOnlyTheTopAndBottomEdgesSize)
         EXPECT_FALSE(barlet.OnVerifyHitTest(nHit)) << nHit;
     for (const UINT nHit : {HTTOP, HTBOTTOM, HTCAPTION, HTCLIENT})
         EXPECT_TRUE(barlet.OnVerifyHitTest(nHit)) << nHit;
+}
+
+TEST_F(Studio, AnIndexOutsideTheBarletsPagesThrowsAndChangesNothing)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    EXPECT_THROW(barlet.GetIDFromIndex(3), CInvalidArgException);
+    EXPECT_THROW(barlet.RemovePage(-1, false), CInvalidArgException);
+    EXPECT_EQ(barlet.GetNumPages(), 3);
+    GAXStudio::Barlet* pEmpty = studio.AddBarlet(nullptr, false);
+    CRect rect;
+    EXPECT_THROW(pEmpty->GetPageRect(rect), CInvalidArgException);
+    barlet.GetPageRect(rect);
+    EXPECT_EQ(rect.Size(), barlet.GetPageSize());
 }
 
 TEST_F(Studio, MovingPagesToItselfChangesNothing)
@@ -330,5 +367,117 @@ TEST_F(Studio, EscapeWhileSizingAFloatingBarletLeavesItsSizeAlone)
     user.Press(ptEdge).MoveBy(0, 30).MoveBy(0, 10).Release();
     user.Settle();
     EXPECT_GT(barlet.GetParentFrame()->GetWindowRect().Height(), rcBefore.Height());
+}
+} // namespace
+
+namespace
+{
+TEST_F(Studio, ACaptionDoubleClickIntoAHiddenBarletShowsItWithTheFloatingPages)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& right = Only();
+    GAXStudio::Barlet& floating = FloatPage(3);
+    // The right barlet's close button hides its two pages; the floating page keeps the studio visible.
+    right.OnHideButtonPressed(true);
+    user.Settle();
+    ASSERT_FALSE(right.IsWindowVisible());
+    ASSERT_TRUE(studio.IsVisible());
+
+    user.DoubleClick(CaptionOf(*floating.GetParentFrame()));
+    user.Settle();
+    EXPECT_EQ(studio.GetNumBarlets(), 1);
+    EXPECT_EQ(studio.GetBarletFromPage(3), &right);
+    EXPECT_TRUE(right.IsWindowVisible());
+    EXPECT_TRUE(studio.IsPageVisible(3));
+    EXPECT_FALSE(studio.IsPageVisible(1));
+}
+
+TEST_F(Studio, AnExceptionFromAPageStopsAtTheFloatingFrameAndTheStudioGoesOn)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& floating = FloatPage(2);
+    pages[1]->bThrowOnActivate = true;
+    {
+        ExpectedReports reports(Report::Exception);
+        // The double click gives the page to the barlet at the right, which shows it.
+        user.DoubleClick(CaptionOf(*floating.GetParentFrame()));
+        user.Settle();
+        EXPECT_GE(reports.Count(), 1);
+    }
+    pages[1]->bThrowOnActivate = false;
+    EXPECT_EQ(studio.GetBarletFromPage(2), studio.GetBarletFromIndex(0));
+}
+} // namespace
+
+namespace
+{
+TEST_F(Studio, ABarletKeepsItsPageWidthThroughFloatingAndDocking)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    EXPECT_EQ(barlet.GetPageSize().cx, kPageSize.cx);
+    for (int nRound = 0; nRound < 2; ++nRound)
+    {
+        barlet.FloatControlBar(pFrame, pFrame->GetWindowRect().TopLeft() + CSize(60, 80), CBRS_ALIGN_TOP);
+        user.Settle();
+        EXPECT_EQ(barlet.GetPageSize().cx, kPageSize.cx) << nRound;
+        pFrame->DockControlBar(&barlet, AFX_IDW_DOCKBAR_RIGHT);
+        pFrame->RecalcLayout();
+        user.Settle();
+        EXPECT_EQ(barlet.GetPageSize().cx, kPageSize.cx) << nRound;
+    }
+    // The page sits left of the tab column, with the margin on every side.
+    CRect rcTab;
+    barlet.GetTabBar().GetItemRect(0, rcTab);
+    CRect rcPage;
+    barlet.GetPageRect(rcPage);
+    EXPECT_EQ(rcPage.Width(), kPageSize.cx);
+    EXPECT_EQ(barlet.GetClientRect().Width(), kPageSize.cx + 2 * GAXStudio::Barlet::kMargin + rcTab.Width());
+}
+} // namespace
+
+namespace
+{
+/// A page that asks itself for the tip of a control, as its tooltip control does.
+class TipPage : public GAXStudio::Page
+{
+public:
+    using Page::Page;
+
+    CString TipFor(UINT nID)
+    {
+        NMTTDISPINFOW info{};
+        info.hdr.hwndFrom = m_toolTip.m_hWnd;
+        info.hdr.idFrom = nID;
+        info.hdr.code = TTN_NEEDTEXTW;
+        SendMessage(WM_NOTIFY, nID, reinterpret_cast<LPARAM>(&info));
+        return info.lpszText ? info.lpszText : L"";
+    }
+};
+
+TEST_F(Studio, APageTipIsThePartOfItsStringAfterTheFirstNewLineCutTo79Characters)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    auto* pPage = new TipPage(9, L"Tips");
+    Only().AddPage(pPage, true);
+    const CString strLong(
+        L"A rigger brush with very long hairs, for fine lines, branches, masts and the rigging of ships at sea");
+    const struct
+    {
+        UINT nID;
+        CString strTip;
+    } cases[] = {
+        {IDS_STUDIO_TIP_WHOLE, L"Round brush"},
+        {IDS_STUDIO_TIP_BEFORE, L"Flat brush"},
+        {IDS_STUDIO_TIP_AFTER, L"Fan brush"},
+        {IDS_STUDIO_TIP_LONG, strLong.Left(79)},
+        {0, L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pPage->TipFor(c.nID), c.strTip) << c.nID;
 }
 } // namespace

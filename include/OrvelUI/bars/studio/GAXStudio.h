@@ -9,6 +9,7 @@
 #include <OrvelFramework/DockContext.h>
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/ImageList.h>
+#include <OrvelFramework/ToolTipCtrl.h>
 
 #include <memory>
 #include <vector>
@@ -127,7 +128,6 @@ class ORVELUI_API Page : public GAXSplitterWnd
 public:
     explicit Page(int nID);
     Page(int nID, const CString& strTitle);
-    ~Page() override;
 
     /// A tab shows the title that the page had when it joined its barlet.
     CString& GetTitle() { return m_strTitle; }
@@ -167,7 +167,8 @@ protected:
     BOOL OnToolTipNotify(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
-    HWND m_hToolTip = nullptr;
+    /// The tips of the page's controls, which a derived page adds to it.
+    CToolTipCtrl m_toolTip;
     CString m_strTitle;
     bool m_bFirstSize = false;
     Barlet* m_pBarlet = nullptr;
@@ -214,11 +215,13 @@ class ORVELUI_API Barlet : public GAXControlBar
     DECLARE_DYNAMIC(Barlet)
 
 public:
-    /// What a barlet adds round its page area: the tab column and margins docked, those and a border floating.
+    /// What a barlet adds round its page area with a tab column `kTabColumn` thick: the margins and the tab column,
+    /// and docked its borders too. A tab font of another height widens or narrows the column by the difference.
     static constexpr int kDockedExtraWidth = 45;
     static constexpr int kFloatingExtraWidth = 35;
     static constexpr int kFloatingExtraHeight = 16;
     static constexpr int kMargin = 8;
+    static constexpr int kTabColumn = 19;
 
     explicit Barlet(Manager* pManager);
     ~Barlet() override;
@@ -229,7 +232,8 @@ public:
     // ---- Pages
     /// Answers the new page's index.
     int AddPage(Page* pPage, bool bNoSelect);
-    /// The page stays the caller's: hidden and without a parent.
+    /// The page stays the caller's: hidden and without a parent. An index outside the pages throws
+    /// CInvalidArgException, as GetIDFromIndex and GetPageRect do.
     Page* RemovePage(int nIndex, bool bNoReselect);
     bool RemovePage(Page* pPage);
     void RemoveAllPages();
@@ -238,6 +242,7 @@ public:
     Page* FindPageFromID(int nID) const;
     int FindIndexFromID(int nID) const;
     int GetIDFromIndex(int nIndex) const;
+    /// Null for an index outside the pages.
     Page* GetPage(int nIndex) const;
     int GetNumPages() const { return static_cast<int>(m_pages.size()); }
     Manager* GetManager() const { return m_pManager; }
@@ -259,15 +264,18 @@ public:
     // ---- Geometry
     /// The barlet's window, or its floating frame's.
     void GetRect(CRect& rect) const;
-    /// The client rectangle of page 0; there must be a page.
+    /// The client rectangle of page 0; without a page it throws CInvalidArgException.
     void GetPageRect(CRect& rect) const;
-    /// The alignment bits while docked at a side of the frame, else 0.
+    /// The alignment bits while docked at a side of the frame, else 0 (floating, or not made yet).
     DWORD GetDockedSide() const;
     bool IsBarletDocked() const { return m_bDocked; }
     int GetPageFloatingHeight(int nIndex) const;
     CSize GetPageSize() const { return m_sizePage; }
     CSize GetPageSize(bool bDocked, int nIndex) const;
     void SetPageSize(CSize size);
+    /// The bar's docked and floating sizes round a page area of that size.
+    CSize DockedSizeFor(CSize sizePage) const;
+    CSize FloatingSizeFor(CSize sizePage) const;
     void SetPageWidth(int nWidth);
     /// The dock context calls these around a dock or float, whose layouts would overwrite the page size.
     void IgnoreNextSize(int nCount) { m_nSkipLayouts += nCount; }
@@ -281,7 +289,6 @@ public:
     BOOL GetBarInfo(GAXControlBarInfo*) override { return FALSE; }
     CMiniDockFrameWnd* CreateFloatingFrame(CFrameWnd* pFrame, DWORD dwStyle) override;
     CDockContext* CreateDockContext() override;
-    BOOL DestroyWindow() override;
     /// The pages, their order, hidden tabs and the current page, in the older stored form.
     void Serialize(CArchive& ar) override;
 
@@ -309,9 +316,12 @@ protected:
     friend class TabBar;
 
     void ShowPageByIndex(int nIndex, int nShow, bool bNoSelect);
+    Page& PageAt(int nIndex) const;
     void HideTabOf(int nIndex);
     void ClientAreaChanged(CRect rcClient) override;
     CFrameWnd* HoldingFrame() const;
+    /// How much thicker the tab column is than `kTabColumn`.
+    int TabColumnGrowth() const;
 
     void OnMove(int x, int y);
     void OnDestroy();
@@ -333,8 +343,8 @@ private:
     void HookFrame();
     void UnhookFrame();
     static LRESULT CALLBACK FrameHook(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+    static LRESULT FilterFrameMessage(WNDPROC previous, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     HWND m_hHookedFrame = nullptr;
-    bool m_bListed = false;
 };
 
 /// The studio of one frame: the pool of pages that the host registered and the barlets that show them. It owns neither:
@@ -416,6 +426,8 @@ protected:
     void PlaceRestored(Barlet* pBarlet, BYTE nStatus, CPoint ptTopLeft, CSize sizePage);
     BYTE StatusOf(const Barlet& barlet) const;
     CPoint TopLeftOf(const Barlet& barlet) const;
+    /// A new barlet for a dropped tab: docked at the side that the dock bar names, or floating at the outline.
+    Barlet* BarletForDrop(CSize sizePage, CPoint ptOutline, DWORD dwDockBarID);
 
     bool m_bVisible = true;
     CFrameWnd* m_pFrame = nullptr;

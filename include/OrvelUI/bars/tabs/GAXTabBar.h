@@ -74,6 +74,9 @@ public:
     /// An empty rectangle for an index out of range.
     void GetItemRect(int nIndex, CRect& rect) const;
     CSize GetItemSize(int nIndex) const;
+    /// The thickness of the band of tabs: that of the first tab, or without tabs that which a tab in the bar's font
+    /// would have.
+    int GetBandThickness() const;
     void SetItemData(int nIndex, long lData);
     long GetItemData(int nIndex) const;
 

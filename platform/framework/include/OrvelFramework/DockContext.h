@@ -60,7 +60,11 @@ protected:
     /// Sets the four rectangles from the bar's window. The frame rectangles get their borders afterwards.
     virtual void MeasureDragRects(const CRect& rcBar, CPoint pt);
     virtual void Move(CPoint pt);
+    /// Ctrl forces a frame and Shift turns the bar, through UpdateState.
     virtual void OnKey(UINT nKey, BOOL bDown);
+    /// Sets m_bForceFrame or m_bFlip, and on a change shows the dock target anew. The flip holds only for a bar that
+    /// docks both ways.
+    void UpdateState(bool* pFlag, bool bNew);
     /// The alignment that the bar would dock with, or 0.
     virtual DWORD CanDock();
     /// Whether a dock bar that the vertical rectangle touches counts without the horizontal one touching it too.

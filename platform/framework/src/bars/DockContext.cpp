@@ -213,11 +213,18 @@ void CDockContext::Move(CPoint pt)
 void CDockContext::OnKey(UINT nKey, BOOL bDown)
 {
     if (nKey == VK_CONTROL)
-        m_bForceFrame = bDown;
+        UpdateState(&m_bForceFrame, bDown != FALSE);
     else if (nKey == VK_SHIFT)
-        m_bFlip = bDown && (m_dwDockStyle & CBRS_ORIENT_HORZ) && (m_dwDockStyle & CBRS_ORIENT_VERT);
-    else
+        UpdateState(&m_bFlip, bDown != FALSE);
+}
+
+void CDockContext::UpdateState(bool* pFlag, bool bNew)
+{
+    if (*pFlag == bNew)
         return;
+    *pFlag = bNew;
+    if (pFlag == &m_bFlip)
+        m_bFlip = bNew && (m_dwDockStyle & CBRS_ORIENT_HORZ) && (m_dwDockStyle & CBRS_ORIENT_VERT);
     UpdateDockTarget();
 }
 
