@@ -610,7 +610,6 @@ TEST_F(StripDrag, TheNeighboursOfTheDropPlacePartAndCloseAgain)
         return LeftEdgeOf(ColourOf(1)) == nLeft && LeftEdgeOf(ColourOf(2)) == nRight - kGap &&
                LeftEdgeOf(ColourOf(3)) == ItemRect(3).left + kGap;
     });
-    user.Key(VK_ESCAPE);
     strip.SendMessage(WM_CANCELMODE);
     EXPECT_FALSE(Dragging());
     user.Release();
