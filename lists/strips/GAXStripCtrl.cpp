@@ -215,11 +215,14 @@ void GAXStripCtrl::DeleteItem(int nIndex, bool bRedraw)
     const bool bKept = SendNotify(NM_STRIP_DELETEITEM, nIndex, false, pItem, CPoint(0, 0)) != 0;
     if (!watch.IsAlive())
         return;
-    // The receiver may have changed the strip meanwhile.
+    // Ending a drag of the item tells the parent too.
+    Forget(pItem);
+    if (!watch.IsAlive())
+        return;
+    // The receivers may have changed the strip meanwhile.
     const auto place = std::find(m_items.begin(), m_items.end(), pItem);
     if (place == m_items.end())
         return;
-    Forget(pItem);
     m_items.erase(place);
     if (!bKept)
         delete pItem;
@@ -238,9 +241,10 @@ void GAXStripCtrl::DeleteAllItems(bool bRedraw)
     // The receivers see the strip as it will be.
     Items items;
     items.swap(m_items);
-    for (GAXStripCtrlInfo* pItem : items)
-        Forget(pItem);
     const WindowWatch watch(*this);
+    for (GAXStripCtrlInfo* pItem : items)
+        if (watch.IsAlive())
+            Forget(pItem);
     for (int nIndex = 0; nIndex < static_cast<int>(items.size()); ++nIndex)
     {
         const bool bKept =
