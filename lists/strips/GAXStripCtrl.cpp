@@ -4,6 +4,7 @@
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTVerify.h>
+#include <OrvelFramework/App.h>
 #include <OrvelFramework/Controls.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelUI/foundation/GAXMemoryDC.h>
