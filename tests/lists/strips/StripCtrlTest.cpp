@@ -5,7 +5,7 @@
 
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/WindowQueries.h>
-#include <OrvelUI/foundation/GAXMessages.h>
+#include <OrvelUI/foundation/GAXMouseWheel.h>
 #include <OrvelUI/lists/strips/GAXStripCtrl.h>
 
 #include <map>
@@ -351,7 +351,11 @@ TEST_F(StripCtrl, ScrollingMovesByLinesAndPagesUpToTheEnd)
     user.Settle();
     EXPECT_EQ(ItemRect(0).left, -100);
     EXPECT_EQ(CaptureClient(strip).At(ItemRect(3).CenterPoint()), ColourOf(3));
-    EXPECT_EQ(strip.SendMessage(WM_QUERYWHEELHSCROLL), 1);
+
+    // The wheel scrolls along the strip.
+    strip.SetScrollPos(SB_HORZ, 0);
+    GAXMouseWheel::DoVScroll(strip, -2 * WHEEL_DELTA);
+    EXPECT_EQ(strip.GetScrollPos(SB_HORZ), 2 * GAXStripCtrl::kLineScroll);
 }
 
 TEST_F(StripCtrl, DeletingAsksTheParentWhetherItKeepsTheItem)
