@@ -11,8 +11,9 @@
 
 namespace Showcase
 {
-/// A page of panels side by side, above the strip of controls that its template describes. The panels are the child
-/// dialogs that entered themselves in `Registry<Panel>`, each with `bool CreateIn(CWnd& page)`.
+/// A page of panels side by side, in as many rows as the screen's width needs, above the strip of controls that its
+/// template describes. The panels are the child dialogs that entered themselves in `Registry<Panel>`, each with `bool
+/// CreateIn(CWnd& page)`.
 template <class Panel>
 class PanelPage : public CDialog
 {
@@ -35,18 +36,30 @@ protected:
     std::vector<std::unique_ptr<Panel>> m_panels;
 
 private:
-    /// Answers the room that they take.
+    /// Answers the room that they take. A panel that would reach past the screen's work area starts a new row.
     CSize CreatePanels()
     {
+        CRect work;
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
         CSize total;
+        CPoint at;
+        int nRowHeight = 0;
         Registry<Panel>::MakeAll(m_panels);
         for (const auto& pPanel : m_panels)
         {
             if (!pPanel->CreateIn(*this))
                 continue;
-            pPanel->SetWindowPos(&wndBottom, total.cx, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-            total.cx += pPanel->GetWindowRect().Width();
-            total.cy = std::max<int>(total.cy, pPanel->GetWindowRect().Height());
+            const CSize size = pPanel->GetWindowRect().Size();
+            if (at.x > 0 && at.x + size.cx > work.Width())
+            {
+                at = CPoint(0, at.y + nRowHeight);
+                nRowHeight = 0;
+            }
+            pPanel->SetWindowPos(&wndBottom, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+            at.x += size.cx;
+            nRowHeight = std::max<int>(nRowHeight, size.cy);
+            total.cx = std::max<int>(total.cx, at.x);
+            total.cy = std::max<int>(total.cy, at.y + size.cy);
         }
         return total;
     }

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDS_STRIPS_TEST_TIP 15301
