@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Showcase
 {
-/// A page of panels side by side, above the strip of controls that its template describes. The panels are the child
-/// dialogs that entered themselves in `Registry<Panel>`, each with `bool CreateIn(CWnd& page)`.
+/// A page of panels side by side, in rows as wide as the screen, above the strip of controls that its template
+/// describes. The panels are the child dialogs that entered themselves in `Registry<Panel>`, each with `bool
+/// CreateIn(CWnd& page)`.
 template <class Panel>
 class PanelPage : public CDialog
 {
@@ -35,18 +37,26 @@ protected:
     std::vector<std::unique_ptr<Panel>> m_panels;
 
 private:
-    /// Answers the room that they take.
+    /// Answers the room that they take. A panel that would reach past the screen's edge starts a row below the others.
     CSize CreatePanels()
     {
+        const int nScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
         CSize total;
+        CPoint next;
+        int nRowHeight = 0;
         Registry<Panel>::MakeAll(m_panels);
         for (const auto& pPanel : m_panels)
         {
             if (!pPanel->CreateIn(*this))
                 continue;
-            pPanel->SetWindowPos(&wndBottom, total.cx, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-            total.cx += pPanel->GetWindowRect().Width();
-            total.cy = std::max<int>(total.cy, pPanel->GetWindowRect().Height());
+            const CSize size = pPanel->GetWindowRect().Size();
+            if (next.x > 0 && next.x + size.cx > nScreenWidth)
+                next = CPoint(0, next.y + std::exchange(nRowHeight, 0));
+            pPanel->SetWindowPos(&wndBottom, next.x, next.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+            next.x += size.cx;
+            nRowHeight = std::max<int>(nRowHeight, size.cy);
+            total.cx = std::max<int>(total.cx, next.x);
+            total.cy = std::max<int>(total.cy, next.y + size.cy);
         }
         return total;
     }
