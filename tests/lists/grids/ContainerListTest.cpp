@@ -268,6 +268,33 @@ TEST_F(ContainerList, RowsAreDrawnWhereTheyAreHitAtTheBottom)
     EXPECT_FALSE(grid.GetItemCheck(28, kShown));
 }
 
+TEST_F(ContainerList, ADisabledGridGreysItsMarksAndItsBackground)
+{
+    // The colours of the drawn marks: the tick, and the box of a disabled grid.
+    constexpr COLORREF kTick = RGB(0, 0, 0x80);
+    constexpr COLORREF kGreyBox = RGB(0xc0, 0xc0, 0xc0);
+    Make(2);
+    grid.SetItemCheck(1, kShown, false);
+    // The accessors leave the repainting to the host.
+    grid.Invalidate();
+    user.Settle();
+    POINT pt = CellAt(0, kShown);
+    ::ScreenToClient(grid, &pt);
+    const CRect rcMark(pt.x - 8, pt.y - 8, pt.x + 8, pt.y + 8);
+    const CRect rcClear = rcMark + CPoint(0, kRowHeight);
+    const Picture enabled = CaptureClient(grid);
+    EXPECT_GT(enabled.Cropped(rcMark).Count(kTick), 10);
+    EXPECT_EQ(enabled.Cropped(rcClear).Count(kTick), 0);
+
+    grid.EnableWindow(FALSE);
+    user.Settle();
+    const Picture disabled = CaptureClient(grid);
+    EXPECT_EQ(disabled.Cropped(rcMark).Count(kTick), 0);
+    EXPECT_GT(disabled.Cropped(rcMark).Count(kGreyBox), 10);
+    EXPECT_EQ(disabled.At(pt.x + kColumnWidth / 2 - 1, pt.y), ::GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(disabled.At(pt.x, pt.y + 5 * kRowHeight), ::GetSysColor(COLOR_BTNFACE));
+}
+
 TEST_F(ContainerList, AnEmptyGridHidesItsBarsAndTellsNothing)
 {
     Make(0);
