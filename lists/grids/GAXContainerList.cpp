@@ -63,6 +63,8 @@ BEGIN_MESSAGE_MAP(GAXContainerList, CWnd)
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
     ON_WM_ENABLE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
 GAXContainerList::GAXContainerList()
@@ -515,6 +517,22 @@ void GAXContainerList::OnEnable(BOOL)
 {
     Default();
     RedrawWindow(nullptr, nullptr, kRedrawAll);
+}
+
+// The selected cell shows the focus only while the grid has it.
+
+void GAXContainerList::OnSetFocus(CWnd*)
+{
+    Default();
+    if (m_pSelected)
+        InvalidateCell(*m_pSelected);
+}
+
+void GAXContainerList::OnKillFocus(CWnd*)
+{
+    Default();
+    if (m_pSelected)
+        InvalidateCell(*m_pSelected);
 }
 
 // ---- The mouse and editing

@@ -295,6 +295,26 @@ TEST_F(ContainerList, ADisabledGridGreysItsMarksAndItsBackground)
     EXPECT_EQ(disabled.At(pt.x, pt.y + 5 * kRowHeight), ::GetSysColor(COLOR_BTNFACE));
 }
 
+TEST_F(ContainerList, TheSelectedCellShowsTheFocusWhileTheGridHasIt)
+{
+    Make(2);
+    user.Click(CellAt(1, kColour));
+    POINT pt = CellAt(1, kColour);
+    ::ScreenToClient(grid, &pt);
+    // The focus rectangle runs along the cell's edge, outside the colour.
+    const CRect rcEdge(pt.x - kColumnWidth / 2 + 4, 2 * kRowHeight, pt.x + kColumnWidth / 2 - 4, 2 * kRowHeight + 1);
+    const auto Dots = [&] {
+        return rcEdge.Width() - CaptureClient(grid).Cropped(rcEdge).Count(::GetSysColor(COLOR_WINDOW));
+    };
+    EXPECT_GT(Dots(), 10);
+    form.SetFocus();
+    user.Settle();
+    EXPECT_EQ(Dots(), 0);
+    grid.SetFocus();
+    user.Settle();
+    EXPECT_GT(Dots(), 10);
+}
+
 TEST_F(ContainerList, AnEmptyGridHidesItsBarsAndTellsNothing)
 {
     Make(0);

@@ -172,6 +172,8 @@ protected:
     void OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar);
     void OnEnable(BOOL bEnable);
+    void OnSetFocus(CWnd* pOldFocus);
+    void OnKillFocus(CWnd* pNewFocus);
 
     CHeaderCtrl m_header;
     GAXImageList m_checkImages;
