@@ -315,6 +315,25 @@ TEST_F(ContainerList, TheSelectedCellShowsTheFocusWhileTheGridHasIt)
     EXPECT_GT(Dots(), 10);
 }
 
+TEST_F(ContainerList, AGridTakesThePlaceOfAStatic)
+{
+    constexpr UINT kStaticID = 141;
+    const HWND hStatic =
+        ::CreateWindowW(L"STATIC", L"Layers", WS_CHILD | WS_VISIBLE, 30, 40, 250, 120, form, nullptr, nullptr, nullptr);
+    ::SetWindowLongPtr(hStatic, GWLP_ID, kStaticID);
+    EXPECT_EQ(grid.CreateFromStatic(kStaticID + 1, &form), 0);
+    ASSERT_EQ(grid.CreateFromStatic(kStaticID, &form), 1);
+    EXPECT_FALSE(::IsWindow(hStatic));
+    EXPECT_EQ(::GetDlgItem(form, kStaticID), grid.m_hWnd);
+    EXPECT_EQ(WindowRectIn(grid, form), CRect(30, 40, 280, 160));
+    EXPECT_EQ(TextOf(grid), L"Layers");
+    EXPECT_TRUE(::GetWindowLong(grid, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    grid.InsertColumn(0, L"Shown", kColumnWidth, GAXCONTAINER_CHECK);
+    grid.InsertItem(0);
+    user.Click(At(grid, 20, kRowHeight + 8));
+    EXPECT_FALSE(grid.GetItemCheck(0, 0));
+}
+
 TEST_F(ContainerList, AnEmptyGridHidesItsBarsAndTellsNothing)
 {
     Make(0);
