@@ -223,6 +223,7 @@ TEST_F(EditableList, TheHeaderScrollingAndResizingWriteTheCellBack)
         EXPECT_FALSE(Shown(Edit())) << nRound;
         EXPECT_EQ(list.GetItemText(0, kName), CString::Formatted(L"Round %d", nRound));
         EXPECT_EQ(list.Active(), std::make_pair(-1, -1));
+        EXPECT_EQ(::GetFocus(), list.m_hWnd);
     }
 }
 
