@@ -718,8 +718,8 @@ void GAXContainerList::OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
     WINDOWPOS pos{};
     HDLAYOUT layout{.prc = &rcClient, .pwpos = &pos};
     m_header.Layout(&layout);
-    m_header.SetWindowPos(CWnd::FromHandle(pos.hwndInsertAfter), pos.x - nNew, pos.y, pos.cx + nNew, RowHeight(),
-                          pos.flags | SWP_SHOWWINDOW);
+    ::SetWindowPos(m_header, pos.hwndInsertAfter, pos.x - nNew, pos.y, pos.cx + nNew, RowHeight(),
+                   pos.flags | SWP_SHOWWINDOW);
 }
 
 void GAXContainerList::OnEndTrack(NMHDR* pHeader, LRESULT* pResult)
