@@ -7,13 +7,12 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace Showcase
 {
-/// A page of panels side by side, in rows as wide as the screen, above the strip of controls that its template
-/// describes. The panels are the child dialogs that entered themselves in `Registry<Panel>`, each with `bool
+/// A page of panels side by side, in as many rows as the screen's width needs, above the strip of controls that its
+/// template describes. The panels are the child dialogs that entered themselves in `Registry<Panel>`, each with `bool
 /// CreateIn(CWnd& page)`.
 template <class Panel>
 class PanelPage : public CDialog
@@ -37,12 +36,13 @@ protected:
     std::vector<std::unique_ptr<Panel>> m_panels;
 
 private:
-    /// Answers the room that they take. A panel that would reach past the screen's edge starts a row below the others.
+    /// Answers the room that they take. A panel that would reach past the screen's work area starts a new row.
     CSize CreatePanels()
     {
-        const int nScreenWidth = ::GetSystemMetrics(SM_CXSCREEN);
+        CRect work;
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
         CSize total;
-        CPoint next;
+        CPoint at;
         int nRowHeight = 0;
         Registry<Panel>::MakeAll(m_panels);
         for (const auto& pPanel : m_panels)
@@ -50,13 +50,16 @@ private:
             if (!pPanel->CreateIn(*this))
                 continue;
             const CSize size = pPanel->GetWindowRect().Size();
-            if (next.x > 0 && next.x + size.cx > nScreenWidth)
-                next = CPoint(0, next.y + std::exchange(nRowHeight, 0));
-            pPanel->SetWindowPos(&wndBottom, next.x, next.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-            next.x += size.cx;
+            if (at.x > 0 && at.x + size.cx > work.Width())
+            {
+                at = CPoint(0, at.y + nRowHeight);
+                nRowHeight = 0;
+            }
+            pPanel->SetWindowPos(&wndBottom, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+            at.x += size.cx;
             nRowHeight = std::max<int>(nRowHeight, size.cy);
-            total.cx = std::max<int>(total.cx, next.x);
-            total.cy = std::max<int>(total.cy, next.y + size.cy);
+            total.cx = std::max<int>(total.cx, at.x);
+            total.cy = std::max<int>(total.cy, at.y + size.cy);
         }
         return total;
     }
