@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Showcase
@@ -35,18 +36,26 @@ protected:
     std::vector<std::unique_ptr<Panel>> m_panels;
 
 private:
-    /// Answers the room that they take.
+    /// Answers the room that they take. A panel that would reach past the screen starts another row.
     CSize CreatePanels()
     {
+        const int nMostWidth = ::GetSystemMetrics(SM_CXSCREEN) - 4 * ::GetSystemMetrics(SM_CXSIZEFRAME);
         CSize total;
+        CPoint place;
+        int nRowHeight = 0;
         Registry<Panel>::MakeAll(m_panels);
         for (const auto& pPanel : m_panels)
         {
             if (!pPanel->CreateIn(*this))
                 continue;
-            pPanel->SetWindowPos(&wndBottom, total.cx, 0, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-            total.cx += pPanel->GetWindowRect().Width();
-            total.cy = std::max<int>(total.cy, pPanel->GetWindowRect().Height());
+            const CSize size = pPanel->GetWindowRect().Size();
+            if (place.x > 0 && place.x + size.cx > nMostWidth)
+                place = CPoint(0, place.y + std::exchange(nRowHeight, 0));
+            pPanel->SetWindowPos(&wndBottom, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+            place.x += size.cx;
+            nRowHeight = std::max<int>(nRowHeight, size.cy);
+            total.cx = std::max<int>(total.cx, place.x);
+            total.cy = std::max<int>(total.cy, place.y + nRowHeight);
         }
         return total;
     }
