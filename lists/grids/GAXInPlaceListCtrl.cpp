@@ -80,6 +80,8 @@ void GAXInPlaceListCtrl::SetRowHeight(int nHeight)
 
 int GAXInPlaceListCtrl::InsertColumn(int nColumn, const wchar_t* pszHeading, int nFormat, int nWidth, int nSubItem)
 {
+    if (!m_hWnd)
+        return -1;
     const int nIndex = CListCtrl::InsertColumn(nColumn, pszHeading, nFormat, nWidth, nSubItem);
     if (nIndex >= 0)
         m_values.InsertColumns(nIndex, 1);
@@ -88,6 +90,8 @@ int GAXInPlaceListCtrl::InsertColumn(int nColumn, const wchar_t* pszHeading, int
 
 int GAXInPlaceListCtrl::InsertItem(int nItem, const wchar_t* pszText, int nImage)
 {
+    if (!m_hWnd)
+        return -1;
     const int nIndex = CListCtrl::InsertItem(nItem, pszText, nImage);
     if (nIndex >= 0)
         m_values.InsertRows(nIndex, 1);

@@ -48,6 +48,9 @@ public:
     /// Deletes the item and its cells.
     BOOL DeleteItem(int nItem);
 
+    /// The list view's search; the cell step of the same name is protected.
+    using CListCtrl::GetNextItem;
+
     /// Selects the item alone. -1 selects none.
     void SetCurSel(int nItem);
 
@@ -84,7 +87,6 @@ protected:
     /// `GAXInPlaceListCtrl::GetNextItem`.
     bool GetPrevItem(int& nItem, int& nSubItem) const { return StepBack(nItem, nSubItem); }
     bool GetNextItem(int& nItem, int& nSubItem) const { return StepOn(nItem, nSubItem); }
-    using CListCtrl::GetNextItem;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void DrawItem(LPDRAWITEMSTRUCT pItem) override;
