@@ -31,12 +31,16 @@ int GAXInPlaceEdit::FastCreate(CRect rect, DWORD dwStyle, CWnd* pOwner)
     }
     const HWND hOwner = m_hOwner;
     const BOOL bCreated = CreateEx(0, L"Edit", nullptr, dwStyle | kStyle, rect, pOwner, 0);
-    if (!bCreated || !::IsWindow(hOwner))
+    if (!bCreated)
+        return bCreated;
+    // Showing a pop-up need not activate it, so it is given the focus.
+    const WindowWatch watch(*this);
+    SetFocus();
+    if (!watch.IsAlive() || !::IsWindow(hOwner))
         return bCreated;
     // The caption stays active while the pop-up has the focus.
     if (const HWND hTop = ::GetAncestor(hOwner, GA_ROOT))
     {
-        const WindowWatch watch(*this);
         ::SendMessage(hTop, WM_NCACTIVATE, TRUE, 0);
         if (watch.IsAlive())
             SendMessage(WM_SETREDRAW, TRUE);
