@@ -106,6 +106,17 @@ BOOL GAXInPlaceListCtrl::DeleteItem(int nItem)
     return bDeleted;
 }
 
+BOOL GAXInPlaceListCtrl::DeleteAllItems()
+{
+    const BOOL bDeleted = CListCtrl::DeleteAllItems();
+    if (bDeleted)
+    {
+        while (m_values.GetRows() > 0)
+            m_values.DeleteRow(m_values.GetRows() - 1);
+    }
+    return bDeleted;
+}
+
 void GAXInPlaceListCtrl::SetCurSel(int nItem)
 {
     const int nCount = GetItemCount();

@@ -240,4 +240,46 @@ TEST_F(InPlaceEditors, AClickOnAChoiceTakesItAndTabGoesOn)
     user.Key(VK_ESCAPE);
 }
 
+TEST_F(InPlaceEditors, ScrollingOrResizingAColumnEndsTheEdit)
+{
+    for (int nRow = 2; nRow < 40; ++nRow)
+        list.InsertItem(nRow, L"Spare", 0);
+    user.Click(Cell(0, kName));
+    Retype(L"Scrolled");
+    const CRect rcClient = list.GetClientRect();
+    user.Click(At(list, rcClient.right + ::GetSystemMetrics(SM_CXVSCROLL) / 2, rcClient.bottom - 4));
+    EXPECT_EQ(EditorOf(list), nullptr);
+    EXPECT_EQ(list.GetItemText(0, kName), CString(L"Scrolled"));
+    EXPECT_GT(list.GetTopIndex(), 0);
+
+    list.EnsureVisible(0, FALSE);
+    user.Click(Cell(0, kName));
+    Retype(L"Resized");
+    CRect rcHeading;
+    list.GetHeaderCtrl()->GetItemRect(kName, rcHeading);
+    const CWnd& header = *list.GetHeaderCtrl();
+    user.Press(At(header, rcHeading.right - 1, rcHeading.CenterPoint().y)).MoveBy(20, 0).Release();
+    EXPECT_EQ(EditorOf(list), nullptr);
+    EXPECT_EQ(list.GetItemText(0, kName), CString(L"Resized"));
+}
+
+TEST_F(InPlaceEditors, AnEmptiedListTakesNewRowsWithFreshValues)
+{
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemValue(0, kSize), KTUnit());
+    EXPECT_EQ(list.InsertItem(0, L"Chalk"), 0);
+    EXPECT_EQ(list.GetItemValue(0, kSize), KTUnit());
+    list.SetItemValue(0, kSize, KTUnit(3, KTUnit::Millimetres));
+    EXPECT_EQ(list.GetItemValue(0, kSize), KTUnit(3, KTUnit::Millimetres));
+}
+
+TEST_F(InPlaceEditors, TheFocusSelectsTheFirstRowWhenAutoSelectIsOn)
+{
+    list.SetFocus();
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
+    form.SetFocus();
+    list.SetAutoSelect(true);
+    list.SetFocus();
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
+}
 } // namespace

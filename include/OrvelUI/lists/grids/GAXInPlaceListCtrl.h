@@ -38,15 +38,18 @@ public:
     /// The height of every row, in pixels. Until it is set the rows are as high as the list view makes them.
     void SetRowHeight(int nHeight);
 
-    using CListCtrl::InsertColumn;
-    /// Answers the column's index, or -1 when the list view refused it; the cells go in at that index.
-    int InsertColumn(int nColumn, const wchar_t* pszHeading, int nFormat, int nWidth, int nSubItem);
-    using CListCtrl::InsertItem;
+    // These hide the list view's other ways of adding and taking away, which would leave the cells out of step.
+
+    /// Answers the column's index, or -1 when the list view refused it; the cells go in at that index. A width or
+    /// sub-item of -1 is left to the list view.
+    int InsertColumn(int nColumn, const wchar_t* pszHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
+                     int nSubItem = -1);
     /// Answers the item's index, or -1 when the list view refused it; the cells go in at that index.
-    int InsertItem(int nItem, const wchar_t* pszText, int nImage);
-    using CListCtrl::DeleteItem;
+    int InsertItem(int nItem, const wchar_t* pszText, int nImage = 0);
     /// Deletes the item and its cells.
     BOOL DeleteItem(int nItem);
+    /// Deletes every item and its cells; the columns stay.
+    BOOL DeleteAllItems();
 
     /// The list view's search; the cell step of the same name is protected.
     using CListCtrl::GetNextItem;
