@@ -124,7 +124,7 @@ void GAXInPlaceEditListBox::ProcessSelect()
 {
     m_bEscape = false;
     const int nSelected = GetCurSel();
-    if (nSelected == LB_ERR)
+    if (nSelected == LB_ERR || !::IsWindow(m_hRealParent))
         return;
     CString text;
     GetText(nSelected, text);

@@ -13,6 +13,7 @@ BEGIN_MESSAGE_MAP(GAXInPlaceListCtrl, CListCtrl)
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
     ON_WM_SETFOCUS()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -215,6 +216,8 @@ bool GAXInPlaceListCtrl::StepOn(int& nItem, int& nSubItem) const
 {
     const int nColumns = static_cast<int>(m_editFns.size());
     const int nItems = GetItemCount();
+    if (nColumns == 0)
+        return false;
     do
     {
         if (++nSubItem >= nColumns)
@@ -434,4 +437,11 @@ void GAXInPlaceListCtrl::OnSetFocus(CWnd*)
 {
     if (m_bAutoSelect && GetItemCount() > 0 && CListCtrl::GetNextItem(-1, LVNI_SELECTED) < 0)
         SetCurSel(0);
+}
+
+void GAXInPlaceListCtrl::OnDestroy()
+{
+    // The items go with the window, and a window made later starts empty.
+    Default();
+    m_values.Clear();
 }

@@ -261,4 +261,18 @@ TEST_F(InPlaceList, AColumnBeyondTheEditorsIsReadOnly)
     user.Click(Cell(0, 3));
     EXPECT_EQ(s_opened.size(), 1u);
 }
+TEST_F(InPlaceList, EditingARowOfAListWithoutEditorsIsAContractFault)
+{
+    Make(1);
+    list.SetOnEditItemFn(0, nullptr, false);
+    list.SetOnEditItemFn(2, nullptr, false);
+    {
+        ExpectedReports reports(Report::Contract);
+        list.EditItem(0);
+    }
+    EXPECT_TRUE(s_opened.empty());
+    EXPECT_TRUE(form.notices.empty());
+    EXPECT_FALSE(list.OnEditTab(0, 0, false));
+    EXPECT_FALSE(list.OnEditTab(0, 2, true));
+}
 } // namespace

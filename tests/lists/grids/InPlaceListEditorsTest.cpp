@@ -282,4 +282,27 @@ TEST_F(InPlaceEditors, TheFocusSelectsTheFirstRowWhenAutoSelectIsOn)
     list.SetFocus();
     EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
 }
+TEST_F(InPlaceEditors, AnOpenEditorGoesWithItsList)
+{
+    for (const int nColumn : {kName, kColour, kSize})
+    {
+        user.Click(Cell(0, nColumn));
+        const HWND hEditor = ::GetFocus();
+        ASSERT_NE(hEditor, list.m_hWnd);
+        list.DestroyWindow();
+        // The drop list is a pop-up of the frame, and goes as soon as it loses the focus.
+        if (nColumn == kColour)
+            user.Click(At(form, 300, 300));
+        user.Settle();
+        EXPECT_FALSE(::IsWindow(hEditor)) << nColumn;
+
+        // The same object again, with a new window, which starts with no values.
+        list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(20, 20, 420, 220), &form, kID);
+        for (int n = kName; n <= kSize; ++n)
+            list.InsertColumn(n, L"Column", LVCFMT_LEFT, 90);
+        list.InsertItem(0, L"Row");
+        EXPECT_EQ(list.GetItemValue(0, kSize), KTUnit());
+        user.Settle();
+    }
+}
 } // namespace

@@ -104,6 +104,7 @@ protected:
     void OnVScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar);
     void OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar);
     void OnSetFocus(CWnd* pOldWnd);
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
