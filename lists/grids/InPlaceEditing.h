@@ -1,0 +1,26 @@
+#pragma once
+
+#include <OrvelFramework/String.h>
+#include <OrvelFramework/Wnd.h>
+
+class GAXInPlaceListCtrl;
+
+// What the editors of an in-place list share: how they hand Tab to the list, keep Enter and Escape from a dialog, and
+// report their end.
+namespace InPlaceEditing
+{
+/// The list that an editor works for, or null when the window is no in-place list.
+GAXInPlaceListCtrl* ListOf(HWND hList);
+
+/// Tab and Shift+Tab go to the list, which answers whether it opened another cell; Enter and Escape are dispatched at
+/// once, so that no dialog turns them into its default or cancel button. Answers whether the message is used up; the
+/// editor may be gone by then.
+bool PreTranslateKey(MSG* pMsg, HWND hList, int nItem, int nSubItem);
+
+/// Sends LVN_ENDLABELEDITW on behalf of the list to `hTo`: with the text when it changed, else with none.
+void ReportEnd(HWND hList, HWND hTo, int nItem, int nSubItem, const CString& text, bool bChanged);
+
+/// An editor that loses the focus while it is being created, as when a refusing editor takes the focus back, closes
+/// once its creation is over and reports nothing. This is the message that it posts itself for that.
+UINT AbandonMessage();
+} // namespace InPlaceEditing

@@ -1,0 +1,308 @@
+#include "InPlaceForm.h"
+
+#include <OrvelCommon/KTUnit.h>
+#include <OrvelFramework/App.h>
+#include <OrvelUI/lists/grids/GAXInPlaceEditListBox.h>
+#include <OrvelUI/lists/grids/GAXInPlaceListEdit.h>
+#include <OrvelUI/lists/grids/GAXInPlaceUnitEdit.h>
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+namespace
+{
+struct WarningCollector : CWinApp
+{
+    int DoMessageBox(LPCWSTR pszPrompt, UINT, UINT) override
+    {
+        warnings.push_back(pszPrompt);
+        return IDOK;
+    }
+
+    std::vector<std::wstring> warnings;
+};
+
+enum Column : int
+{
+    kName,
+    kCount,
+    kColour,
+    kSize
+};
+
+void EditCount(GAXInPlaceListCtrl* pList, int nItem, int nSubItem, const CRect& rcCell)
+{
+    GAXInPlaceIntegerEdit::OnEditItemFn(pList, nItem, nSubItem, rcCell, 1, 10);
+}
+
+/// Red, green and blue, with the cell's colour chosen.
+class ColourBox : public GAXInPlaceEditListBox
+{
+public:
+    ColourBox(int nItem, int nSubItem, CString current) : GAXInPlaceEditListBox(nItem, nSubItem), m_current(current) {}
+
+    static void OnEditItemFn(GAXInPlaceListCtrl* pList, int nItem, int nSubItem, const CRect& rcCell)
+    {
+        auto* pBox = new ColourBox(nItem, nSubItem, pList->GetItemText(nItem, nSubItem));
+        pBox->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY,
+                     CRect(rcCell.left, rcCell.bottom, rcCell.right, rcCell.bottom + 60), pList, 0);
+    }
+
+protected:
+    void Populate() override
+    {
+        for (const LPCWSTR pszColour : {L"Red", L"Green", L"Blue"})
+            AddString(pszColour);
+        SetCurSel(FindStringExact(-1, m_current));
+    }
+
+private:
+    CString m_current;
+};
+
+class InPlaceEditors : public UiTest
+{
+protected:
+    static constexpr UINT kID = 160;
+
+    /// A name, a count from 1 to 10, a colour and a size in millimetres, in two rows.
+    InPlaceEditors()
+    {
+        list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(20, 20, 420, 220), &form, kID);
+        list.SetUnitType(KTUnit::Millimetres);
+        const LPCWSTR headings[] = {L"Name", L"Count", L"Colour", L"Size"};
+        for (int nColumn = kName; nColumn <= kSize; ++nColumn)
+            list.InsertColumn(nColumn, headings[nColumn], LVCFMT_LEFT, 90, -1);
+        list.SetOnEditItemFn(kName, &GAXInPlaceListEdit::OnEditItemFn, false);
+        list.SetOnEditItemFn(kCount, &EditCount, false);
+        list.SetOnEditItemFn(kColour, &ColourBox::OnEditItemFn, true);
+        list.SetOnEditItemFn(kSize, &GAXInPlaceUnitEdit::OnEditItemFn, false);
+        for (const LPCWSTR pszName : {L"Brush", L"Pencil"})
+        {
+            const int nRow = list.InsertItem(list.GetItemCount(), pszName, 0);
+            list.SetItemText(nRow, kCount, L"3");
+            list.SetItemText(nRow, kColour, L"Red");
+            list.SetItemValue(nRow, kSize, KTUnit(2, KTUnit::Millimetres));
+        }
+        user.Settle();
+    }
+
+    POINT Cell(int nItem, int nSubItem) const
+    {
+        CRect rc;
+        list.GetSubItemRect(nItem, nSubItem, LVIR_BOUNDS, rc);
+        return At(list, rc.left + 10, rc.CenterPoint().y);
+    }
+
+    /// Replaces the whole text of the open edit.
+    void Retype(std::wstring_view text)
+    {
+        ::SendMessage(::GetFocus(), EM_SETSEL, 0, -1);
+        user.Type(text);
+    }
+
+    HostWindow host;
+    InPlaceForm form{host};
+    GAXInPlaceListCtrl list;
+    WarningCollector app;
+};
+
+TEST_F(InPlaceEditors, TypedTextIsStoredBeforeTheParentHearsOfIt)
+{
+    user.Click(Cell(0, kName));
+    ASSERT_NE(EditorOf(list), nullptr);
+    Retype(L"Quill");
+    user.Key(VK_RETURN);
+    EXPECT_EQ(EditorOf(list), nullptr);
+    EXPECT_EQ(list.GetItemText(0, kName), CString(L"Quill"));
+    EXPECT_THAT(EndsOf(form.notices), ElementsAre(FieldsAre(LVN_ENDLABELEDITW, 0, kName, L"Quill", L"Quill")));
+}
+
+TEST_F(InPlaceEditors, EscapeOrAnUnchangedTextStoresNothing)
+{
+    user.Click(Cell(1, kName));
+    Retype(L"Crayon");
+    user.Key(VK_ESCAPE);
+    user.Click(Cell(1, kName)).Key(VK_RETURN);
+    EXPECT_EQ(list.GetItemText(1, kName), CString(L"Pencil"));
+    EXPECT_THAT(EndsOf(form.notices), ElementsAre(FieldsAre(LVN_ENDLABELEDITW, 1, kName, std::nullopt, L"Pencil"),
+                                                  FieldsAre(LVN_ENDLABELEDITW, 1, kName, std::nullopt, L"Pencil")));
+}
+
+TEST_F(InPlaceEditors, ANumberOutOfRangeIsRefusedUntilItIsPutRight)
+{
+    user.Click(Cell(0, kCount));
+    const HWND hEdit = EditorOf(list);
+    Retype(L"11");
+    user.Key(VK_RETURN);
+    EXPECT_THAT(app.warnings, ElementsAre(L"You must enter a numeric value in the range 1 to 10"));
+    EXPECT_EQ(EditorOf(list), hEdit);
+    EXPECT_THAT(EndsOf(form.notices), IsEmpty());
+
+    Retype(L"5");
+    user.Key(VK_RETURN);
+    EXPECT_EQ(EditorOf(list), nullptr);
+    EXPECT_EQ(list.GetItemText(0, kCount), CString(L"5"));
+    EXPECT_EQ(app.warnings.size(), 1u);
+}
+
+TEST_F(InPlaceEditors, EscapeClosesARefusingNumberWithoutAChange)
+{
+    user.Click(Cell(0, kCount));
+    Retype(L"many");
+    user.Key(VK_ESCAPE);
+    EXPECT_THAT(app.warnings, IsEmpty());
+    EXPECT_EQ(EditorOf(list), nullptr);
+    EXPECT_EQ(list.GetItemText(0, kCount), CString(L"3"));
+}
+
+TEST_F(InPlaceEditors, TabFromARefusedNumberKeepsItOpenAndTheNextEditorGoesQuietly)
+{
+    user.Click(Cell(0, kCount));
+    const HWND hEdit = EditorOf(list);
+    Retype(L"0");
+    user.Key(VK_TAB).Settle();
+    EXPECT_EQ(app.warnings.size(), 1u);
+    EXPECT_EQ(::GetFocus(), hEdit);
+    // The colour box that the Tab opened has gone, reporting nothing.
+    EXPECT_EQ(VisibleWindowOfClass(L"ListBox"), nullptr);
+    EXPECT_THAT(EndsOf(form.notices), IsEmpty());
+
+    // Put right, Tab goes on to the colour.
+    Retype(L"7");
+    user.Key(VK_TAB);
+    EXPECT_EQ(list.GetItemText(0, kCount), CString(L"7"));
+    EXPECT_THAT(EndsOf(form.notices), ElementsAre(FieldsAre(LVN_ENDLABELEDITW, 0, kCount, L"7", L"7")));
+    user.Key(VK_ESCAPE);
+}
+
+TEST_F(InPlaceEditors, TabAndShiftTabMoveThroughTheCellsAndOnToTheNextRow)
+{
+    user.Click(Cell(0, kSize));
+    user.Key(VK_TAB);
+    ASSERT_NE(EditorOf(list), nullptr);
+    Retype(L"Easel");
+    user.KeyDown(VK_SHIFT).Key(VK_TAB).KeyUp(VK_SHIFT);
+    EXPECT_EQ(list.GetItemText(1, kName), CString(L"Easel"));
+    ASSERT_NE(EditorOf(list), nullptr);
+    user.Key(VK_ESCAPE);
+}
+
+TEST_F(InPlaceEditors, AMeasurementIsShownInTheListsUnit)
+{
+    user.Click(Cell(1, kSize));
+    Retype(L"1 in");
+    user.Key(VK_RETURN);
+    EXPECT_EQ(list.GetItemText(1, kSize), CString(L"25.4 mm"));
+    EXPECT_EQ(list.GetItemValue(1, kSize), KTUnit(1, KTUnit::Inches));
+}
+
+TEST_F(InPlaceEditors, AHexadecimalUnitEditReportsTheNumberInDecimal)
+{
+    list.SetUnitType(KTUnit::Number);
+    CRect rcCell;
+    list.GetSubItemRect(0, kSize, LVIR_BOUNDS, rcCell);
+    auto* pEdit = new GAXInPlaceUnitEdit(0, kSize, L"", KTUnit::Number);
+    pEdit->SetOutputRepresentation(GAXUnitEdit::Hexadecimal);
+    ASSERT_TRUE(pEdit->Create(GAXInPlaceUnitEdit::kStyle, rcCell, &list, 0));
+    user.Type(L"FF").Key(VK_RETURN);
+    EXPECT_THAT(EndsOf(form.notices), ElementsAre(FieldsAre(LVN_ENDLABELEDITW, 0, kSize, L"255", L"255")));
+}
+
+TEST_F(InPlaceEditors, AChoiceIsStoredByTheListAloneAndEscapeChoosesNothing)
+{
+    user.Click(Cell(0, kColour));
+    const HWND hBox = ::GetFocus();
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(::SendMessage(hBox, LB_GETCURSEL, 0, 0), 0);
+    user.Key(VK_DOWN).Key(VK_RETURN);
+    EXPECT_FALSE(::IsWindow(hBox));
+    EXPECT_EQ(list.GetItemText(0, kColour), CString(L"Green"));
+    EXPECT_THAT(EndsOf(form.notices), IsEmpty());
+
+    user.Click(Cell(1, kColour)).Key(VK_DOWN).Key(VK_ESCAPE);
+    EXPECT_EQ(list.GetItemText(1, kColour), CString(L"Red"));
+}
+
+TEST_F(InPlaceEditors, AClickOnAChoiceTakesItAndTabGoesOn)
+{
+    user.Click(Cell(1, kColour));
+    const HWND hBox = ::GetFocus();
+    CRect rcThird;
+    ::SendMessage(hBox, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&rcThird));
+    user.Click(At(hBox, rcThird.left + 5, rcThird.CenterPoint().y));
+    EXPECT_EQ(list.GetItemText(1, kColour), CString(L"Blue"));
+
+    user.Click(Cell(1, kColour)).Key(VK_UP).Key(VK_TAB);
+    EXPECT_EQ(list.GetItemText(1, kColour), CString(L"Green"));
+    ASSERT_NE(EditorOf(list), nullptr);
+    user.Key(VK_ESCAPE);
+}
+
+TEST_F(InPlaceEditors, ScrollingOrResizingAColumnEndsTheEdit)
+{
+    for (int nRow = 2; nRow < 40; ++nRow)
+        list.InsertItem(nRow, L"Spare", 0);
+    user.Click(Cell(0, kName));
+    Retype(L"Scrolled");
+    const CRect rcClient = list.GetClientRect();
+    user.Click(At(list, rcClient.right + ::GetSystemMetrics(SM_CXVSCROLL) / 2, rcClient.bottom - 4));
+    EXPECT_EQ(EditorOf(list), nullptr);
+    EXPECT_EQ(list.GetItemText(0, kName), CString(L"Scrolled"));
+    EXPECT_GT(list.GetTopIndex(), 0);
+
+    list.EnsureVisible(0, FALSE);
+    user.Click(Cell(0, kName));
+    Retype(L"Resized");
+    CRect rcHeading;
+    list.GetHeaderCtrl()->GetItemRect(kName, rcHeading);
+    const CWnd& header = *list.GetHeaderCtrl();
+    user.Press(At(header, rcHeading.right - 1, rcHeading.CenterPoint().y)).MoveBy(20, 0).Release();
+    EXPECT_EQ(EditorOf(list), nullptr);
+    EXPECT_EQ(list.GetItemText(0, kName), CString(L"Resized"));
+}
+
+TEST_F(InPlaceEditors, AnEmptiedListTakesNewRowsWithFreshValues)
+{
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemValue(0, kSize), KTUnit());
+    EXPECT_EQ(list.InsertItem(0, L"Chalk"), 0);
+    EXPECT_EQ(list.GetItemValue(0, kSize), KTUnit());
+    list.SetItemValue(0, kSize, KTUnit(3, KTUnit::Millimetres));
+    EXPECT_EQ(list.GetItemValue(0, kSize), KTUnit(3, KTUnit::Millimetres));
+}
+
+TEST_F(InPlaceEditors, TheFocusSelectsTheFirstRowWhenAutoSelectIsOn)
+{
+    list.SetFocus();
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
+    form.SetFocus();
+    list.SetAutoSelect(true);
+    list.SetFocus();
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
+}
+TEST_F(InPlaceEditors, AnOpenEditorGoesWithItsList)
+{
+    for (const int nColumn : {kName, kColour, kSize})
+    {
+        user.Click(Cell(0, nColumn));
+        const HWND hEditor = ::GetFocus();
+        ASSERT_NE(hEditor, list.m_hWnd);
+        list.DestroyWindow();
+        // The drop list is a pop-up of the frame, and goes as soon as it loses the focus.
+        if (nColumn == kColour)
+            user.Click(At(form, 300, 300));
+        user.Settle();
+        EXPECT_FALSE(::IsWindow(hEditor)) << nColumn;
+
+        // The same object again, with a new window, which starts with no values.
+        list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(20, 20, 420, 220), &form, kID);
+        for (int n = kName; n <= kSize; ++n)
+            list.InsertColumn(n, L"Column", LVCFMT_LEFT, 90);
+        list.InsertItem(0, L"Row");
+        EXPECT_EQ(list.GetItemValue(0, kSize), KTUnit());
+        user.Settle();
+    }
+}
+} // namespace
