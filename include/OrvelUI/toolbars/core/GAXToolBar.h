@@ -18,7 +18,7 @@ struct GAXBtnMapEntry
     GAXToolBarButtonClass* pClass;
     UINT nID;
     UINT nStyle;
-    UINT nExtra[12];
+    UINT_PTR nExtra[12]; ///< Pointer-sized, so that a kind can take a class or object pointer.
 };
 
 // Toolbar styles, the last argument of GAXToolBar::Create.
