@@ -162,6 +162,19 @@ TEST_F(ButtonDrag, TheLastButtonOfAUserToolbarTakesTheBarWithIt)
     EXPECT_EQ(Commands(target), (std::vector<UINT>{kOpen, kCut, kSave}));
 }
 
+TEST_F(ButtonDrag, ADropIntoAnEmptyToolbarPutsTheButtonFirst)
+{
+    GAXToolBar& source = NewBar({kOpen, kSave});
+    GAXToolBar* pEmpty = manager.CreateUserToolBar(L"Empty");
+    ASSERT_NE(pEmpty, nullptr);
+    pFrame->FloatControlBar(pEmpty, CPoint(900, 600));
+    user.Settle();
+    const CRect rcFloating = pEmpty->GetParentFrame()->GetWindowRect();
+    DragInCustomiseMode(ButtonCentre(source, 1), CPoint(rcFloating.left + 4, rcFloating.top + 4));
+    EXPECT_EQ(Commands(*pEmpty), (std::vector<UINT>{kSave}));
+    EXPECT_EQ(Commands(source), (std::vector<UINT>{kOpen}));
+}
+
 TEST_F(ButtonDrag, ABarThatRefusesDropsLosesAMovedButtonAndIgnoresACopy)
 {
     GAXToolBar& source = NewBar({kOpen, kSave, kCut}, 0xE901);
