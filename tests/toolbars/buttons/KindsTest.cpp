@@ -205,6 +205,20 @@ TEST_F(ButtonKinds, ASplitContainersDropPartNotifiesAtThePressAndCommandsAtTheRe
     EXPECT_EQ(pFrame->commands, (std::vector<UINT>{kSplitDrop}));
 }
 
+TEST_F(ButtonKinds, AStoredContainerHidesItsWindowUntilItComesBack)
+{
+    GAXToolBar& bar = NewBar({kOpen, kBox, kSave});
+    bar.EnableButtonCache();
+    GAXToolBarButton* pBox = bar.GetButton(kBox);
+    CWnd& window = WindowOf(*pBox);
+    ASSERT_TRUE(bar.RemoveButton(1, FALSE));
+    EXPECT_FALSE(window.IsWindowVisible());
+    GAXToolBarButton* pBack = bar.CreateButton(kBox);
+    EXPECT_EQ(pBack, pBox);
+    bar.InsertButton(pBack, 1);
+    EXPECT_TRUE(window.IsWindowVisible());
+}
+
 TEST_F(ButtonKinds, AClassThatMakesNoWindowLeavesAContainerWithout)
 {
     GAXToolBar& bar = NewBar({kBadBox, kOpen});
