@@ -7,6 +7,7 @@
 #include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 #include <OrvelUI/toolbars/core/GAXToolBarFlyout.h>
+#include <OrvelUI/toolbars/customise/GAXToolBarCmdPage.h>
 
 namespace
 {
@@ -26,6 +27,32 @@ protected:
         CRect rc;
         bar.GetItemRect(bar.CommandToIndex(nCommand), rc);
         return At(bar, rc);
+    }
+
+    /// The shown bar of the customise dialog's categories.
+    static GAXToolBar* CategoryBar(HWND hDialog)
+    {
+        GAXToolBar* pFound = nullptr;
+        ::EnumChildWindows(hDialog, &FindCategoryBar, reinterpret_cast<LPARAM>(&pFound));
+        return pFound;
+    }
+
+    static BOOL CALLBACK FindCategoryBar(HWND hChild, LPARAM lParam)
+    {
+        auto* pBar = dynamic_cast<GAXCustomiseToolBar*>(CWnd::FromHandlePermanent(hChild));
+        if (!pBar || !pBar->IsWindowVisible())
+            return TRUE;
+        *reinterpret_cast<GAXToolBar**>(lParam) = pBar;
+        return FALSE;
+    }
+
+    POINT RightHalfOf(UINT nBar, UINT nCommand)
+    {
+        GAXToolBar& bar = Bar(nBar);
+        CRect rc;
+        bar.GetItemRect(bar.CommandToIndex(nCommand), rc);
+        bar.ClientToScreen(rc);
+        return CPoint(rc.right - 3, rc.CenterPoint().y);
     }
 
     POINT GripperOf(UINT nBar)
@@ -115,5 +142,42 @@ TEST_F(EditorToolbarsTest, AFloatingBarReWrapsWhenItsFrameIsNarrowed)
     const CRect rcNarrow = Bar(ID_TOOLBAR_TOOLS).GetParentFrame()->GetWindowRect();
     EXPECT_LT(rcNarrow.Width(), rcFrame.Width());
     EXPECT_GT(rcNarrow.Height(), rcFrame.Height());
+}
+
+TEST_F(EditorToolbarsTest, CustomisingInsertsCopiesAndRemovesButtons)
+{
+    user.Choose({L"View", L"Customize..."});
+    const HWND hDialog = VisibleWindowTitled(L"Customize");
+    ASSERT_NE(hDialog, nullptr);
+    GAXToolBar* pFile = CategoryBar(hDialog);
+    ASSERT_NE(pFile, nullptr);
+    CRect rc;
+    pFile->GetItemRect(0, rc);
+
+    // Inserted where the marker showed, with the focus frame.
+    user.Press(At(*pFile, rc)).GlideTo(CPoint(400, 300)).GlideTo(RightHalfOf(ID_TOOLBAR_STANDARD, ID_EDIT_REDO_CHANGE));
+    user.Release();
+    GAXToolBar& standard = Bar(ID_TOOLBAR_STANDARD);
+    const int nNew = standard.CommandToIndex(ID_EDIT_REDO_CHANGE) + 1;
+    ASSERT_LT(nNew, standard.GetButtonCount());
+    EXPECT_EQ(standard.IndexToCommand(nNew), UINT(ID_FILE_NEW_DRAWING));
+    EXPECT_NE(standard.GetButtonStyle(nNew) & TBBS_CONFIGFOCUS, 0u);
+
+    // A copy dropped on the desktop floats a toolbar of its own.
+    user.KeyDown(VK_CONTROL).Press(ButtonOf(ID_TOOLBAR_STANDARD, ID_EDIT_UNDO_CHANGE));
+    user.GlideTo(CPoint(640, 990)).Release().KeyUp(VK_CONTROL);
+    auto* pMine = dynamic_cast<GAXToolBar*>(Frame().GetControlBar(GAXToolBar::kFirstUserBarID));
+    ASSERT_NE(pMine, nullptr);
+    EXPECT_TRUE(pMine->IsFloating());
+    EXPECT_EQ(TextOf(*pMine->GetParentFrame()), L"Toolbar1");
+    EXPECT_EQ(pMine->IndexToCommand(0), UINT(ID_EDIT_UNDO_CHANGE));
+    EXPECT_NE(standard.CommandToIndex(ID_EDIT_UNDO_CHANGE), -1);
+
+    // Dragged off the bars, a button goes.
+    const CRect rcView = Editor().GetView().GetWindowRect();
+    user.Press(ButtonOf(ID_TOOLBAR_STANDARD, ID_EDIT_REDO_CHANGE)).GlideTo(rcView.CenterPoint()).Release();
+    EXPECT_EQ(standard.CommandToIndex(ID_EDIT_REDO_CHANGE), -1);
+    user.Click(::GetDlgItem(hDialog, IDOK));
+    EXPECT_FALSE(::IsWindow(hDialog));
 }
 } // namespace

@@ -168,13 +168,14 @@ GAXToolBarButtonClass* GAXFlyoutButton::GetButtonClass() const
     return &classGAXFlyoutButton;
 }
 
-int GAXFlyoutButton::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra)
+int GAXFlyoutButton::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra)
 {
-    const UINT nFace = pExtra ? pExtra[2] : 0;
+    const UINT nFace = pExtra ? static_cast<UINT>(pExtra[2]) : 0;
     m_bDynamicFace = nFace == 0;
     m_nStaticFace = nFace;
     GAXToolBarButton::Init(nStyle, pToolBar, nID, pExtra);
-    GAXFlyoutButtonBase::Init(pExtra ? pExtra[0] : 0, pExtra ? static_cast<int>(pExtra[1]) : 0, pToolBar);
+    GAXFlyoutButtonBase::Init(pExtra ? static_cast<UINT>(pExtra[0]) : 0, pExtra ? static_cast<int>(pExtra[1]) : 0,
+                              pToolBar);
     if (!m_bDynamicFace)
         m_nStyle &= ~TBBS_FLYOUTTIPS;
     return 1;

@@ -82,7 +82,7 @@ GAXToolBar* GAXToolBarButton::Bar() const
 
 // ---- Set-up and state
 
-int GAXToolBarButton::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* /*pExtra*/)
+int GAXToolBarButton::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* /*pExtra*/)
 {
     m_nStyle = nStyle;
     m_pToolBar = pToolBar;
@@ -554,10 +554,10 @@ GAXToolBarButtonClass* GAXSpecificTextToolBarButton::GetButtonClass() const
     return &classGAXSpecificTextToolBarButton;
 }
 
-int GAXSpecificTextToolBarButton::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra)
+int GAXSpecificTextToolBarButton::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra)
 {
     if (pExtra)
-        m_strSpecificText.LoadString(pExtra[0]);
+        m_strSpecificText.LoadString(static_cast<UINT>(pExtra[0]));
     GAXToolBarButton::Init(nStyle, pToolBar, nID, pExtra);
     return TRUE;
 }

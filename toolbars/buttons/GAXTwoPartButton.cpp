@@ -35,7 +35,7 @@ GAXToolBarButtonClass* GAXTwoPartButton::GetButtonClass() const
     return &classGAXTwoPartButton;
 }
 
-int GAXTwoPartButton::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra)
+int GAXTwoPartButton::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra)
 {
     m_nDropWidth = kDropPartWidth;
     GAXToolBarButton::Init(nStyle, pToolBar, nID, pExtra);
@@ -269,13 +269,14 @@ GAXTwoPartFlyoutButton::~GAXTwoPartFlyoutButton() = default;
 GAXTwoPartButtonDynamicFace::GAXTwoPartButtonDynamicFace() = default;
 GAXTwoPartButtonDynamicFace::~GAXTwoPartButtonDynamicFace() = default;
 
-int GAXTwoPartFlyoutButtonBase::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra)
+int GAXTwoPartFlyoutButtonBase::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra)
 {
-    const UINT nFace = pExtra ? pExtra[2] : 0;
+    const UINT nFace = pExtra ? static_cast<UINT>(pExtra[2]) : 0;
     m_bDynamicFace = nFace == 0;
     m_nStaticFace = nFace;
     GAXTwoPartButton::Init(nStyle, pToolBar, nID, pExtra);
-    GAXFlyoutButtonBase::Init(pExtra ? pExtra[0] : 0, pExtra ? static_cast<int>(pExtra[1]) : 0, pToolBar);
+    GAXFlyoutButtonBase::Init(pExtra ? static_cast<UINT>(pExtra[0]) : 0, pExtra ? static_cast<int>(pExtra[1]) : 0,
+                              pToolBar);
     if (!m_bDynamicFace)
         m_nStyle &= ~TBBS_FLYOUTTIPS;
     return TRUE;

@@ -454,13 +454,6 @@ void GAXToolBar::SetNCInflate(CRect rc)
         pFrame->RecalcLayout(TRUE);
 }
 
-int GAXToolBar::DragButton(int /*nIndex*/, CPoint /*point*/)
-{
-    return 0;
-}
-
-void GAXToolBar::DrawTrackBar(CDC& /*dc*/, CPoint /*ptScreen*/, BOOL /*bErase*/) {}
-
 // ---- Raising the button under the cursor
 
 void GAXToolBar::RaiseButton(int nIndex, int bRaise)
@@ -799,11 +792,12 @@ void GAXToolBar::OnLButtonDown(UINT nFlags, CPoint point)
             return;
         ResetRaisedButton(i, true);
         m_bAltDrag = 1;
+        GAXToolBarManager* pMgr = m_pManager;
         const int nDragged = DragButton(i, point);
         m_bAltDrag = 0;
         // The bar may be gone; only the manager's focus holder is touched.
         if (nDragged)
-            if (GAXToolBar* pFocus = m_pManager->GetConfigFocus())
+            if (GAXToolBar* pFocus = pMgr->GetConfigFocus())
                 pFocus->RemoveConfigFocus(TRUE);
         return;
     }

@@ -3,14 +3,27 @@
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 
 #include <OrvelFramework/Exception.h>
+#include <OrvelUI/toolbars/buttons/GAXToolBarContainer.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
 namespace
 {
-/// Shows or hides a button that is also a window.
+/// The window that a button is, or hosts; null for a drawn button.
+CWnd* WindowOf(GAXToolBarButton* pBtn)
+{
+    if (auto* pWnd = dynamic_cast<CWnd*>(pBtn))
+        return pWnd;
+    if (const auto* pContainer = dynamic_cast<GAXToolBarContainer*>(pBtn))
+        return pContainer->GetContainer();
+    if (const auto* pContainer = dynamic_cast<GAXTwoPartContainer*>(pBtn))
+        return pContainer->GetContainer();
+    return nullptr;
+}
+
+/// Shows or hides a button that is, or hosts, a window.
 void ShowIfWindow(GAXToolBarButton* pBtn, int nShow)
 {
-    if (auto* pWnd = dynamic_cast<CWnd*>(pBtn); pWnd && pWnd->GetSafeHwnd())
+    if (CWnd* pWnd = WindowOf(pBtn); pWnd && pWnd->GetSafeHwnd())
         pWnd->ShowWindow(nShow);
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/DockBar.h>
 #include <OrvelFramework/DockContext.h>
+#include <OrvelFramework/DragLoop.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelFramework/MiniFrameWnd.h>
 #include <OrvelUI/bars/core/GAXControlBarInfo.h>
@@ -430,52 +431,38 @@ GAXToolBar* GAXToolBarFromScreenPoint(int x, int y)
 
 bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAXButtonDragState& state)
 {
-    if (!pCapture || ::GetCapture())
+    if (!pCapture || !pCapture->GetSafeHwnd() || ::GetCapture())
         return false;
-    pCapture->SetCapture();
     const HWND hDesktop = ::GetDesktopWindow();
-    const HDC hDesktopDC = ::GetDCEx(hDesktop, nullptr, DCX_WINDOW | DCX_CACHE);
     CDC dc;
-    dc.Attach(hDesktopDC);
+    dc.Attach(::GetDCEx(hDesktop, nullptr, DCX_WINDOW | DCX_CACHE));
     state.x = xStart;
     state.y = yStart;
-    GAXToolBar* pMarked = nullptr;
-    bool bDropped = false;
-    const HWND hCapture = pCapture->GetSafeHwnd();
-    while (::GetCapture() == hCapture)
-    {
-        MSG msg;
-        if (!::GetMessageW(&msg, nullptr, 0, 0))
+    // Kept by handle: a toolbar under the cursor may go while the loop dispatches.
+    HWND hMarked = nullptr;
+    const auto marked = [&] {
+        return hMarked ? dynamic_cast<GAXToolBar*>(CWnd::FromHandlePermanent(hMarked)) : nullptr;
+    };
+
+    DragHandlers handlers;
+    // Keys reach their windows as usual: only the release ends the drag.
+    handlers.bEscapeCancels = false;
+    handlers.onMove = [&](CPoint ptScreen) {
+        if (GAXToolBar* pMarked = marked())
+            pMarked->DrawTrackBar(dc, CPoint(state.x, state.y), TRUE);
+        state.pToolBar = GAXToolBarFromScreenPoint(ptScreen.x, ptScreen.y);
+        if (state.pToolBar)
         {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
+            state.pToolBar->DrawTrackBar(dc, ptScreen, FALSE);
+            hMarked = state.pToolBar->m_hWnd;
         }
-        if (msg.message == WM_MOUSEMOVE)
-        {
-            const CPoint pt(static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam)));
-            CPoint ptScreen = pt;
-            ::ClientToScreen(msg.hwnd, &ptScreen);
-            if (pMarked)
-                pMarked->DrawTrackBar(dc, CPoint(state.x, state.y), TRUE);
-            state.pToolBar = GAXToolBarFromScreenPoint(ptScreen.x, ptScreen.y);
-            pMarked = state.pToolBar;
-            if (pMarked)
-                pMarked->DrawTrackBar(dc, ptScreen, FALSE);
-            state.x = ptScreen.x;
-            state.y = ptScreen.y;
-        }
-        else if (msg.message == WM_LBUTTONUP)
-        {
-            // Only a release drops; a lost capture or a quit ends the drag with nothing moved.
-            bDropped = true;
-            ::ReleaseCapture();
-        }
-        else
-            ::DispatchMessageW(&msg);
-    }
-    if (pMarked)
+        state.x = ptScreen.x;
+        state.y = ptScreen.y;
+    };
+    const DragResult drag = RunDragLoop(*pCapture, handlers);
+    if (GAXToolBar* pMarked = marked())
         pMarked->DrawTrackBar(dc, CPoint(state.x, state.y), TRUE);
-    dc.Detach();
-    ::ReleaseDC(hDesktop, hDesktopDC);
-    return bDropped && (state.x != xStart || state.y != yStart);
+    ::ReleaseDC(hDesktop, dc.Detach());
+    // Only a release drops; a lost capture or a quit ends the drag with nothing moved.
+    return drag.WasDropped() && (state.x != xStart || state.y != yStart);
 }

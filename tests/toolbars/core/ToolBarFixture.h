@@ -124,7 +124,7 @@ public:
     SizedButton() { ++nAlive; }
     ~SizedButton() override { --nAlive; }
 
-    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra) override
+    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra) override
     {
         if (pExtra)
             size = CSize(static_cast<int>(pExtra[0]), static_cast<int>(pExtra[1]));

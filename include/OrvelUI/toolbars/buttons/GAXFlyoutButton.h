@@ -80,7 +80,7 @@ public:
     GAXFlyoutButton();
     ~GAXFlyoutButton() override;
 
-    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra) override;
+    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra) override;
     using GAXFlyoutButtonBase::Init;
     int BtnPressDown(CPoint pt) override;
     UINT BtnPressUp(CPoint pt) override;

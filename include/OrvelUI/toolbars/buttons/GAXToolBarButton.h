@@ -58,7 +58,7 @@ public:
 
     /// Stores style, toolbar and command, loads the text and takes the natural size. The extra words come from the
     /// button map, or are null; they are for the kinds.
-    virtual int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra);
+    virtual int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra);
     virtual void SetToolBar(GAXToolBar* pToolBar);
     virtual void SetPos(CPoint& pt) { m_pt = pt; }
     virtual void SetWidth(int nWidth) { m_nWidth = nWidth; }
@@ -197,7 +197,7 @@ protected:
 class ORVELUI_API GAXSpecificTextToolBarButton : public GAXToolBarButton
 {
 public:
-    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra) override;
+    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra) override;
     GAXToolBarButtonClass* GetButtonClass() const override;
 
     static GAXToolBarButton* CreateButton();

@@ -19,7 +19,7 @@ public:
     ~GAXTwoPartButton() override = default;
 
     /// The extra words are not used.
-    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra) override;
+    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra) override;
     void SetMode(int nMode) override;
     void AdjustSize() override;
     int BtnPressDown(CPoint pt) override;
@@ -90,7 +90,7 @@ public:
     GAXTwoPartFlyoutButtonBase();
     ~GAXTwoPartFlyoutButtonBase() override;
 
-    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT* pExtra) override;
+    int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra) override;
     using GAXFlyoutButtonBase::Init;
     int OnToolHitTest(CPoint pt, TOOLINFOW* pTI) const override { return GAXFlyoutButtonBase::OnToolHitTest(pt, pTI); }
 

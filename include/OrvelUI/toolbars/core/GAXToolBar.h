@@ -18,7 +18,7 @@ struct GAXBtnMapEntry
     GAXToolBarButtonClass* pClass;
     UINT nID;
     UINT nStyle;
-    UINT nExtra[12];
+    UINT_PTR nExtra[12]; ///< Pointer-sized, so that a kind can take a class or object pointer.
 };
 
 // Toolbar styles, the last argument of GAXToolBar::Create.
@@ -194,13 +194,37 @@ public:
     /// Margins round the buttons; the frame lays itself out again.
     virtual void SetNCInflate(CRect rc);
 
-    // ---- Dragging buttons. The customising layer overrides these; here a drag moves nothing.
+    // ---- Dragging buttons: onto another place or bar, off every bar, or a little, onto the button's own edge to open
+    // or close the gap beside it. The target makes a new button for the command; a move removes the source's.
 
-    /// Non-zero when the button left this bar.
+    /// Drags button `nIndex` of this bar, copying it while Ctrl is held. 0 when the drop failed on its target or
+    /// emptied this bar, which may then be gone; else 1.
     virtual int DragButton(int nIndex, CPoint point);
+    /// Drags a button of `pSrc`, or of no bar of the group. The press point is in client coordinates of `pWnd`, a
+    /// toolbar that takes the capture (`pSrc` when it is none).
+    static int DragButton(GAXToolBarManager* pMgr, GAXToolBarButton* pBtn, int nIndex, CPoint pt, GAXToolBar* pSrc,
+                          CWnd* pWnd, int bCopy);
     virtual int AcceptDrop() const { return !m_bFixed; }
-    /// Shows where a button dragged to a screen point would go; drawn again at the same point, it goes.
+    /// Shows where a button dragged to a screen point would go, and remembers it; drawn again at the same point, it
+    /// goes. `bErase` is not consulted.
     virtual void DrawTrackBar(CDC& dc, CPoint ptScreen, BOOL bErase);
+    /// Draws the insertion marker, a screen rectangle, by inverting; drawn again, it goes.
+    virtual void DrawIBar(CDC& dc, CRect& rc);
+    /// Puts a new button for the command where the marker, in client coordinates, lies, and removes the dragged one
+    /// unless `bCopy`. The answer of the source's RemoveButton, or 1.
+    virtual int DropButton(CRect& rcIBar, GAXToolBarButton* pBtn, int bCopy, int bNoLayout);
+    /// The first and last buttons of the row under the marker; the last is no separator.
+    virtual void FindRow(CRect& rcInside, CRect& rcIBar, int& nFirst, int& nLast);
+    /// Non-zero when a drop onto an edge of the dragged button itself was taken: it opens or closes a gap.
+    virtual int SmallDrag(CRect& rcIBar, int nFirst, int nLast, int bCopy, int bNoLayout);
+    /// Takes ownership of the button; an index past the end appends. Lays the frame out unless `bNoLayout`.
+    virtual void AddButton(int nIndex, GAXToolBarButton* pBtn, int bNoLayout);
+    /// A separator, or a new button for the command. The bitmap is not used.
+    virtual void AddButton(int nIndex, UINT nID, HBITMAP hBitmap, int bSeparator, int bNoLayout);
+    /// A floating user toolbar at a screen point, holding a new button for the command.
+    static void NewToolBar(CPoint pt, const GAXToolBarButton& btn, GAXToolBarManager* pMgr, int bAltDrag);
+    /// The toolbar under a screen point, docked or floating alone; null for anything else.
+    static GAXToolBar* ToolBarFromPoint(int x, int y);
     virtual int GetTrackIndex() const { return m_nTrackIndex; }
     virtual void ResetRaisedButton(int nIndex, bool bUpdate);
 

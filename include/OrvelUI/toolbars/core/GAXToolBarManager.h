@@ -166,6 +166,8 @@ public:
     void SetNoDropWnd(CWnd* pWnd) { m_pNoDropWnd = pWnd; }
     int IsConfigMode() const { return m_bConfigMode; }
     CRuntimeClass* GetToolBarClass() const { return m_pToolBarClass; }
+    /// Every GAXToolBar of the list, in order, that belongs to the group: a customise dialog's own bars do not.
+    std::vector<GAXToolBar*> GroupToolBars() const;
 
     /// The class name under which the manager tags the records it saves.
     static constexpr LPCWSTR kRecordTag = L"GAXToolBarManager";
@@ -178,8 +180,6 @@ protected:
     void DynCreateBar(GAXControlBarInfo* pInfo) override;
     BOOL DeleteState(LPCWSTR lpszBarSection) override;
 
-    /// Every GAXToolBar of the list, in order, that belongs to the group: a customise dialog's own bars do not.
-    std::vector<GAXToolBar*> GroupToolBars() const;
     /// The style of the default and user toolbars.
     DWORD DefaultBarStyle() const;
     /// Takes a toolbar whose window could not be made off the list, and deletes it.

@@ -4,6 +4,8 @@
 
 #include <OrvelFramework/SystemControl.h>
 
+#include <vector>
+
 class ORVELFRAMEWORK_API CStatic : public COwnerDrawControl
 {
     DECLARE_DYNAMIC(CStatic)
@@ -177,6 +179,56 @@ public:
 
     /// The item nearest to a client point, as a 16-bit index, and whether the point misses it.
     UINT ItemFromPoint(CPoint pt, BOOL& bOutside) const;
+};
+
+/// Sent by a CCheckListBox to its parent, as the code of a WM_COMMAND, when the user has changed a check mark.
+constexpr UINT CLBN_CHKCHANGE = 40;
+#define ON_CLBN_CHKCHANGE(id, handler) ON_CONTROL(CLBN_CHKCHANGE, id, handler)
+
+/// A list box with a check box before each item. Make it owner-drawn with strings (`LBS_OWNERDRAWFIXED` |
+/// `LBS_HASSTRINGS`); the item data stay the caller's. A click on the box or the space bar changes the selected
+/// item's mark, as the check style says, and tells the parent with CLBN_CHKCHANGE.
+class ORVELFRAMEWORK_API CCheckListBox : public CListBox
+{
+    DECLARE_DYNAMIC(CCheckListBox)
+
+public:
+    /// `BS_CHECKBOX`, `BS_AUTOCHECKBOX` (the default), `BS_3STATE` or `BS_AUTO3STATE`; the manual styles leave the
+    /// marks to the parent. Another style is refused.
+    void SetCheckStyle(UINT nStyle);
+    UINT GetCheckStyle() const { return m_nStyle; }
+    /// 0 clear, 1 checked, 2 indeterminate. A bad index does nothing.
+    void SetCheck(int nIndex, int nCheck);
+    /// 0 for a bad index.
+    int GetCheck(int nIndex) const;
+    /// A disabled item is drawn grey, and the user cannot change its mark.
+    void Enable(int nIndex, BOOL bEnabled = TRUE);
+    BOOL IsEnabled(int nIndex) const;
+
+    void DrawItem(LPDRAWITEMSTRUCT pItem) override;
+    void MeasureItem(LPMEASUREITEMSTRUCT pItem) override;
+
+protected:
+    void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    struct Mark
+    {
+        int nCheck = 0;
+        bool bEnabled = true;
+    };
+
+    /// The box's width and height, with its margin.
+    static int BoxSize();
+    /// Keeps the marks beside the items as the list changes.
+    void FollowListChange(UINT message, WPARAM wParam, LRESULT result);
+    /// The user's click or key on an item: the next mark, and the notice.
+    void Toggle(int nIndex);
+    const Mark* MarkAt(int nIndex) const;
+
+    std::vector<Mark> m_marks;
+    UINT m_nStyle = BS_AUTOCHECKBOX;
 };
 
 class ORVELFRAMEWORK_API CComboBox : public COwnerDrawList

@@ -7,6 +7,8 @@
 #include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
 #include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
+#include <OrvelUI/toolbars/customise/GAXToolBarBarsPage.h>
+#include <OrvelUI/toolbars/customise/GAXToolBarCmdPage.h>
 
 #include <iterator>
 
@@ -60,6 +62,14 @@ constexpr UINT kViewButtons[] = {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, 0, ID_VIEW_A
                                  ID_VIEW_GRID};
 constexpr UINT kToolBarIDs[] = {ID_TOOLBAR_STANDARD, ID_TOOLBAR_TOOLS, ID_TOOLBAR_VIEW};
 
+// The categories of the customise dialog.
+constexpr UINT kFileCategory[] = {ID_FILE_NEW_DRAWING};
+constexpr UINT kEditCategory[] = {ID_EDIT_UNDO_CHANGE, ID_EDIT_REDO_CHANGE};
+constexpr UINT kShapeCategory[] = {ID_SHAPE_KINDS,       ID_SHAPE_RECTANGLE,    ID_SHAPE_ELLIPSE, ID_SHAPE_STAR,
+                                   ID_SHAPE_ROTATE_LEFT, ID_SHAPE_ROTATE_RIGHT, ID_SHAPE_CENTRE,  ID_SHAPE_VISIBLE};
+constexpr UINT kViewCategory[] = {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE, ID_VIEW_WHOLE_PAGE,
+                                  ID_VIEW_GRID};
+
 class Toolbars : public EditorFeature
 {
 public:
@@ -73,6 +83,7 @@ private:
     void AddMenuItems();
 
     void OnToolBar(UINT nID);
+    void OnCustomise();
     void OnUndoDropDown();
     void OnUpdateShapeKinds(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     void OnUpdateToolBar(CCmdUI* pCmdUI);
@@ -88,6 +99,7 @@ BEGIN_MESSAGE_MAP(Toolbars, EditorFeature)
     ON_COMMAND_RANGE(ID_TOOLBAR_STANDARD, ID_TOOLBAR_VIEW, &Toolbars::OnToolBar)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TOOLBAR_STANDARD, ID_TOOLBAR_VIEW, &Toolbars::OnUpdateToolBar)
     ON_UPDATE_COMMAND_UI(ID_SHAPE_KINDS, &Toolbars::OnUpdateShapeKinds)
+    ON_COMMAND(ID_VIEW_CUSTOMISE, &Toolbars::OnCustomise)
     ON_CONTROL(1, ID_EDIT_UNDO_CHANGE, &Toolbars::OnUndoDropDown)
 END_MESSAGE_MAP()
 
@@ -132,6 +144,7 @@ void Toolbars::AddMenuItems()
         strText.LoadString(nID);
         view.AppendMenu(MF_STRING, nID, strText.Mid(strText.Find(L'\n') + 1));
     }
+    view.AppendMenu(MF_STRING, ID_VIEW_CUSTOMISE, L"&Customize...");
 }
 
 void Toolbars::OnOpened()
@@ -156,6 +169,22 @@ void Toolbars::OnUpdateToolBar(CCmdUI* pCmdUI)
     const CControlBar* pBar = m_frame.GetControlBar(pCmdUI->m_nID);
     pCmdUI->Enable(pBar != nullptr);
     pCmdUI->SetCheck(pBar && pBar->IsVisible());
+}
+
+void Toolbars::OnCustomise()
+{
+    GAXToolBarCmdPage commands(nullptr, nullptr);
+    commands.SetManager(&m_toolbars);
+    commands.DefineBtnGroup(L"&File", int(std::size(kFileCategory)), kFileCategory);
+    commands.DefineBtnGroup(L"&Edit", int(std::size(kEditCategory)), kEditCategory);
+    commands.DefineBtnGroup(L"&Shape", int(std::size(kShapeCategory)), kShapeCategory);
+    commands.DefineBtnGroup(L"&View", int(std::size(kViewCategory)), kViewCategory);
+    GAXToolBarBarsPage bars(nullptr, nullptr);
+    bars.SetManager(&m_toolbars);
+    GAXToolBarCustomiseDlg dialog(&m_frame);
+    dialog.AddPage(&commands);
+    dialog.AddPage(&bars);
+    dialog.DoModal();
 }
 
 /// The arrow of the Undo button: the history commands, under the button.

@@ -1,9 +1,10 @@
 #pragma once
 
 // The editor's toolbars: their identifiers, which are also their commands in the View menu and their names' strings.
-#define ID_TOOLBAR_STANDARD 0xE900
-#define ID_TOOLBAR_TOOLS 0xE901
-#define ID_TOOLBAR_VIEW 0xE902
+// They lie below the identifiers of the toolbars that the user makes.
+#define ID_TOOLBAR_STANDARD 0xE810
+#define ID_TOOLBAR_TOOLS 0xE811
+#define ID_TOOLBAR_VIEW 0xE812
 
 // The images of the editor's commands, 16 by 16 pixels with alpha.
 #define IDB_TOOL_NEW 21000
@@ -25,3 +26,6 @@
 // The shape-kind flyout of the shape toolbar: its button's command, and the toolbar resource of its sub-buttons.
 #define ID_SHAPE_KINDS 1090
 #define IDR_SHAPE_KINDS 21020
+
+// Opens the toolbar customise dialog.
+#define ID_VIEW_CUSTOMISE 1091

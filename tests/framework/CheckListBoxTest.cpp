@@ -1,0 +1,123 @@
+#include <OrvelFramework/Controls.h>
+
+#include <support/Support.h>
+
+using testing::ElementsAre;
+
+namespace
+{
+constexpr UINT LIST_ID = 120;
+
+class CheckList : public UiTest
+{
+protected:
+    CheckList()
+    {
+        parent.SubclassWindow(host);
+        EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                                CRect(10, 10, 210, 160), &parent, LIST_ID));
+        for (const LPCWSTR pszItem : {L"Standard", L"Tools", L"View"})
+            list.AddString(pszItem);
+        user.Settle();
+    }
+    ~CheckList() override
+    {
+        list.DestroyWindow();
+        parent.UnsubclassWindow();
+    }
+
+    CPoint BoxOf(int nIndex) const
+    {
+        CRect rc;
+        list.GetItemRect(nIndex, rc);
+        list.ClientToScreen(rc);
+        return CPoint(rc.left + 8, rc.CenterPoint().y);
+    }
+    CPoint TextOf(int nIndex) const
+    {
+        CRect rc;
+        list.GetItemRect(nIndex, rc);
+        list.ClientToScreen(rc);
+        return rc.CenterPoint();
+    }
+    std::vector<int> Marks() const
+    {
+        std::vector<int> marks;
+        for (int i = 0; i < list.GetCount(); ++i)
+            marks.push_back(list.GetCheck(i));
+        return marks;
+    }
+
+    HostWindow host;
+    CWnd parent;
+    CCheckListBox list;
+    MessageLog log{host};
+};
+
+TEST_F(CheckList, MarksStayWithTheirItemsAsTheListChanges)
+{
+    list.SetCheck(0, 1);
+    list.SetCheck(2, 2);
+    list.SetItemData(1, 0xE800);
+    list.InsertString(1, L"Mine");
+    EXPECT_EQ(Marks(), (std::vector<int>{1, 0, 0, 2}));
+    EXPECT_EQ(list.GetItemData(2), 0xE800u);
+    list.DeleteString(0);
+    EXPECT_EQ(Marks(), (std::vector<int>{0, 0, 2}));
+    // Bad indexes do nothing and answer nothing.
+    list.SetCheck(7, 1);
+    EXPECT_EQ(list.GetCheck(-1), 0);
+    list.ResetContent();
+    list.AddString(L"Again");
+    EXPECT_EQ(Marks(), (std::vector<int>{0}));
+}
+
+TEST_F(CheckList, AClickOnTheBoxOrTheSpaceBarTogglesAndTellsTheParent)
+{
+    user.Click(BoxOf(1));
+    EXPECT_EQ(Marks(), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(list.GetCurSel(), 1);
+    user.Click(TextOf(2));
+    EXPECT_EQ(Marks(), (std::vector<int>{0, 1, 0}));
+    user.Key(VK_SPACE);
+    EXPECT_EQ(Marks(), (std::vector<int>{0, 1, 1}));
+    std::vector<Notice> changes;
+    for (const Notice& notice : log.Commands())
+        if (notice.nCode == static_cast<int>(CLBN_CHKCHANGE))
+            changes.push_back(notice);
+    EXPECT_THAT(changes, ElementsAre(Notice(LIST_ID, CLBN_CHKCHANGE), Notice(LIST_ID, CLBN_CHKCHANGE)));
+}
+
+TEST_F(CheckList, ADisabledItemOrAManualStyleLeavesTheMarkToTheProgram)
+{
+    list.Enable(0, FALSE);
+    user.Click(BoxOf(0));
+    EXPECT_EQ(list.GetCheck(0), 0);
+    EXPECT_FALSE(list.IsEnabled(0));
+    list.SetCheckStyle(BS_CHECKBOX);
+    log.Clear();
+    user.Click(BoxOf(1));
+    EXPECT_EQ(list.GetCheck(1), 0);
+    EXPECT_THAT(log.Commands(), testing::Contains(Notice(LIST_ID, CLBN_CHKCHANGE)));
+    list.SetCheckStyle(BS_AUTO3STATE);
+    user.Click(BoxOf(2)).Click(BoxOf(2));
+    EXPECT_EQ(list.GetCheck(2), 2);
+}
+
+TEST_F(CheckList, EachItemIsTallEnoughForItsBoxAndShowsItsMark)
+{
+    EXPECT_GE(list.GetItemHeight(0), 17);
+    list.SetCheck(1, 1);
+    user.Settle();
+    const Picture picture = CaptureClient(list);
+    const COLORREF text = ::GetSysColor(COLOR_WINDOWTEXT);
+    const auto inBox = [&](int nIndex) {
+        CRect rc;
+        list.GetItemRect(nIndex, rc);
+        // Inside the box's frame, where only the mark is drawn.
+        return picture.Cropped(CRect(rc.left + 4, rc.top + 4, rc.left + 13, rc.bottom - 4)).Count(text);
+    };
+    EXPECT_GT(inBox(1), 4);
+    EXPECT_EQ(inBox(0), 0);
+}
+} // namespace

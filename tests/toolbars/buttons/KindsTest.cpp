@@ -1,0 +1,230 @@
+#include "../core/ToolBarFixture.h"
+
+#include <OrvelUI/toolbars/buttons/GAXToolBarButtonIcon.h>
+#include <OrvelUI/toolbars/buttons/GAXToolBarContainer.h>
+
+namespace
+{
+constexpr UINT kKindsResource = 9100;
+constexpr UINT kRedImage = 1011;
+constexpr UINT kGreenImage = 1012;
+constexpr UINT kIcon = 1040;
+constexpr UINT kColour = 1041;
+constexpr UINT kBox = 1042;
+constexpr UINT kSplitBox = 1043;
+constexpr UINT kSplitDrop = 1044;
+constexpr UINT kBadBox = 1045;
+constexpr int kBoxWidth = 60;
+constexpr int kBoxHeight = 20;
+
+/// A window that counts the presses it gets.
+class PressCounter : public CWnd
+{
+    DECLARE_DYNCREATE(PressCounter)
+
+public:
+    int nPresses = 0;
+
+protected:
+    void OnLButtonDown(UINT, CPoint) { ++nPresses; }
+
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(PressCounter, CWnd)
+BEGIN_MESSAGE_MAP(PressCounter, CWnd)
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+UINT_PTR ClassWord(const CRuntimeClass* pClass)
+{
+    return reinterpret_cast<UINT_PTR>(pClass);
+}
+
+class ButtonKinds : public ToolBarTest
+{
+protected:
+    ButtonKinds()
+    {
+        images.AddToolbarBitmaps(kKindsResource);
+        manager.Create(pFrame, map, FALSE, FALSE);
+    }
+
+    template <class Kind>
+    Kind& KindOf(GAXToolBar& bar, UINT nID)
+    {
+        auto* pBtn = dynamic_cast<Kind*>(bar.GetButton(nID));
+        EXPECT_NE(pBtn, nullptr);
+        return *pBtn;
+    }
+
+    static CWnd& WindowOf(GAXToolBarButton& btn)
+    {
+        CWnd* pWnd = nullptr;
+        if (auto* pBox = dynamic_cast<GAXToolBarContainer*>(&btn))
+            pWnd = pBox->GetContainer();
+        else if (auto* pSplit = dynamic_cast<GAXTwoPartContainer*>(&btn))
+            pWnd = pSplit->GetContainer();
+        EXPECT_NE(pWnd, nullptr);
+        return *pWnd;
+    }
+
+    COLORREF CentreColour(GAXToolBar& bar, UINT nID)
+    {
+        CRect rc;
+        bar.GetItemRect(bar.CommandToIndex(nID), rc);
+        return CaptureClient(bar).At(rc.CenterPoint());
+    }
+
+    const GAXBtnMapEntry map[6] = {
+        {&GAXToolBarButtonIcon::classGAXToolBarButtonIcon, kIcon, TBBS_IMAGE, {kRedImage, kGreenImage}},
+        {&GAXToolbarColourButton::classGAXToolbarColourButton, kColour, TBBS_IMAGE, {}},
+        {&GAXToolBarContainer::classGAXToolBarContainer,
+         kBox,
+         0,
+         {0, 0, kBoxWidth, kBoxHeight, ClassWord(RUNTIME_CLASS(PressCounter)), WS_BORDER, 0}},
+        {&GAXTwoPartContainer::classGAXTwoPartContainer,
+         kSplitBox,
+         0,
+         {kSplitDrop, 0, 0, 0, kBoxWidth, kBoxHeight, ClassWord(RUNTIME_CLASS(PressCounter)), 0, 0}},
+        // A class that makes no window.
+        {&GAXToolBarContainer::classGAXToolBarContainer,
+         kBadBox,
+         0,
+         {0, 0, kBoxWidth, kBoxHeight, ClassWord(RUNTIME_CLASS(GAXToolBarManager)), 0, 0}},
+        {},
+    };
+};
+
+TEST_F(ButtonKinds, AnIconShowsItsCheckedImageWhenCheckedAndGreysWhenDisabled)
+{
+    GAXToolBar& bar = NewBar({kOpen, kIcon});
+    GAXToolBarButtonIcon& icon = KindOf<GAXToolBarButtonIcon>(bar, kIcon);
+    EXPECT_EQ(CSize(icon.GetWidth(), icon.GetHeight()), CSize(16 + 8, 16 + 10));
+    EXPECT_EQ(CentreColour(bar, kIcon), RGB(255, 0, 0));
+
+    pFrame->checked.insert(kIcon);
+    bar.OnUpdateCmdUI(pFrame, FALSE);
+    user.Settle();
+    EXPECT_EQ(CentreColour(bar, kIcon), RGB(0, 255, 0));
+
+    pFrame->checked.clear();
+    pFrame->disabled.insert(kIcon);
+    bar.OnUpdateCmdUI(pFrame, FALSE);
+    user.Settle();
+    const COLORREF grey = CentreColour(bar, kIcon);
+    EXPECT_EQ(GetRValue(grey), GetGValue(grey));
+    EXPECT_EQ(GetGValue(grey), GetBValue(grey));
+}
+
+TEST_F(ButtonKinds, AColourButtonShowsItsSwatchWithTheArrowInTheSameCornerOnEveryRow)
+{
+    GAXToolBar& bar = NewBar({kColour, kOpen, kSave, kCut, kColour});
+    pFrame->FloatControlBar(&bar, CPoint(500, 300));
+    user.Settle();
+    // Narrow enough for two rows.
+    bar.CalcDynamicLayout(60, LM_COMMIT | LM_HORZ);
+    pFrame->FloatControlBar(&bar, CPoint(500, 300));
+    user.Settle();
+    for (const int nIndex : {0, 4})
+    {
+        SCOPED_TRACE(nIndex);
+        auto& colour = dynamic_cast<GAXToolbarColourButton&>(*bar.IndexToBtn(nIndex));
+        colour.SetColour(RGB(0, 128, 255));
+        user.Settle();
+        CRect rc;
+        bar.GetItemRect(nIndex, rc);
+        const Picture picture = CaptureClient(bar);
+        EXPECT_EQ(picture.At(rc.left + 4, rc.top + 5), RGB(0, 128, 255));
+        EXPECT_EQ(picture.At(rc.right - 7, rc.bottom - 9), RGB(0, 0, 0));
+        EXPECT_EQ(picture.At(rc.right - 7, rc.bottom - 8), RGB(255, 255, 255));
+        EXPECT_EQ(picture.At(rc.right - 10, rc.bottom - 12), RGB(255, 255, 255));
+    }
+    EXPECT_NE(bar.IndexToBtn(0)->GetPos().y, bar.IndexToBtn(4)->GetPos().y);
+}
+
+TEST_F(ButtonKinds, AHostedWindowGetsItsClicksUnlessTheBarIsCustomised)
+{
+    GAXToolBar& bar = NewBar({kOpen, kBox, kSave});
+    auto& box = KindOf<GAXToolBarContainer>(bar, kBox);
+    auto& window = dynamic_cast<PressCounter&>(WindowOf(box));
+    EXPECT_EQ(window.GetParent(), &bar);
+    EXPECT_EQ(window.GetClientRect().Width() + 2, kBoxWidth);
+    user.Click(window);
+    EXPECT_EQ(window.nPresses, 1);
+    EXPECT_TRUE(pFrame->commands.empty());
+
+    // In customise mode the press drags the button, window and all, off the bar.
+    const HWND hWindow = window.m_hWnd;
+    manager.EnableConfigMode(TRUE);
+    CRect rcFrame = pFrame->GetWindowRect();
+    user.Press(CPoint(window.GetWindowRect().CenterPoint()))
+        .GlideTo(CPoint(rcFrame.CenterPoint().x, rcFrame.bottom - 40));
+    user.Release();
+    EXPECT_EQ(bar.CommandToIndex(kBox), -1);
+    EXPECT_FALSE(::IsWindow(hWindow));
+}
+
+TEST_F(ButtonKinds, InAVerticalBarAContainerHidesItsWindowAndASplitOneGrowsDownwards)
+{
+    GAXToolBar& bar = NewBar({kBox, kSplitBox, kOpen});
+    auto& box = KindOf<GAXToolBarContainer>(bar, kBox);
+    auto& split = KindOf<GAXTwoPartContainer>(bar, kSplitBox);
+    EXPECT_EQ(split.GetWidth(), kBoxWidth + GAXTwoPartContainer::kDropPartSize);
+    pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+    pFrame->RecalcLayout();
+    user.Settle();
+    EXPECT_FALSE(WindowOf(box).IsWindowVisible());
+    EXPECT_EQ(box.GetWidth(), 0);
+    EXPECT_TRUE(WindowOf(split).IsWindowVisible());
+    EXPECT_EQ(split.GetHeight(), kBoxHeight + GAXTwoPartContainer::kDropPartSize);
+
+    pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    pFrame->RecalcLayout();
+    user.Settle();
+    EXPECT_TRUE(WindowOf(box).IsWindowVisible());
+    EXPECT_EQ(box.GetWidth(), kBoxWidth);
+}
+
+TEST_F(ButtonKinds, ASplitContainersDropPartNotifiesAtThePressAndCommandsAtTheRelease)
+{
+    GAXToolBar& bar = NewBar({kSplitBox, kOpen});
+    auto& split = KindOf<GAXTwoPartContainer>(bar, kSplitBox);
+    CRect rc;
+    split.GetItemRect(rc);
+    bar.ClientToScreen(rc);
+    const CPoint ptDrop(rc.right - GAXTwoPartContainer::kDropPartSize / 2, rc.CenterPoint().y);
+    user.Press(ptDrop);
+    EXPECT_EQ(pFrame->dropDowns, (std::vector<UINT>{kSplitBox}));
+    EXPECT_TRUE(pFrame->commands.empty());
+    user.Release();
+    EXPECT_EQ(pFrame->commands, (std::vector<UINT>{kSplitDrop}));
+
+    // Released elsewhere, only the notification comes.
+    user.Press(ptDrop).GlideTo(CPoint(rc.left - 30, rc.bottom + 30)).Release();
+    EXPECT_EQ(pFrame->dropDowns.size(), 2u);
+    EXPECT_EQ(pFrame->commands, (std::vector<UINT>{kSplitDrop}));
+}
+
+TEST_F(ButtonKinds, AStoredContainerHidesItsWindowUntilItComesBack)
+{
+    GAXToolBar& bar = NewBar({kOpen, kBox, kSave});
+    bar.EnableButtonCache();
+    GAXToolBarButton* pBox = bar.GetButton(kBox);
+    CWnd& window = WindowOf(*pBox);
+    ASSERT_TRUE(bar.RemoveButton(1, FALSE));
+    EXPECT_FALSE(window.IsWindowVisible());
+    GAXToolBarButton* pBack = bar.CreateButton(kBox);
+    EXPECT_EQ(pBack, pBox);
+    bar.InsertButton(pBack, 1);
+    EXPECT_TRUE(window.IsWindowVisible());
+}
+
+TEST_F(ButtonKinds, AClassThatMakesNoWindowLeavesAContainerWithout)
+{
+    GAXToolBar& bar = NewBar({kBadBox, kOpen});
+    auto& box = KindOf<GAXToolBarContainer>(bar, kBadBox);
+    EXPECT_EQ(box.GetContainer(), nullptr);
+    user.Click(ButtonCentre(bar, 1));
+    EXPECT_EQ(pFrame->commands, (std::vector<UINT>{kOpen}));
+}
+} // namespace
