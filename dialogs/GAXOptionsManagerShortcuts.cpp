@@ -86,7 +86,9 @@ void GAXOptionsManagerShortcuts::ReloadDialog()
 
 bool GAXOptionsManagerShortcuts::IsModifiable() const
 {
-    return !m_strCurrentProfile.IsEmpty() && OrvelACC::CanModify(m_strCurrentProfile);
+    // An empty box means that the last profile was deleted. An empty name is a profile like any other.
+    const bool bHasProfile = !m_profiles.GetSafeHwnd() || m_profiles.GetCount() > 0;
+    return bHasProfile && OrvelACC::CanModify(m_strCurrentProfile);
 }
 
 void GAXOptionsManagerShortcuts::RefillTree(LPCWSTR pszFilter)
@@ -379,7 +381,7 @@ void GAXOptionsManagerShortcuts::OnDelProfile()
     const int nSelected = m_profiles.GetCurSel();
     if (nSelected >= 0)
         m_profiles.DeleteString(nSelected);
-    // With no profile left there is nothing to edit: the buttons that need one follow IsModifiable.
+    // With no profile left there is nothing to edit, and IsModifiable disables the buttons that need one.
     m_strCurrentProfile.Empty();
     if (m_profiles.GetCount() > 0)
     {

@@ -371,6 +371,23 @@ TEST_F(ShortcutPage, DeleteSelectsTheFirstProfileAndResetRestoresTheDefaults)
     EXPECT_FALSE(IsEnabled(IDC_GAX_SC_SAVE));
 }
 
+TEST_F(ShortcutPage, AProfileWithAnEmptyNameIsEditedAndDeletedLikeAnyOther)
+{
+    OrvelACC::CreateProfile(L"", L"");
+    OrvelACC::SetCurrentProfile(L"");
+    Open();
+    PickCommand(L"Save As");
+    PutKey(VK_F6, 0);
+    EXPECT_TRUE(IsEnabled(IDC_GAX_SC_ASSIGN));
+    EXPECT_TRUE(IsEnabled(IDC_GAX_SC_NEW_KEY));
+    ASSERT_TRUE(IsEnabled(IDC_GAX_SC_DELETE));
+    EXPECT_EQ(Text(IDC_GAX_SC_DELETE), L"Delete");
+    app.answers = {IDYES};
+    Press(IDC_GAX_SC_DELETE);
+    EXPECT_FALSE(OrvelACC::ProfileExists(L""));
+    EXPECT_EQ(OrvelACC::GetCurrentProfile(), L"Default");
+}
+
 TEST_F(ShortcutPage, AcceleratorsAreOffWhileThePageLives)
 {
     EXPECT_TRUE(OrvelACC::AcceleratorsEnabled());
