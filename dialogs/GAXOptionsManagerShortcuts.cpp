@@ -453,7 +453,7 @@ void GAXOptionsManagerShortcuts::OnCancel()
 
 // The new-profile dialog.
 
-IMPLEMENT_DYNAMIC(GAXAddNewProfileDlg, CDialog)
+IMPLEMENT_DYNAMIC(GAXAddNewProfileDlg, KTResourceDialog)
 
 BEGIN_MESSAGE_MAP(GAXAddNewProfileDlg, KTResourceDialog)
     ON_BN_CLICKED(IDOK, &GAXAddNewProfileDlg::OnBnClickedOk)

@@ -346,6 +346,10 @@ TEST_F(ShortcutPage, NewProfilesAreNamedCheckedAndBasedOnAnother)
     }
     EXPECT_TRUE(OrvelACC::ProfileExists(L"Copy"));
     EXPECT_TRUE(OrvelACC::ProfileExists(L""));
+
+    // A host that looks for the library's resource dialogs finds this one among them.
+    const GAXAddNewProfileDlg dialog(page.get());
+    EXPECT_TRUE(dialog.IsKindOf("KTResourceDialog"));
 }
 
 TEST_F(ShortcutPage, DeleteSelectsTheFirstProfileAndResetRestoresTheDefaults)
