@@ -177,20 +177,25 @@ void GAXOptionsManagerShortcuts::UpdateUsedIn()
         else if (!OrvelACC::IsValidKey(nContext, shortcut.m_nKey, shortcut.m_nModifiers, m_bModifierRequired))
             strText = GAXLoadString(IDS_GAX_SC_MODIFIER_REQUIRED);
         else
-        {
-            for (int nOther = 0; nOther < m_contexts.GetCount(); ++nOther)
-            {
-                CString strContext;
-                if (nOther == nContext || !OrvelACC::ShortcutUsedInContext(nOther, shortcut, strCommand) ||
-                    !OrvelACC::GetContextName(nOther, strContext))
-                    continue;
-                if (!strText.IsEmpty())
-                    strText += L"\r\n";
-                strText += strCommand + L" (" + strContext + L")";
-            }
-        }
+            AppendUsesInOtherContexts(shortcut, nContext, strText);
     }
     SetDlgItemText(IDC_GAX_SC_USED_IN, strText);
+}
+
+void GAXOptionsManagerShortcuts::AppendUsesInOtherContexts(const OrvelACC::Shortcut& shortcut, int nContext,
+                                                           CString& strText) const
+{
+    for (int nOther = 0; nOther < m_contexts.GetCount(); ++nOther)
+    {
+        CString strCommand;
+        CString strContext;
+        if (nOther == nContext || !OrvelACC::ShortcutUsedInContext(nOther, shortcut, strCommand) ||
+            !OrvelACC::GetContextName(nOther, strContext))
+            continue;
+        if (!strText.IsEmpty())
+            strText += L"\r\n";
+        strText += strCommand + L" (" + strContext + L")";
+    }
 }
 
 int GAXOptionsManagerShortcuts::GetCurAccel()
@@ -365,15 +370,23 @@ void GAXOptionsManagerShortcuts::OnDelProfile()
 {
     UpdateData(TRUE);
     if (OrvelACC::HasDefaults(m_strCurrentProfile))
-    {
-        if (AfxMessageBox(GAXLoadString(IDS_GAX_SC_RESET_PROFILE), MB_YESNO | MB_ICONQUESTION) == IDNO)
-            return;
-        OrvelACC::ResetProfileToDefaults(m_strCurrentProfile);
-        SetCurrentProfile();
-        m_bDirty = false;
-        UpdateProfile();
+        ResetCurrentProfile();
+    else
+        DeleteCurrentProfile();
+}
+
+void GAXOptionsManagerShortcuts::ResetCurrentProfile()
+{
+    if (AfxMessageBox(GAXLoadString(IDS_GAX_SC_RESET_PROFILE), MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
-    }
+    OrvelACC::ResetProfileToDefaults(m_strCurrentProfile);
+    SetCurrentProfile();
+    m_bDirty = false;
+    UpdateProfile();
+}
+
+void GAXOptionsManagerShortcuts::DeleteCurrentProfile()
+{
     if (AfxMessageBox(GAXLoadString(IDS_GAX_SC_DELETE_PROFILE), MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
     m_bDirty = false;
