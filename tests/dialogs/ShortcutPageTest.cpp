@@ -392,6 +392,28 @@ TEST_F(ShortcutPage, AProfileWithAnEmptyNameIsEditedAndDeletedLikeAnyOther)
     EXPECT_EQ(OrvelACC::GetCurrentProfile(), L"Default");
 }
 
+TEST_F(ShortcutPage, MenusReadTheShortcutsOfTheContextTheyName)
+{
+    struct Case
+    {
+        LPCWSTR pszContext;
+        UINT nCommand;
+        LPCWSTR pszText; ///< Null when there is none to describe.
+    };
+    const Case cases[] = {
+        {L"", ID_UNDO, L"Ctrl+Z"},      {L"Main", ID_UNDO, L"Ctrl+Z"},  {L"Drawing", ID_BRUSH, L"B"},
+        {L"", ID_BRUSH, nullptr},       {L"Drawing", ID_UNDO, nullptr}, {L"Text", ID_UNDO, nullptr},
+        {L"Main", ID_SAVE_AS, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        CString strText = L"untouched";
+        EXPECT_EQ(OrvelACC::DescribeShortcut(c.pszContext, strText, c.nCommand), c.pszText != nullptr)
+            << c.pszContext << " " << c.nCommand;
+        EXPECT_EQ(strText, c.pszText ? c.pszText : L"untouched") << c.pszContext << " " << c.nCommand;
+    }
+}
+
 TEST_F(ShortcutPage, AcceleratorsAreOffWhileThePageLives)
 {
     EXPECT_TRUE(OrvelACC::AcceleratorsEnabled());

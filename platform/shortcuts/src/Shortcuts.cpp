@@ -699,19 +699,17 @@ bool DescribeShortcut(const CString& strContext, CString& strText, UINT nCommand
     if (!store.contexts.empty())
     {
         store.EnsureLoaded();
-        for (const Context& context : store.contexts)
-        {
-            if (&context != &store.contexts.front() && context.strName != strContext)
-                continue;
-            if (&context == &store.contexts.front() && !strContext.IsEmpty() && context.strName != strContext)
-                continue;
-            const auto it = context.current.find(nCommandID);
-            if (it == context.current.end() || it->second.empty())
-                return false;
-            strText = TextOf(it->second.front());
-            return true;
-        }
-        return false;
+        const auto context = strContext.IsEmpty()
+                                 ? store.contexts.begin()
+                                 : std::find_if(store.contexts.begin(), store.contexts.end(),
+                                                [&](const Context& c) { return c.strName == strContext; });
+        if (context == store.contexts.end())
+            return false;
+        const auto it = context->current.find(nCommandID);
+        if (it == context->current.end() || it->second.empty())
+            return false;
+        strText = TextOf(it->second.front());
+        return true;
     }
     if (!strContext.IsEmpty())
         return false;
@@ -763,20 +761,16 @@ bool ACCHotKeyCtrl::TakeKey(UINT nChar)
     return true;
 }
 
-void ACCHotKeyCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+void ACCHotKeyCtrl::OnKeyDown(UINT nChar, UINT, UINT)
 {
     if (!TakeKey(nChar))
         Default();
-    else
-        (void)nRepCnt, (void)nFlags;
 }
 
-void ACCHotKeyCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+void ACCHotKeyCtrl::OnSysKeyDown(UINT nChar, UINT, UINT)
 {
     if (!TakeKey(nChar))
         Default();
-    else
-        (void)nRepCnt, (void)nFlags;
 }
 
 void ACCHotKeyCtrl::OnChar(UINT, UINT, UINT)
