@@ -15,6 +15,9 @@ constexpr UINT kFilterDelay = 500;
 
 constexpr int kNoCommand = -1;
 
+/// The library's accelerators stay off until the last page is gone, however pages overlap.
+int s_nLivingPages = 0;
+
 /// The controls that only make sense with a modifiable profile and a command.
 constexpr int kCommandControls[] = {IDC_GAX_SC_NEW_KEY_LABEL, IDC_GAX_SC_NEW_KEY};
 } // namespace
@@ -39,12 +42,14 @@ GAXOptionsManagerShortcuts::GAXOptionsManagerShortcuts(CWnd*, bool bOfferModifie
     : GAXPageDlg(IDD_GAX_SHORTCUTS, GAXResourceModule()), m_bOfferModifierOption(bOfferModifierOption),
       m_bOfferPanOption(bOfferPanOption)
 {
-    OrvelACC::EnableAccelerators(false);
+    if (s_nLivingPages++ == 0)
+        OrvelACC::EnableAccelerators(false);
 }
 
 GAXOptionsManagerShortcuts::~GAXOptionsManagerShortcuts()
 {
-    OrvelACC::EnableAccelerators(true);
+    if (--s_nLivingPages == 0)
+        OrvelACC::EnableAccelerators(true);
 }
 
 void GAXOptionsManagerShortcuts::DoDataExchange(CDataExchange* pDX)

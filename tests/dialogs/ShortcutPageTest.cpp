@@ -419,7 +419,12 @@ TEST_F(ShortcutPage, AcceleratorsAreOffWhileThePageLives)
     EXPECT_TRUE(OrvelACC::AcceleratorsEnabled());
     Open();
     EXPECT_FALSE(OrvelACC::AcceleratorsEnabled());
-    page.reset();
+    {
+        // A host that makes the next page before the last one is gone.
+        const GAXOptionsManagerShortcuts next(nullptr, true, true);
+        page.reset();
+        EXPECT_FALSE(OrvelACC::AcceleratorsEnabled());
+    }
     EXPECT_TRUE(OrvelACC::AcceleratorsEnabled());
 }
 
