@@ -414,6 +414,29 @@ TEST_F(ShortcutPage, MenusReadTheShortcutsOfTheContextTheyName)
     }
 }
 
+TEST_F(ShortcutPage, OkAsksWithoutCancelAndKeepsOrDropsTheEdits)
+{
+    for (const int nAnswer : {IDYES, IDNO})
+    {
+        SCOPED_TRACE(nAnswer == IDYES ? "Yes" : "No");
+        Open();
+        PickCommand(L"Save As");
+        PutKey(VK_F6, 0);
+        Press(IDC_GAX_SC_ASSIGN);
+        app.styles.clear();
+        app.answers = {nAnswer};
+        page->OnOK();
+        ASSERT_EQ(app.styles.size(), 1u);
+        EXPECT_EQ(app.styles.front() & MB_TYPEMASK, UINT(MB_YESNO));
+        page.reset();
+        OrvelACC::SetCurrentProfile(L"Default");
+        CString strText;
+        EXPECT_EQ(OrvelACC::DescribeShortcut(L"", strText, ID_SAVE_AS), nAnswer == IDYES);
+        OrvelACC::ResetProfileToDefaults(L"Default");
+        OrvelACC::SetCurrentProfile(L"Default");
+    }
+}
+
 TEST_F(ShortcutPage, AcceleratorsAreOffWhileThePageLives)
 {
     EXPECT_TRUE(OrvelACC::AcceleratorsEnabled());
