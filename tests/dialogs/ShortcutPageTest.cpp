@@ -437,6 +437,22 @@ TEST_F(ShortcutPage, OkAsksWithoutCancelAndKeepsOrDropsTheEdits)
     }
 }
 
+TEST_F(ShortcutPage, TheFilterWaitsForTheTypingToStop)
+{
+    OrvelACC::CreateProfile(L"Mine", L"");
+    Open();
+    const HWND hTree = Item(IDC_GAX_SC_COMMANDS);
+    const UINT nAll = TreeView_GetCount(hTree);
+    user.Click(Item(IDC_GAX_SC_FILTER)).Type(L"u");
+    EXPECT_EQ(TreeView_GetCount(hTree), nAll) << "not at once";
+    user.WaitUntil([&] { return TreeView_GetCount(hTree) == 2; }); // Edit, Undo
+
+    // Another profile lists every command again, and the filter's text stays as it was.
+    Choose(IDC_GAX_SC_PROFILE, L"Mine");
+    EXPECT_EQ(TreeView_GetCount(hTree), nAll);
+    EXPECT_EQ(Text(IDC_GAX_SC_FILTER), L"u");
+}
+
 TEST_F(ShortcutPage, AcceleratorsAreOffWhileThePageLives)
 {
     EXPECT_TRUE(OrvelACC::AcceleratorsEnabled());
