@@ -222,7 +222,18 @@ void GAXOptionsManagerShortcuts::SetCurrentProfile()
 
 void GAXOptionsManagerShortcuts::SelectCurrentProfileInBox()
 {
-    m_profiles.SetCurSel(m_profiles.FindStringExact(-1, m_strCurrentProfile));
+    // Names differ by letter case too, which the box's own search ignores.
+    for (int nIndex = 0; nIndex < m_profiles.GetCount(); ++nIndex)
+    {
+        CString strName;
+        m_profiles.GetLBText(nIndex, strName);
+        if (strName == m_strCurrentProfile)
+        {
+            m_profiles.SetCurSel(nIndex);
+            return;
+        }
+    }
+    m_profiles.SetCurSel(-1);
 }
 
 bool GAXOptionsManagerShortcuts::SaveDirtyProfile(bool bAllowCancel)

@@ -453,6 +453,36 @@ TEST_F(ShortcutPage, TheFilterWaitsForTheTypingToStop)
     EXPECT_EQ(Text(IDC_GAX_SC_FILTER), L"u");
 }
 
+TEST_F(ShortcutPage, ProfilesThatDifferOnlyInCaseAreKeptApart)
+{
+    OrvelACC::CreateProfile(L"Mine", L"");
+    OrvelACC::CreateProfile(L"mine", L"");
+    OrvelACC::SetCurrentProfile(L"mine");
+    Open();
+    EXPECT_EQ(Text(IDC_GAX_SC_PROFILE), L"mine");
+
+    PickCommand(L"Save");
+    PutKey(VK_F2, 0);
+    Press(IDC_GAX_SC_ASSIGN);
+    app.answers = {IDCANCEL};
+    Choose(IDC_GAX_SC_PROFILE, L"Default");
+    EXPECT_EQ(Text(IDC_GAX_SC_PROFILE), L"mine") << "back on the profile being edited";
+
+    app.answers = {IDYES};
+    Press(IDC_GAX_SC_DELETE);
+    EXPECT_FALSE(OrvelACC::ProfileExists(L"mine"));
+    EXPECT_TRUE(OrvelACC::ProfileExists(L"Mine"));
+    const HWND hBox = Item(IDC_GAX_SC_PROFILE);
+    std::vector<std::wstring> names(::SendMessage(hBox, CB_GETCOUNT, 0, 0));
+    for (size_t n = 0; n < names.size(); ++n)
+    {
+        wchar_t text[64] = {};
+        ::SendMessage(hBox, CB_GETLBTEXT, n, LPARAM(text));
+        names[n] = text;
+    }
+    EXPECT_THAT(names, ElementsAre(L"Default", L"Mine"));
+}
+
 TEST_F(ShortcutPage, AcceleratorsAreOffWhileThePageLives)
 {
     EXPECT_TRUE(OrvelACC::AcceleratorsEnabled());

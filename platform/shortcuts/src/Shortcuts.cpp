@@ -542,15 +542,22 @@ void PopulateProfileCombo(CComboBox& combo)
     Store& store = TheStore();
     store.EnsureLoaded();
     combo.ResetContent();
-    combo.AddString(kDefaultProfile);
+    // Names differ by letter case too, which the box's own search ignores.
+    int nCurrent = -1;
+    const auto add = [&](const CString& strName) {
+        const int nIndex = combo.AddString(strName);
+        if (strName == store.strCurrent)
+            nCurrent = nIndex;
+    };
+    add(kDefaultProfile);
     for (const auto& [nSlot, strName] : store.StoredProfiles())
     {
         if (strName != kDefaultProfile)
-            combo.AddString(strName);
+            add(strName);
     }
-    if (store.strCurrent != kDefaultProfile && combo.FindStringExact(-1, store.strCurrent) < 0)
-        combo.AddString(store.strCurrent);
-    combo.SetCurSel(combo.FindStringExact(-1, store.strCurrent));
+    if (nCurrent < 0)
+        add(store.strCurrent);
+    combo.SetCurSel(nCurrent);
 }
 
 void PopulateCommandTree(int nContext, CTreeCtrl& tree, LPCWSTR pszFilter)
