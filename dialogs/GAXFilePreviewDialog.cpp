@@ -12,7 +12,9 @@ namespace
 {
 constexpr DWORD kPlainFlags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 constexpr DWORD kPanelFlags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_ENABLETEMPLATE;
-constexpr int kOpenForReading = 1;
+/// The document reader's only mode, and its only way of reading a preview.
+constexpr int kReadDocument = 1;
+constexpr int kPreviewFromFile = 1;
 } // namespace
 
 GAXFilePreviewDialog::GAXFilePreviewDialog(CWnd* pParent, int bOpen, LPCWSTR lpszDefExt, LPCWSTR lpszFileName,
@@ -39,13 +41,10 @@ void GAXFilePreviewDialog::CommonConstruct(int bOpen)
         m_ofn.lpTemplateName = MAKEINTRESOURCEW(IDD_GAX_FILE_PREVIEW);
     }
     m_ofn.Flags |= OFN_FILEMUSTEXIST;
-    m_pPreviewWnd = new GAXKTFFPreviewWnd;
+    m_pPreviewWnd = std::make_unique<GAXKTFFPreviewWnd>();
 }
 
-GAXFilePreviewDialog::~GAXFilePreviewDialog()
-{
-    delete m_pPreviewWnd;
-}
+GAXFilePreviewDialog::~GAXFilePreviewDialog() = default;
 
 bool GAXFilePreviewDialog::IsWin4()
 {
@@ -80,9 +79,9 @@ bool GAXFilePreviewDialog::OnFileNameChange(bool bForce)
     KTFFPreview* pPreview = nullptr;
     if (!path.IsEmpty())
     {
-        const KTFFStorage storage(path, kOpenForReading);
+        const KTFFStorage storage(path, kReadDocument);
         if (storage.IsOpen())
-            storage.StoragePreview(pPreview, nullptr, kOpenForReading);
+            storage.StoragePreview(pPreview, nullptr, kPreviewFromFile);
     }
     if (!pPreview && !path.IsEmpty() && !bForce)
         return false;

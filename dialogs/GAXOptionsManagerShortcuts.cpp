@@ -15,6 +15,9 @@ constexpr UINT kFilterDelay = 500;
 
 constexpr int kNoCommand = -1;
 
+/// The library's accelerators stay off until the last page is gone, however pages overlap.
+int s_nLivingPages = 0;
+
 /// The controls that only make sense with a modifiable profile and a command.
 constexpr int kCommandControls[] = {IDC_GAX_SC_NEW_KEY_LABEL, IDC_GAX_SC_NEW_KEY};
 } // namespace
@@ -39,12 +42,14 @@ GAXOptionsManagerShortcuts::GAXOptionsManagerShortcuts(CWnd*, bool bOfferModifie
     : GAXPageDlg(IDD_GAX_SHORTCUTS, GAXResourceModule()), m_bOfferModifierOption(bOfferModifierOption),
       m_bOfferPanOption(bOfferPanOption)
 {
-    OrvelACC::EnableAccelerators(false);
+    if (s_nLivingPages++ == 0)
+        OrvelACC::EnableAccelerators(false);
 }
 
 GAXOptionsManagerShortcuts::~GAXOptionsManagerShortcuts()
 {
-    OrvelACC::EnableAccelerators(true);
+    if (--s_nLivingPages == 0)
+        OrvelACC::EnableAccelerators(true);
 }
 
 void GAXOptionsManagerShortcuts::DoDataExchange(CDataExchange* pDX)
@@ -86,7 +91,9 @@ void GAXOptionsManagerShortcuts::ReloadDialog()
 
 bool GAXOptionsManagerShortcuts::IsModifiable() const
 {
-    return !m_strCurrentProfile.IsEmpty() && OrvelACC::CanModify(m_strCurrentProfile);
+    // An empty box means that the last profile was deleted. An empty name is a profile like any other.
+    const bool bHasProfile = !m_profiles.GetSafeHwnd() || m_profiles.GetCount() > 0;
+    return bHasProfile && OrvelACC::CanModify(m_strCurrentProfile);
 }
 
 void GAXOptionsManagerShortcuts::RefillTree(LPCWSTR pszFilter)
@@ -175,20 +182,25 @@ void GAXOptionsManagerShortcuts::UpdateUsedIn()
         else if (!OrvelACC::IsValidKey(nContext, shortcut.m_nKey, shortcut.m_nModifiers, m_bModifierRequired))
             strText = GAXLoadString(IDS_GAX_SC_MODIFIER_REQUIRED);
         else
-        {
-            for (int nOther = 0; nOther < m_contexts.GetCount(); ++nOther)
-            {
-                CString strContext;
-                if (nOther == nContext || !OrvelACC::ShortcutUsedInContext(nOther, shortcut, strCommand) ||
-                    !OrvelACC::GetContextName(nOther, strContext))
-                    continue;
-                if (!strText.IsEmpty())
-                    strText += L"\r\n";
-                strText += strCommand + L" (" + strContext + L")";
-            }
-        }
+            AppendUsesInOtherContexts(shortcut, nContext, strText);
     }
     SetDlgItemText(IDC_GAX_SC_USED_IN, strText);
+}
+
+void GAXOptionsManagerShortcuts::AppendUsesInOtherContexts(const OrvelACC::Shortcut& shortcut, int nContext,
+                                                           CString& strText) const
+{
+    for (int nOther = 0; nOther < m_contexts.GetCount(); ++nOther)
+    {
+        CString strCommand;
+        CString strContext;
+        if (nOther == nContext || !OrvelACC::ShortcutUsedInContext(nOther, shortcut, strCommand) ||
+            !OrvelACC::GetContextName(nOther, strContext))
+            continue;
+        if (!strText.IsEmpty())
+            strText += L"\r\n";
+        strText += strCommand + L" (" + strContext + L")";
+    }
 }
 
 int GAXOptionsManagerShortcuts::GetCurAccel()
@@ -210,7 +222,18 @@ void GAXOptionsManagerShortcuts::SetCurrentProfile()
 
 void GAXOptionsManagerShortcuts::SelectCurrentProfileInBox()
 {
-    m_profiles.SetCurSel(m_profiles.FindStringExact(-1, m_strCurrentProfile));
+    // Names differ by letter case too, which the box's own search ignores.
+    for (int nIndex = 0; nIndex < m_profiles.GetCount(); ++nIndex)
+    {
+        CString strName;
+        m_profiles.GetLBText(nIndex, strName);
+        if (strName == m_strCurrentProfile)
+        {
+            m_profiles.SetCurSel(nIndex);
+            return;
+        }
+    }
+    m_profiles.SetCurSel(-1);
 }
 
 bool GAXOptionsManagerShortcuts::SaveDirtyProfile(bool bAllowCancel)
@@ -363,15 +386,23 @@ void GAXOptionsManagerShortcuts::OnDelProfile()
 {
     UpdateData(TRUE);
     if (OrvelACC::HasDefaults(m_strCurrentProfile))
-    {
-        if (AfxMessageBox(GAXLoadString(IDS_GAX_SC_RESET_PROFILE), MB_YESNO | MB_ICONQUESTION) == IDNO)
-            return;
-        OrvelACC::ResetProfileToDefaults(m_strCurrentProfile);
-        SetCurrentProfile();
-        m_bDirty = false;
-        UpdateProfile();
+        ResetCurrentProfile();
+    else
+        DeleteCurrentProfile();
+}
+
+void GAXOptionsManagerShortcuts::ResetCurrentProfile()
+{
+    if (AfxMessageBox(GAXLoadString(IDS_GAX_SC_RESET_PROFILE), MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
-    }
+    OrvelACC::ResetProfileToDefaults(m_strCurrentProfile);
+    SetCurrentProfile();
+    m_bDirty = false;
+    UpdateProfile();
+}
+
+void GAXOptionsManagerShortcuts::DeleteCurrentProfile()
+{
     if (AfxMessageBox(GAXLoadString(IDS_GAX_SC_DELETE_PROFILE), MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
     m_bDirty = false;
@@ -379,7 +410,7 @@ void GAXOptionsManagerShortcuts::OnDelProfile()
     const int nSelected = m_profiles.GetCurSel();
     if (nSelected >= 0)
         m_profiles.DeleteString(nSelected);
-    // With no profile left there is nothing to edit: the buttons that need one follow IsModifiable.
+    // With no profile left there is nothing to edit, and IsModifiable disables the buttons that need one.
     m_strCurrentProfile.Empty();
     if (m_profiles.GetCount() > 0)
     {
@@ -451,7 +482,7 @@ void GAXOptionsManagerShortcuts::OnCancel()
 
 // The new-profile dialog.
 
-IMPLEMENT_DYNAMIC(GAXAddNewProfileDlg, CDialog)
+IMPLEMENT_DYNAMIC(GAXAddNewProfileDlg, KTResourceDialog)
 
 BEGIN_MESSAGE_MAP(GAXAddNewProfileDlg, KTResourceDialog)
     ON_BN_CLICKED(IDOK, &GAXAddNewProfileDlg::OnBnClickedOk)

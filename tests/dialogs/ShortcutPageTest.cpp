@@ -346,6 +346,10 @@ TEST_F(ShortcutPage, NewProfilesAreNamedCheckedAndBasedOnAnother)
     }
     EXPECT_TRUE(OrvelACC::ProfileExists(L"Copy"));
     EXPECT_TRUE(OrvelACC::ProfileExists(L""));
+
+    // A host that looks for the library's resource dialogs finds this one among them.
+    const GAXAddNewProfileDlg dialog(page.get());
+    EXPECT_TRUE(dialog.IsKindOf("KTResourceDialog"));
 }
 
 TEST_F(ShortcutPage, DeleteSelectsTheFirstProfileAndResetRestoresTheDefaults)
@@ -371,12 +375,125 @@ TEST_F(ShortcutPage, DeleteSelectsTheFirstProfileAndResetRestoresTheDefaults)
     EXPECT_FALSE(IsEnabled(IDC_GAX_SC_SAVE));
 }
 
+TEST_F(ShortcutPage, AProfileWithAnEmptyNameIsEditedAndDeletedLikeAnyOther)
+{
+    OrvelACC::CreateProfile(L"", L"");
+    OrvelACC::SetCurrentProfile(L"");
+    Open();
+    PickCommand(L"Save As");
+    PutKey(VK_F6, 0);
+    EXPECT_TRUE(IsEnabled(IDC_GAX_SC_ASSIGN));
+    EXPECT_TRUE(IsEnabled(IDC_GAX_SC_NEW_KEY));
+    ASSERT_TRUE(IsEnabled(IDC_GAX_SC_DELETE));
+    EXPECT_EQ(Text(IDC_GAX_SC_DELETE), L"Delete");
+    app.answers = {IDYES};
+    Press(IDC_GAX_SC_DELETE);
+    EXPECT_FALSE(OrvelACC::ProfileExists(L""));
+    EXPECT_EQ(OrvelACC::GetCurrentProfile(), L"Default");
+}
+
+TEST_F(ShortcutPage, MenusReadTheShortcutsOfTheContextTheyName)
+{
+    struct Case
+    {
+        LPCWSTR pszContext;
+        UINT nCommand;
+        LPCWSTR pszText; ///< Null when there is none to describe.
+    };
+    const Case cases[] = {
+        {L"", ID_UNDO, L"Ctrl+Z"},      {L"Main", ID_UNDO, L"Ctrl+Z"},  {L"Drawing", ID_BRUSH, L"B"},
+        {L"", ID_BRUSH, nullptr},       {L"Drawing", ID_UNDO, nullptr}, {L"Text", ID_UNDO, nullptr},
+        {L"Main", ID_SAVE_AS, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        CString strText = L"untouched";
+        EXPECT_EQ(OrvelACC::DescribeShortcut(c.pszContext, strText, c.nCommand), c.pszText != nullptr)
+            << c.pszContext << " " << c.nCommand;
+        EXPECT_EQ(strText, c.pszText ? c.pszText : L"untouched") << c.pszContext << " " << c.nCommand;
+    }
+}
+
+TEST_F(ShortcutPage, OkAsksWithoutCancelAndKeepsOrDropsTheEdits)
+{
+    for (const int nAnswer : {IDYES, IDNO})
+    {
+        SCOPED_TRACE(nAnswer == IDYES ? "Yes" : "No");
+        Open();
+        PickCommand(L"Save As");
+        PutKey(VK_F6, 0);
+        Press(IDC_GAX_SC_ASSIGN);
+        app.styles.clear();
+        app.answers = {nAnswer};
+        page->OnOK();
+        ASSERT_EQ(app.styles.size(), 1u);
+        EXPECT_EQ(app.styles.front() & MB_TYPEMASK, UINT(MB_YESNO));
+        page.reset();
+        OrvelACC::SetCurrentProfile(L"Default");
+        CString strText;
+        EXPECT_EQ(OrvelACC::DescribeShortcut(L"", strText, ID_SAVE_AS), nAnswer == IDYES);
+        OrvelACC::ResetProfileToDefaults(L"Default");
+        OrvelACC::SetCurrentProfile(L"Default");
+    }
+}
+
+TEST_F(ShortcutPage, TheFilterWaitsForTheTypingToStop)
+{
+    OrvelACC::CreateProfile(L"Mine", L"");
+    Open();
+    const HWND hTree = Item(IDC_GAX_SC_COMMANDS);
+    const UINT nAll = TreeView_GetCount(hTree);
+    user.Click(Item(IDC_GAX_SC_FILTER)).Type(L"u");
+    EXPECT_EQ(TreeView_GetCount(hTree), nAll) << "not at once";
+    user.WaitUntil([&] { return TreeView_GetCount(hTree) == 2; }); // Edit, Undo
+
+    // Another profile lists every command again, and the filter's text stays as it was.
+    Choose(IDC_GAX_SC_PROFILE, L"Mine");
+    EXPECT_EQ(TreeView_GetCount(hTree), nAll);
+    EXPECT_EQ(Text(IDC_GAX_SC_FILTER), L"u");
+}
+
+TEST_F(ShortcutPage, ProfilesThatDifferOnlyInCaseAreKeptApart)
+{
+    OrvelACC::CreateProfile(L"Mine", L"");
+    OrvelACC::CreateProfile(L"mine", L"");
+    OrvelACC::SetCurrentProfile(L"mine");
+    Open();
+    EXPECT_EQ(Text(IDC_GAX_SC_PROFILE), L"mine");
+
+    PickCommand(L"Save");
+    PutKey(VK_F2, 0);
+    Press(IDC_GAX_SC_ASSIGN);
+    app.answers = {IDCANCEL};
+    Choose(IDC_GAX_SC_PROFILE, L"Default");
+    EXPECT_EQ(Text(IDC_GAX_SC_PROFILE), L"mine") << "back on the profile being edited";
+
+    app.answers = {IDYES};
+    Press(IDC_GAX_SC_DELETE);
+    EXPECT_FALSE(OrvelACC::ProfileExists(L"mine"));
+    EXPECT_TRUE(OrvelACC::ProfileExists(L"Mine"));
+    const HWND hBox = Item(IDC_GAX_SC_PROFILE);
+    std::vector<std::wstring> names(::SendMessage(hBox, CB_GETCOUNT, 0, 0));
+    for (size_t n = 0; n < names.size(); ++n)
+    {
+        wchar_t text[64] = {};
+        ::SendMessage(hBox, CB_GETLBTEXT, n, LPARAM(text));
+        names[n] = text;
+    }
+    EXPECT_THAT(names, ElementsAre(L"Default", L"Mine"));
+}
+
 TEST_F(ShortcutPage, AcceleratorsAreOffWhileThePageLives)
 {
     EXPECT_TRUE(OrvelACC::AcceleratorsEnabled());
     Open();
     EXPECT_FALSE(OrvelACC::AcceleratorsEnabled());
-    page.reset();
+    {
+        // A host that makes the next page before the last one is gone.
+        const GAXOptionsManagerShortcuts next(nullptr, true, true);
+        page.reset();
+        EXPECT_FALSE(OrvelACC::AcceleratorsEnabled());
+    }
     EXPECT_TRUE(OrvelACC::AcceleratorsEnabled());
 }
 

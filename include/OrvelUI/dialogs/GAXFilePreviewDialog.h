@@ -4,6 +4,8 @@
 
 #include <OrvelCommon/KTFileDialog.h>
 
+#include <memory>
+
 class GAXKTFFPreviewWnd;
 
 /// The system's open or save dialog with a panel at its right that shows the stored preview of the selected document,
@@ -40,7 +42,8 @@ protected:
     virtual int GetPreviewCtrlId();
 
     CString m_strTitle;
-    GAXKTFFPreviewWnd* m_pPreviewWnd;
+    /// Made with the dialog; its window exists while the system's dialog is open.
+    std::unique_ptr<GAXKTFFPreviewWnd> m_pPreviewWnd;
 
 private:
     void CommonConstruct(int bOpen);

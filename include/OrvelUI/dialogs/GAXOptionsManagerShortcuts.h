@@ -18,10 +18,15 @@ public:
     GAXOptionsManagerShortcuts(CWnd* pParent, bool bOfferModifierOption, bool bOfferPanOption);
     ~GAXOptionsManagerShortcuts() override;
 
+    /// Fills every control from the library, as when the page opens.
     void ReloadDialog();
+    /// Shows the selected command's shortcuts, clears the field, and enables the buttons to match.
     void UpdateCommand();
+    /// Refills the command tree without a filter, then UpdateCommand.
     void UpdateProfile();
+    /// Enables each control by the profile, the selected command and the key in the field.
     void UpdateButtons();
+    /// Says where the key in the field is used, or why it cannot be assigned.
     void UpdateUsedIn();
     /// Asks whether to store unsaved edits. False only when the user cancels; No reloads the stored profile.
     bool SaveDirtyProfile(bool bAllowCancel);
@@ -67,6 +72,10 @@ private:
     void RefillTree(LPCWSTR pszFilter);
     void ClearHotKey();
     void SelectCurrentProfileInBox();
+    void ResetCurrentProfile();
+    void DeleteCurrentProfile();
+    /// Adds a line "command (context)" for each other context where the shortcut is used.
+    void AppendUsesInOtherContexts(const OrvelACC::Shortcut& shortcut, int nContext, CString& strText) const;
     OrvelACC::Shortcut FieldShortcut() const;
 
     bool m_bOfferModifierOption;

@@ -79,7 +79,15 @@ private:
     size_t m_nPos = 0;
 };
 
-bool ReadWholeFile(const CString& strPath, std::vector<BYTE>& data)
+bool ReadExactly(HANDLE hFile, BYTE* pData, size_t nSize)
+{
+    DWORD nRead = 0;
+    return nSize == 0 || (::ReadFile(hFile, pData, static_cast<DWORD>(nSize), &nRead, nullptr) && nRead == nSize);
+}
+
+/// The whole of a file that begins as a document does. Any other file is left after its first bytes, however large:
+/// the open dialog reads each file that the user clicks.
+bool ReadDocumentFile(const CString& strPath, std::vector<BYTE>& data)
 {
     const HANDLE hFile =
         ::CreateFileW(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -87,12 +95,15 @@ bool ReadWholeFile(const CString& strPath, std::vector<BYTE>& data)
         return false;
     const std::unique_ptr<void, decltype(&::CloseHandle)> closer(hFile, &::CloseHandle);
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(hFile, &size) || size.QuadPart > kLargestFile)
+    if (!::GetFileSizeEx(hFile, &size) || size.QuadPart > kLargestFile ||
+        size.QuadPart < static_cast<LONGLONG>(sizeof kMagic))
         return false;
+    BYTE magic[sizeof kMagic] = {};
+    if (!ReadExactly(hFile, magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0)
+        return false;
+    data.assign(std::begin(magic), std::end(magic));
     data.resize(static_cast<size_t>(size.QuadPart));
-    DWORD nRead = 0;
-    return data.empty() ||
-           (::ReadFile(hFile, data.data(), static_cast<DWORD>(data.size()), &nRead, nullptr) && nRead == data.size());
+    return ReadExactly(hFile, data.data() + sizeof magic, data.size() - sizeof magic);
 }
 
 void PutU32(std::vector<BYTE>& out, std::uint32_t value)
@@ -183,7 +194,7 @@ KTFFLTImageListPreview::KTFFLTImageListPreview(CSize extent, std::vector<std::ui
 KTFFStorage::KTFFStorage(const CString& strPath, int)
 {
     std::vector<BYTE> data;
-    if (!ReadWholeFile(strPath, data))
+    if (!ReadDocumentFile(strPath, data))
         return;
     Reader reader(data.data(), data.size());
     const BYTE* pMagic = nullptr;

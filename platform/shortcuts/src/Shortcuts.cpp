@@ -542,15 +542,22 @@ void PopulateProfileCombo(CComboBox& combo)
     Store& store = TheStore();
     store.EnsureLoaded();
     combo.ResetContent();
-    combo.AddString(kDefaultProfile);
+    // Names differ by letter case too, which the box's own search ignores.
+    int nCurrent = -1;
+    const auto add = [&](const CString& strName) {
+        const int nIndex = combo.AddString(strName);
+        if (strName == store.strCurrent)
+            nCurrent = nIndex;
+    };
+    add(kDefaultProfile);
     for (const auto& [nSlot, strName] : store.StoredProfiles())
     {
         if (strName != kDefaultProfile)
-            combo.AddString(strName);
+            add(strName);
     }
-    if (store.strCurrent != kDefaultProfile && combo.FindStringExact(-1, store.strCurrent) < 0)
-        combo.AddString(store.strCurrent);
-    combo.SetCurSel(combo.FindStringExact(-1, store.strCurrent));
+    if (nCurrent < 0)
+        add(store.strCurrent);
+    combo.SetCurSel(nCurrent);
 }
 
 void PopulateCommandTree(int nContext, CTreeCtrl& tree, LPCWSTR pszFilter)
@@ -699,19 +706,17 @@ bool DescribeShortcut(const CString& strContext, CString& strText, UINT nCommand
     if (!store.contexts.empty())
     {
         store.EnsureLoaded();
-        for (const Context& context : store.contexts)
-        {
-            if (&context != &store.contexts.front() && context.strName != strContext)
-                continue;
-            if (&context == &store.contexts.front() && !strContext.IsEmpty() && context.strName != strContext)
-                continue;
-            const auto it = context.current.find(nCommandID);
-            if (it == context.current.end() || it->second.empty())
-                return false;
-            strText = TextOf(it->second.front());
-            return true;
-        }
-        return false;
+        const auto context = strContext.IsEmpty()
+                                 ? store.contexts.begin()
+                                 : std::find_if(store.contexts.begin(), store.contexts.end(),
+                                                [&](const Context& c) { return c.strName == strContext; });
+        if (context == store.contexts.end())
+            return false;
+        const auto it = context->current.find(nCommandID);
+        if (it == context->current.end() || it->second.empty())
+            return false;
+        strText = TextOf(it->second.front());
+        return true;
     }
     if (!strContext.IsEmpty())
         return false;
@@ -763,20 +768,16 @@ bool ACCHotKeyCtrl::TakeKey(UINT nChar)
     return true;
 }
 
-void ACCHotKeyCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+void ACCHotKeyCtrl::OnKeyDown(UINT nChar, UINT, UINT)
 {
     if (!TakeKey(nChar))
         Default();
-    else
-        (void)nRepCnt, (void)nFlags;
 }
 
-void ACCHotKeyCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+void ACCHotKeyCtrl::OnSysKeyDown(UINT nChar, UINT, UINT)
 {
     if (!TakeKey(nChar))
         Default();
-    else
-        (void)nRepCnt, (void)nFlags;
 }
 
 void ACCHotKeyCtrl::OnChar(UINT, UINT, UINT)
