@@ -95,4 +95,16 @@ TEST_F(EditorPanesTest, ThePanesChangeTheDrawingAndTheHistoryTakesThatBack)
     user.Click(At(PaneOf(ID_PANE_HISTORY), 30, 10));
     EXPECT_TRUE(CurrentShape() == original);
 }
+
+TEST_F(EditorPanesTest, ShortcutsWorkWhileAPaneButtonHasTheFocus)
+{
+    const Shape original = CurrentShape();
+    CWnd& ellipse = *PaneOf(ID_PANE_SHAPE).GetDescendantWindow(ID_SHAPE_ELLIPSE);
+    user.Click(ellipse);
+    ASSERT_EQ(CurrentShape().kind, Shape::Kind::Ellipse);
+    ASSERT_EQ(::GetFocus(), ellipse.m_hWnd);
+
+    user.Keys({VK_CONTROL, 'Z'});
+    EXPECT_TRUE(CurrentShape() == original);
+}
 } // namespace

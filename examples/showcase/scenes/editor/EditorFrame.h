@@ -87,6 +87,10 @@ public:
     /// Makes the features and lets them restore their layouts. The frame has its size by then.
     void Open();
 
+    /// Runs the command of a shortcut key, wherever the keyboard focus is. Windows that take keys for themselves, such
+    /// as dialogs, offer each key here first.
+    bool TranslateShortcut(MSG& msg) { return ::TranslateAccelerator(m_hWnd, m_hAccelTable, &msg) != 0; }
+
     void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL DestroyWindow() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -32,6 +32,6 @@ CString EditorPane::GetTitle() const
 /// The editor's shortcuts come before the pane's dialog keys, which would swallow them.
 BOOL EditorPane::PreTranslateMessage(MSG* pMsg)
 {
-    return ::TranslateAccelerator(m_frame, m_frame.m_hAccelTable, pMsg) || Pane::PreTranslateMessage(pMsg);
+    return m_frame.TranslateShortcut(*pMsg) || Pane::PreTranslateMessage(pMsg);
 }
 } // namespace Showcase

@@ -69,6 +69,12 @@ private:
         }
     }
 
+    /// The dialog keys would swallow the editor's shortcuts, which its pane never sees while a control has the focus.
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        return m_frame.TranslateShortcut(*pMsg) || CDialog::PreTranslateMessage(pMsg);
+    }
+
     /// Enter and Escape hand the keyboard back to the page.
     void OnOK() override { m_frame.SetFocus(); }
     void OnCancel() override { m_frame.SetFocus(); }
