@@ -2,6 +2,8 @@
 
 #include <OrvelUI/toolbars/buttons/GAXToolBarButtonWnd.h>
 
+#include "HostedMouse.h"
+
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
@@ -238,52 +240,6 @@ void GAXToolBarButtonWnd::Notify(UINT nCode, LRESULT* pResult)
     pTarget->OnCmdMsg(static_cast<UINT>(record.hdr.idFrom), static_cast<int>(MAKELONG(nCode, WM_NOTIFY)), &notify,
                       nullptr);
 }
-
-// The six mouse-button handlers of a kind: the button part first, the control when it lets the message pass.
-#define GAX_FORWARD_MOUSE_BUTTONS(Kind, Control)                                                                       \
-    void Kind::OnLButtonDown(UINT nFlags, CPoint pt)                                                                   \
-    {                                                                                                                  \
-        if (!LButtonDown(nFlags, pt))                                                                                  \
-            Control::OnLButtonDown(nFlags, pt);                                                                        \
-    }                                                                                                                  \
-    void Kind::OnLButtonUp(UINT nFlags, CPoint pt)                                                                     \
-    {                                                                                                                  \
-        if (!LButtonUp(nFlags, pt))                                                                                    \
-            Control::OnLButtonUp(nFlags, pt);                                                                          \
-    }                                                                                                                  \
-    void Kind::OnLButtonDblClk(UINT nFlags, CPoint pt)                                                                 \
-    {                                                                                                                  \
-        if (!LButtonDblClk(nFlags, pt))                                                                                \
-            Default();                                                                                                 \
-    }                                                                                                                  \
-    void Kind::OnRButtonDown(UINT nFlags, CPoint pt)                                                                   \
-    {                                                                                                                  \
-        if (!RButtonDown(nFlags, pt))                                                                                  \
-            Default();                                                                                                 \
-    }                                                                                                                  \
-    void Kind::OnRButtonUp(UINT nFlags, CPoint pt)                                                                     \
-    {                                                                                                                  \
-        if (!RButtonUp(nFlags, pt))                                                                                    \
-            Default();                                                                                                 \
-    }                                                                                                                  \
-    void Kind::OnRButtonDblClk(UINT nFlags, CPoint pt)                                                                 \
-    {                                                                                                                  \
-        if (!RButtonDblClk(nFlags, pt))                                                                                \
-            Default();                                                                                                 \
-    }                                                                                                                  \
-    BOOL Kind::OnSetCursor(CWnd* /*pWnd*/, UINT /*nHitTest*/, UINT /*message*/)                                        \
-    {                                                                                                                  \
-        return SetCursor() ? TRUE : static_cast<BOOL>(Default());                                                      \
-    }
-
-#define GAX_MOUSE_BUTTON_ENTRIES()                                                                                     \
-    ON_WM_LBUTTONDOWN()                                                                                                \
-    ON_WM_LBUTTONUP()                                                                                                  \
-    ON_WM_LBUTTONDBLCLK()                                                                                              \
-    ON_WM_RBUTTONDOWN()                                                                                                \
-    ON_WM_RBUTTONUP()                                                                                                  \
-    ON_WM_RBUTTONDBLCLK()                                                                                              \
-    ON_WM_SETCURSOR()
 
 // ---- Push button
 
