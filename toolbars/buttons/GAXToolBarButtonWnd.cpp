@@ -146,11 +146,14 @@ void GAXToolBarButtonWnd::DrawButton(CDC& dc)
 {
     if (!IsText())
         return;
-    // The plain face, narrowed to the text in front of the window.
+    // The plain face, narrowed to the text in front of the window, which starts at the button's left edge.
     const int nWidth = m_nWidth;
+    const UINT nStyle = m_nStyle;
     m_nWidth = TextRoom();
+    m_nStyle |= TBBS_TEXTLEFT;
     GAXToolBarButton::DrawButton(dc);
     m_nWidth = nWidth;
+    m_nStyle = nStyle;
 }
 
 bool GAXToolBarButtonWnd::IsCustomising() const

@@ -25,3 +25,11 @@
 // The shape-kind flyout of the shape toolbar: its button's command, and the toolbar resource of its sub-buttons.
 #define ID_SHAPE_KINDS 1090
 #define IDR_SHAPE_KINDS 21020
+
+// The controls on the toolbars: the zoom in percent, the shape's angle in degrees and line width in millimetres, and
+// the fill colour, whose arrow chooses another.
+#define ID_VIEW_ZOOM_BOX 21030
+#define ID_SHAPE_ANGLE_BOX 21031
+#define ID_SHAPE_LINE_BOX 21032
+#define ID_SHAPE_FILL_COLOUR 21033
+#define IDB_TOOL_FILL 21034
