@@ -55,6 +55,30 @@ TEST_F(EditorContextTest, TypingInTheToolbarBoxesAndPressingEnterChangesTheDrawi
     EXPECT_DOUBLE_EQ(TheShape().lineWidth, 4);
 }
 
+TEST_F(EditorContextTest, TheFillButtonsArrowOffersColoursAndItsFaceFillsWithTheChosenOne)
+{
+    GAXToolBar& tools = Bar(ID_TOOLBAR_TOOLS);
+    CRect rc;
+    tools.GetItemRect(tools.CommandToIndex(ID_SHAPE_FILL_COLOUR), rc);
+    user.Click(At(tools, rc.right - 4, rc.CenterPoint().y));
+    // The palette is the frame's pop-up; its second swatch is red.
+    HWND hPalette = nullptr;
+    user.WaitUntil([&] {
+        for (HWND h = ::GetTopWindow(nullptr); h; h = ::GetWindow(h, GW_HWNDNEXT))
+            if (::IsWindowVisible(h) && ::GetWindow(h, GW_OWNER) == Frame().m_hWnd &&
+                (::GetWindowLongPtr(h, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
+                hPalette = h;
+        return hPalette != nullptr;
+    });
+    const HWND hRed = ::GetDlgItem(hPalette, 101);
+    ASSERT_NE(hRed, nullptr);
+    user.Click(hRed);
+    EXPECT_EQ(TheShape().fill, RGB(232, 72, 64));
+
+    user.Click(At(tools, rc.left + 6, rc.CenterPoint().y));
+    EXPECT_EQ(Editor().GetDocument().UndoName(), L"Fill");
+}
+
 TEST_F(EditorContextTest, DockedAtASideTheToolbarBoxesVanish)
 {
     Frame().DockControlBar(&Bar(ID_TOOLBAR_TOOLS), AFX_IDW_DOCKBAR_LEFT);

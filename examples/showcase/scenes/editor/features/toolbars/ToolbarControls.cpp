@@ -5,6 +5,7 @@
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
 
 #include <OrvelUI/colour/picker/GAXColourDialog.h>
+#include <OrvelUI/toolbars/buttons/GAXDropdownButton.h>
 #include <OrvelUI/toolbars/buttons/GAXToolBarButtonWnd.h>
 #include <OrvelUI/toolbars/buttons/GAXToolBarUnitButtons.h>
 #include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
@@ -13,12 +14,129 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace Showcase
 {
 namespace
 {
 constexpr int kZoomChoices[] = {25, 50, 100, 150, 200, 400, 800};
+
+struct FillChoice
+{
+    COLORREF colour;
+    LPCWSTR pszName;
+};
+constexpr FillChoice kFillChoices[] = {
+    {RGB(255, 171, 36), L"Amber"},  {RGB(232, 72, 64), L"Red"},   {RGB(250, 205, 80), L"Yellow"},
+    {RGB(120, 190, 90), L"Green"},  {RGB(40, 170, 160), L"Teal"}, {RGB(60, 130, 220), L"Blue"},
+    {RGB(130, 90, 200), L"Violet"}, {RGB(220, 80, 150), L"Pink"}, {RGB(255, 255, 255), L"White"},
+    {RGB(60, 64, 72), L"Slate"},
+};
+constexpr int kFillColumns = 5;
+constexpr int kSwatchSize = 22;
+constexpr int kPaletteMargin = 3;
+constexpr UINT kFirstFillChoice = 100;
+constexpr UINT kMoreColours = kFirstFillChoice + UINT(std::size(kFillChoices));
+
+/// The fill colours under the button's arrow, and "More Colours" for the colour dialog. It closes when a colour is
+/// chosen, at Escape and when the user turns to another window, and then says what was chosen.
+class FillPalette : public CWnd
+{
+public:
+    /// What the user chose: one of the colours, or to see them all.
+    enum class Choice
+    {
+        None,
+        Colour,
+        More
+    };
+    using Closed = std::function<void(Choice, COLORREF)>;
+
+    /// Opens under the point of the screen; `onClosed` hears the choice once the palette has closed.
+    void Open(CWnd& owner, CPoint ptScreen, Closed onClosed)
+    {
+        if (m_hWnd)
+            return;
+        m_onClosed = std::move(onClosed);
+        const int nRows = (int(std::size(kFillChoices)) + kFillColumns - 1) / kFillColumns;
+        const CSize size(2 * kPaletteMargin + kFillColumns * kSwatchSize,
+                         2 * kPaletteMargin + (nRows + 1) * kSwatchSize);
+        if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), L"",
+                      WS_POPUP | WS_BORDER, CRect(ptScreen, size), &owner, 0))
+            return;
+        m_swatches.clear();
+        for (size_t n = 0; n < std::size(kFillChoices); ++n)
+        {
+            auto& pButton = m_swatches.emplace_back(std::make_unique<GAXFlyoutColourButton>(
+                kFirstFillChoice + UINT(n), kFillChoices[n].colour, CString(kFillChoices[n].pszName)));
+            const CPoint pt(kPaletteMargin + int(n) % kFillColumns * kSwatchSize,
+                            kPaletteMargin + int(n) / kFillColumns * kSwatchSize);
+            pButton->Create(this, CRect(pt, CSize(kSwatchSize, kSwatchSize)));
+        }
+        m_more.Create(this, CRect(kPaletteMargin, kPaletteMargin + nRows * kSwatchSize, size.cx - kPaletteMargin - 2,
+                                  size.cy - kPaletteMargin - 2));
+        ShowWindow(SW_SHOWNORMAL);
+        SetFocus();
+    }
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        const UINT nID = LOWORD(wParam);
+        if (nID >= kFirstFillChoice && nID < kMoreColours)
+            return Close(Choice::Colour, kFillChoices[nID - kFirstFillChoice].colour), TRUE;
+        if (nID == kMoreColours)
+            return Close(Choice::More, 0), TRUE;
+        return CWnd::OnCommand(wParam, lParam);
+    }
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
+        {
+            Close(Choice::None, 0);
+            return TRUE;
+        }
+        return CWnd::PreTranslateMessage(pMsg);
+    }
+
+    void OnActivate(UINT nState, CWnd* /*pOther*/, BOOL /*bMinimised*/)
+    {
+        Default();
+        if (nState == WA_INACTIVE)
+            PostMessage(WM_CLOSE);
+    }
+
+    void OnClose() { Close(Choice::None, 0); }
+
+private:
+    /// The palette's window goes, but the object stays for the next time; the choice is told after.
+    void Close(Choice choice, COLORREF colour)
+    {
+        if (!m_hWnd)
+            return;
+        Closed onClosed = std::move(m_onClosed);
+        m_onClosed = nullptr;
+        // The buttons' windows go with the palette's; their objects stay until it opens again.
+        DestroyWindow();
+        if (onClosed)
+            onClosed(choice, colour);
+    }
+
+    std::vector<std::unique_ptr<GAXFlyoutColourButton>> m_swatches;
+    GAXFlyoutColourButton m_more{kMoreColours, CString(L"More Colours..."), CString()};
+    Closed m_onClosed;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(FillPalette, CWnd)
+    ON_WM_ACTIVATE()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
 constexpr int kWidestLine = 20;
 
 /// The toolbar button that an update request or a notification stands for, as one of the kinds.
@@ -68,6 +186,7 @@ private:
     void BackToPage() { m_view.SetFocus(); }
 
     COLORREF m_fill = RGB(255, 171, 36);
+    FillPalette m_palette;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -175,11 +294,27 @@ void ToolbarControls::OnFill()
 
 void ToolbarControls::OnChooseFill()
 {
-    GAXColourDialog dialog(m_fill, &m_frame, L"Fill Colour", true);
-    if (dialog.DoModal() != IDOK)
+    auto* pBar = dynamic_cast<GAXToolBar*>(m_frame.GetControlBar(ID_TOOLBAR_TOOLS));
+    const int nIndex = pBar ? pBar->CommandToIndex(ID_SHAPE_FILL_COLOUR) : -1;
+    if (nIndex < 0)
         return;
-    m_fill = dialog.GetColour();
-    OnFill();
+    CRect rc;
+    pBar->GetItemRect(nIndex, rc);
+    pBar->ClientToScreen(rc);
+    m_palette.Open(m_frame, CPoint(rc.left, rc.bottom), [this](FillPalette::Choice choice, COLORREF colour) {
+        if (choice == FillPalette::Choice::Colour)
+            m_fill = colour;
+        else if (choice == FillPalette::Choice::More)
+        {
+            GAXColourDialog dialog(m_fill, &m_frame, L"Fill Colour", true);
+            if (dialog.DoModal() != IDOK)
+                return;
+            m_fill = dialog.GetColour();
+        }
+        else
+            return;
+        OnFill();
+    });
 }
 
 void ToolbarControls::OnUpdateFill(CCmdUI* pCmdUI)
