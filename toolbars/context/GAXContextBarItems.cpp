@@ -206,7 +206,8 @@ GAXContextBarItemEdit::GAXContextBarItemEdit(int nID, int nWidth, int nMin, int 
 
 void GAXContextBarItemEdit::Create(GAXContextBar* pBar)
 {
-    const DWORD dwStyle = WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER;
+    // The flying slider lies over the edit's right end as a sibling: the edit must not paint over it.
+    const DWORD dwStyle = WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL | ES_CENTER;
     m_edit.CreateEx(WS_EX_CLIENTEDGE, L"Edit", nullptr, dwStyle, CRect(0, 0, kEditCreateSize, kEditCreateSize), pBar,
                     static_cast<UINT>(GetID()));
     m_edit.SetOutputUnitType(KTUnit::UnitId(KTUnit::Percent, 1.0), FALSE);

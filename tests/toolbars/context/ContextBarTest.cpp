@@ -1,4 +1,7 @@
 #include "../core/ToolBarFixture.h"
+#include "ContextFixtureIds.h"
+
+#include <support/Capture.h>
 
 #include <support/Reports.h>
 
@@ -233,5 +236,38 @@ TEST_F(ContextBar, TooltipsNameTheItemUnderTheMouseAndNoneForItemsWithoutAnIdent
     EXPECT_NE(bar.GetItem(kEdit), nullptr) << "the second of the two is left";
     bar.RemoveItem(kEdit);
     EXPECT_EQ(bar.GetItem(kEdit), nullptr);
+}
+TEST_F(ContextBar, APictureShowsItsBitmapWithTheMaskColourLeftOutAndAMissingOneTakesNoRoom)
+{
+    bar.AddItem(new GAXContextBarImage(IDB_CONTEXT_PICTURE, RGB(255, 0, 255)), -1);
+    bar.AddItem(new GAXContextBarImage(9399, RGB(255, 0, 255)), -1);
+    bar.AddItem(new GAXContextBarSeparator(2), -1);
+    Show();
+    EXPECT_EQ(bar.GetItem(IDB_CONTEXT_PICTURE)->GetSize(), CSize(12, 10));
+    EXPECT_EQ(bar.GetItem(9399)->GetSize(), CSize(0, 0));
+
+    const Picture picture = CaptureClient(*bar.GetItemWindow(IDB_CONTEXT_PICTURE));
+    EXPECT_EQ(picture.At(5, 5), RGB(0x2c, 0x6f, 0xb8));
+    EXPECT_NE(picture.At(0, 0), RGB(255, 0, 255)) << "the mask colour is left out";
+
+    // The separator after the missing picture: 6 wide, its etched line at 2 and 3.
+    auto* pSeparator = dynamic_cast<GAXContextBarSeparator*>(bar.GetItemWindow(-1));
+    ASSERT_NE(pSeparator, nullptr);
+    EXPECT_EQ(pSeparator->GetClientRect().Size(), CSize(6, 16));
+    const Picture line = CaptureClient(*pSeparator);
+    EXPECT_EQ(line.At(2, 8), ::GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(line.At(3, 8), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+TEST_F(ContextBar, AHostsUnitEditCommitsAtEnterAndTellsItsParent)
+{
+    GAXContextBarUnitEdit edit;
+    edit.CreateEx(WS_EX_CLIENTEDGE, L"Edit", nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 2, 80, 24), &bar, kEdit);
+    MessageLog log{bar};
+    user.Click(edit.m_hWnd).Keys({VK_CONTROL, 'A'}).Type(L"42\n");
+    KTUnit value;
+    edit.GetValue(value);
+    EXPECT_EQ(value.GetNumber(), 42.0);
+    EXPECT_THAT(log.Notifications(), testing::Contains(Notice(kEdit, NM_UNITEDIT_ENTER)));
 }
 } // namespace
