@@ -1,5 +1,7 @@
 #include "../core/ToolBarFixture.h"
 
+#include <support/Leaks.h>
+
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelUI/toolbars/buttons/GAXToolBarButtonWnd.h>
 
@@ -244,5 +246,19 @@ TEST_F(HostedWindows, AKindWithoutAWindowStillTakesPartInTheLayout)
     EXPECT_EQ(button.GetWnd(), nullptr);
     button.SetMode(1);
     EXPECT_GT(button.GetWidth(), 0);
+}
+TEST_F(HostedWindows, ButtonsTakeTheirWindowsAndFontsWithThemWhenTheyGo)
+{
+    GAXToolBar& bar = NewBar({kOpen});
+    const UINT all[] = {kEdit, kCombo, kCheck, kFlat, kStatic, kPush, kTree, kTitled};
+    const UINT none[] = {kOpen};
+    bar.SetButtons(all, int(std::size(all)));
+    bar.SetButtons(none, 1);
+    EXPECT_TRUE(Support::LeaksNoGdiObjects([&] {
+        bar.SetButtons(all, int(std::size(all)));
+        user.Settle();
+        bar.SetButtons(none, 1);
+    }));
+    EXPECT_EQ(bar.GetWindow(GW_CHILD), nullptr) << "no hosted window is left";
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "ContextFixtureIds.h"
 
 #include <support/Capture.h>
+#include <support/Leaks.h>
 
 #include <support/Reports.h>
 
@@ -269,5 +270,25 @@ TEST_F(ContextBar, AHostsUnitEditCommitsAtEnterAndTellsItsParent)
     edit.GetValue(value);
     EXPECT_EQ(value.GetNumber(), 42.0);
     EXPECT_THAT(log.Notifications(), testing::Contains(Notice(kEdit, NM_UNITEDIT_ENTER)));
+}
+TEST_F(ContextBar, ReplacingTheItemsLeavesNoDrawingObjectsBehind)
+{
+    const auto fill = [&] {
+        bar.RemoveAllItems(false);
+        bar.SetBitmapManager(&images);
+        bar.AddItem(new GAXContextBarItemText(L"Width:", -1, true), -1);
+        bar.AddItem(new GAXContextBarItemEdit(kEdit, 50, 0, 100, 0, 0, 0), -1);
+        bar.AddItem(new GAXContextBarItemCheckBox(L"Fill", kCheck, -1), -1);
+        bar.AddItem(new GAXContextBarItemSlider(kSlider, 100), -1);
+        bar.AddItem(new GAXContextBarImage(IDB_CONTEXT_PICTURE, RGB(255, 0, 255)), -1);
+        bar.AddItem(new GAXContextBarToolBarButton(kButton, L"Apply", 2), -1);
+        Show();
+    };
+    fill();
+    EXPECT_TRUE(Support::LeaksNoGdiObjects([&] {
+        fill();
+        bar.RemoveAllItems(false);
+        user.Settle();
+    }));
 }
 } // namespace
