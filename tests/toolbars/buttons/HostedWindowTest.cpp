@@ -148,6 +148,8 @@ TEST_F(HostedWindows, DockedAtASideTheWindowsVanishAndComeBackAtTheTop)
     EXPECT_FALSE(combo.IsWindowVisible());
     EXPECT_EQ(edit.GetWidth(), 0);
     EXPECT_EQ(tree.GetWidth(), kComboWidth) << "the tree combo keeps its width";
+    EXPECT_EQ(tree.GetTreeCtrl().GetStyle() & (TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT), 0u)
+        << "a toolbar's tree has no buttons or lines";
 
     pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
     pFrame->RecalcLayout();
