@@ -108,7 +108,7 @@ TEST_F(EditorToolbarsTest, ABarDraggedToTheLeftIsOneColumnAndStaysThereAtTheNext
     Open(L"editor");
     EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetParent()->GetDlgCtrlID(), int(AFX_IDW_DOCKBAR_LEFT));
     EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetWindowRect().Size(), rcDocked.Size());
-    EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetButtonCount(), 10);
+    EXPECT_EQ(Bar(ID_TOOLBAR_TOOLS).GetButtonCount(), 14);
 }
 
 TEST_F(EditorToolbarsTest, TheShapeKindFlyoutChoosesAKindAndTheUndoArrowDropsAMenu)

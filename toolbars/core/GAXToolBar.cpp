@@ -10,6 +10,7 @@
 #include <OrvelUI/foundation/GAXBitmapManager.h>
 #include <OrvelUI/foundation/GAXThemeManager.h>
 #include <OrvelUI/foundation/GAXToolBarResource.h>
+#include <OrvelUI/toolbars/buttons/GAXToolBarButtonWnd.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
 IMPLEMENT_SERIAL(GAXToolBarControlBar, GAXControlBar, 0)
@@ -591,9 +592,19 @@ void GAXToolBarCmdUI::SetText(LPCTSTR pszText)
 {
     auto* pBar = static_cast<GAXToolBar*>(m_pOther);
     GAXToolBarButton* pBtn = pBar->IndexToBtn(static_cast<int>(m_nIndex));
-    // Kinds of these types that host a control take the text into it themselves, and the rest of them have none.
+    // Edits, labels and statics take the text into their windows; the other kinds of these types have none. Text that
+    // the user is typing is left alone.
     if (pBtn->GetType() == 7 || pBtn->GetType() == 8)
+    {
+        CString strText(pszText ? pszText : L"");
+        if (auto* pEdit = dynamic_cast<GAXToolBarButtonEdit*>(pBtn); pEdit && !pEdit->HasFocus())
+            pEdit->SetEditText(strText);
+        else if (auto* pLabel = dynamic_cast<GAXToolBarButtonLabel*>(pBtn))
+            pLabel->SetStaticText(strText);
+        else if (auto* pStatic = dynamic_cast<GAXToolBarButtonStatic*>(pBtn))
+            pStatic->SetStaticText(strText);
         return;
+    }
     if (pBtn->GetText() != pszText)
         pBtn->SetButtonText(pszText ? pszText : L"");
 }

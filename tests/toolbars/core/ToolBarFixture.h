@@ -10,6 +10,7 @@
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 /// A frame with dock bars that counts the commands it gets and says which are enabled.
@@ -37,6 +38,11 @@ public:
                 commands.push_back(nID);
             return TRUE;
         }
+        if (HIWORD(nCode) == WM_NOTIFY && !pHandlerInfo)
+        {
+            notices.push_back(*static_cast<AFX_NOTIFY*>(pExtra)->pNMHDR);
+            return TRUE;
+        }
         if (nCode == 1 && !pHandlerInfo)
         {
             dropDowns.push_back(nID);
@@ -48,6 +54,8 @@ public:
             pState->Enable(disabled.count(nID) == 0);
             if (checked.count(nID))
                 pState->SetCheck(1);
+            if (texts.count(nID))
+                pState->SetText(texts[nID]);
             return TRUE;
         }
         return FALSE;
@@ -66,6 +74,9 @@ public:
     std::function<void(WPARAM, LPARAM)> onNotify;
     std::set<UINT> disabled;
     std::set<UINT> checked;
+    std::map<UINT, CString> texts;
+    /// What hosted windows told the frame through OnCmdMsg, as ON_NOTIFY entries see it.
+    std::vector<NMHDR> notices;
 
 private:
     CDockBar* NewDockBar() const override { return new GAXDockBar; }

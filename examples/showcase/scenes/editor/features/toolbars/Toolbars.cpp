@@ -5,6 +5,8 @@
 
 #include <OrvelUI/foundation/GAXBitmapManager.h>
 #include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
+#include <OrvelUI/toolbars/buttons/GAXToolBarButtonWnd.h>
+#include <OrvelUI/toolbars/buttons/GAXToolBarUnitButtons.h>
 #include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 #include <OrvelUI/toolbars/customise/GAXToolBarBarsPage.h>
@@ -19,7 +21,7 @@ namespace
 constexpr LPCWSTR kGroup = L"Editor";
 constexpr LPCWSTR kLayout = L"Toolbars";
 /// Raised whenever the toolbars' places can no longer be read the old way.
-constexpr int kLayoutVersion = 1;
+constexpr int kLayoutVersion = 2;
 
 constexpr std::pair<UINT, UINT> kImages[] = {
     {ID_FILE_NEW_DRAWING, IDB_TOOL_NEW},
@@ -37,6 +39,7 @@ constexpr std::pair<UINT, UINT> kImages[] = {
     {ID_VIEW_ACTUAL_SIZE, IDB_TOOL_ACTUAL_SIZE},
     {ID_VIEW_WHOLE_PAGE, IDB_TOOL_WHOLE_PAGE},
     {ID_VIEW_GRID, IDB_TOOL_GRID},
+    {ID_SHAPE_FILL_COLOUR, IDB_TOOL_FILL},
 };
 
 constexpr UINT kStandardButtons[] = {ID_FILE_NEW_DRAWING, 0, ID_EDIT_UNDO_CHANGE, ID_EDIT_REDO_CHANGE};
@@ -49,17 +52,31 @@ constexpr UINT kToolsButtons[] = {ID_SHAPE_KINDS,
                                   ID_SHAPE_ROTATE_RIGHT,
                                   ID_SHAPE_CENTRE,
                                   0,
-                                  ID_SHAPE_VISIBLE};
+                                  ID_SHAPE_VISIBLE,
+                                  0,
+                                  ID_SHAPE_FILL_COLOUR,
+                                  ID_SHAPE_ANGLE_BOX,
+                                  ID_SHAPE_LINE_BOX};
 
 /// The shape kinds also sit in a flyout whose face shows the last kind chosen, and Undo is a split button whose arrow
-/// offers the history.
+/// offers the history. The fill colour is a split button too; the zoom, the angle and the line width are typed in.
 const GAXBtnMapEntry kButtonMap[] = {
     {&GAXFlyoutButton::classGAXFlyoutButton, ID_SHAPE_KINDS, TBBS_IMAGE | TBBS_FLYOUTTIPS, {IDR_SHAPE_KINDS, 3, 0}},
     {&GAXTwoPartButton::classGAXTwoPartButton, ID_EDIT_UNDO_CHANGE, TBBS_IMAGE, {}},
+    {&GAXTwoPartColourButton::classGAXTwoPartColourButton, ID_SHAPE_FILL_COLOUR, TBBS_IMAGE, {}},
+    {&GAXToolBarComboBox::classGAXToolBarComboBox,
+     ID_VIEW_ZOOM_BOX,
+     0,
+     {0, 0, 70, 200, 0, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0}},
+    {&GAXToolBarButtonEdit::classGAXToolBarButtonEdit,
+     ID_SHAPE_ANGLE_BOX,
+     TBBS_TEXT,
+     {0, 0, 44, 20, 0, ES_AUTOHSCROLL | ES_RIGHT | WS_TABSTOP, 0}},
+    {&GAXToolbarButtonSpinEdit::classGAXToolbarButtonSpinEdit, ID_SHAPE_LINE_BOX, TBBS_TEXT, {0, 0, 44, 20, 0, 0, 0}},
     {nullptr, 0, 0, {}},
 };
-constexpr UINT kViewButtons[] = {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, 0, ID_VIEW_ACTUAL_SIZE, ID_VIEW_WHOLE_PAGE, 0,
-                                 ID_VIEW_GRID};
+constexpr UINT kViewButtons[] = {
+    ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_BOX, 0, ID_VIEW_ACTUAL_SIZE, ID_VIEW_WHOLE_PAGE, 0, ID_VIEW_GRID};
 constexpr UINT kToolBarIDs[] = {ID_TOOLBAR_STANDARD, ID_TOOLBAR_TOOLS, ID_TOOLBAR_VIEW};
 
 // The categories of the customise dialog.

@@ -29,3 +29,11 @@
 
 // Opens the toolbar customise dialog.
 #define ID_VIEW_CUSTOMISE 1091
+
+// The controls on the toolbars: the zoom in percent, the shape's angle in degrees and line width in millimetres, and
+// the fill colour, whose arrow chooses another.
+#define ID_VIEW_ZOOM_BOX 21030
+#define ID_SHAPE_ANGLE_BOX 21031
+#define ID_SHAPE_LINE_BOX 21032
+#define ID_SHAPE_FILL_COLOUR 21033
+#define IDB_TOOL_FILL 21034
