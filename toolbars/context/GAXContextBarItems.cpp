@@ -151,8 +151,9 @@ LRESULT GAXContextBarCheckBox::OnGetCheck(WPARAM /*wParam*/, LPARAM /*lParam*/)
 
 LRESULT GAXContextBarCheckBox::OnSetCheck(WPARAM wParam, LPARAM /*lParam*/)
 {
-    m_nCheck = static_cast<int>(wParam);
-    Invalidate(FALSE);
+    // Idle updates set the state again and again: only a change repaints.
+    if (std::exchange(m_nCheck, static_cast<int>(wParam)) != m_nCheck)
+        Invalidate(FALSE);
     return 0;
 }
 

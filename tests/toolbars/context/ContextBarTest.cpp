@@ -190,6 +190,17 @@ TEST_F(ContextBar, TheCheckBoxTogglesWithEveryClickTheHostHearsOfAndNoOther)
     EXPECT_THAT(log.Commands(), testing::ElementsAre(Notice(kCheck, BN_CLICKED), Notice(kCheck, BN_CLICKED)));
 }
 
+TEST_F(ContextBar, TheCheckBoxRepaintsOnlyWhenItsStateChanges)
+{
+    bar.AddItem(new GAXContextBarItemCheckBox(L"Fill", kCheck, -1), -1);
+    Show();
+    CWnd& check = *bar.GetItemWindow(kCheck);
+    check.SendMessage(BM_SETCHECK, BST_UNCHECKED);
+    EXPECT_FALSE(::GetUpdateRect(check, nullptr, FALSE)) << "as an idle update that changes nothing";
+    check.SendMessage(BM_SETCHECK, BST_CHECKED);
+    EXPECT_TRUE(::GetUpdateRect(check, nullptr, FALSE));
+}
+
 TEST_F(ContextBar, SetDlgItemIntSetsAUnitValueAsASignedNumber)
 {
     bar.AddItem(new GAXContextBarItemText(L"0", kLabel, false), -1);
