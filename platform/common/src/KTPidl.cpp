@@ -33,7 +33,11 @@ CString TextOf(STRRET& strret, LPCITEMIDLIST pidlChild)
 
 KTPidl::KTPidl(LPITEMIDLIST pidl) : m_pidl(pidl) {}
 
-KTPidl::KTPidl(const KTPidl& other) : m_pidl(other.m_pidl ? ::ILClone(other.m_pidl) : nullptr) {}
+KTPidl::KTPidl(const KTPidl& other)
+    : m_pidl(other.m_pidl ? ::ILClone(other.m_pidl) : nullptr), m_strJoined(other.m_strJoined),
+      m_bJoinedKnown(other.m_bJoinedKnown && m_pidl)
+{
+}
 
 KTPidl& KTPidl::operator=(const KTPidl& other)
 {
@@ -42,12 +46,18 @@ KTPidl& KTPidl::operator=(const KTPidl& other)
         LPITEMIDLIST pidl = other.m_pidl ? ::ILClone(other.m_pidl) : nullptr;
         ::ILFree(m_pidl);
         m_pidl = pidl;
+        m_strJoined = other.m_strJoined;
+        m_bJoinedKnown = other.m_bJoinedKnown && m_pidl;
+        ReleaseDropTarget();
+        Release(m_pDataObject);
     }
     return *this;
 }
 
 KTPidl::~KTPidl()
 {
+    ReleaseDropTarget();
+    Release(m_pDataObject);
     ::ILFree(m_pidl);
 }
 
@@ -183,10 +193,21 @@ std::vector<std::unique_ptr<KTPidl>> KTPidl::GetAllChildren(ChildFlags flags, bo
             return static_cast<short>(HRESULT_CODE(pFolder->CompareIDs(0, a, b))) < 0;
         });
     }
+    // Each child's joined path is this folder's and its own name here, which the bound folder gives cheaply.
+    const CString strPrefix = GetJoinedPath().IsEmpty() ? CString() : GetJoinedPath() + L'\\';
     for (LPITEMIDLIST pidlChild : relative)
     {
         if (LPITEMIDLIST pidl = ::ILCombine(m_pidl, pidlChild))
-            children.push_back(std::make_unique<KTPidl>(pidl));
+        {
+            auto pChild = std::make_unique<KTPidl>(pidl);
+            STRRET name{};
+            if (SUCCEEDED(pFolder->GetDisplayNameOf(pidlChild, SHGDN_INFOLDER | SHGDN_FORPARSING, &name)))
+            {
+                pChild->m_strJoined = strPrefix + TextOf(name, pidlChild);
+                pChild->m_bJoinedKnown = true;
+            }
+            children.push_back(std::move(pChild));
+        }
         ::ILFree(pidlChild);
     }
     Release(pFolder);
@@ -261,7 +282,12 @@ CString KTPidl::GetDisplayPath() const
 
 CString KTPidl::GetJoinedPath() const
 {
-    return JoinNames(SHGDN_INFOLDER | SHGDN_FORPARSING);
+    if (!m_bJoinedKnown && m_pidl)
+    {
+        m_strJoined = JoinNames(SHGDN_INFOLDER | SHGDN_FORPARSING);
+        m_bJoinedKnown = true;
+    }
+    return m_strJoined;
 }
 
 CString KTPidl::GetTopPath() const
@@ -293,6 +319,56 @@ void KTPidl::GetImageIndices(int& nNormal, int& nSelected) const
     };
     nNormal = indexOf(0);
     nSelected = indexOf(SHGFI_OPENICON);
+}
+
+void KTPidl::FillTreeItem(TVITEMW& item, LPWSTR pszText, int cchText)
+{
+    item.mask |= TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    if (pszText && cchText > 0)
+        ::lstrcpynW(pszText, GetTopPath(), cchText);
+    item.pszText = pszText;
+    item.cchTextMax = cchText;
+    GetImageIndices(item.iImage, item.iSelectedImage);
+    item.lParam = reinterpret_cast<LPARAM>(this);
+}
+
+// ---- Drag and drop
+
+void* KTPidl::GetUIObject(HWND hWnd, REFIID riid) const
+{
+    void* pObject = nullptr;
+    if (m_pidl && m_pidl->mkid.cb == 0)
+    {
+        IShellFolder* pDesktop = nullptr;
+        if (SUCCEEDED(::SHGetDesktopFolder(&pDesktop)) && FAILED(pDesktop->CreateViewObject(hWnd, riid, &pObject)))
+            pObject = nullptr;
+        Release(pDesktop);
+        return pObject;
+    }
+    const InParent parent = BindToParent();
+    LPCITEMIDLIST pidlChild = parent.pidlChild;
+    if (!parent.pFolder || FAILED(parent.pFolder->GetUIObjectOf(hWnd, 1, &pidlChild, riid, nullptr, &pObject)))
+        return nullptr;
+    return pObject;
+}
+
+IDropTarget* KTPidl::GetDropTarget(HWND hWnd)
+{
+    ReleaseDropTarget();
+    m_pDropTarget = static_cast<IDropTarget*>(GetUIObject(hWnd, IID_IDropTarget));
+    return m_pDropTarget;
+}
+
+void KTPidl::ReleaseDropTarget()
+{
+    Release(m_pDropTarget);
+}
+
+IDataObject* KTPidl::GetDataObject(HWND hWnd)
+{
+    Release(m_pDataObject);
+    m_pDataObject = static_cast<IDataObject*>(GetUIObject(hWnd, IID_IDataObject));
+    return m_pDataObject;
 }
 
 // ---- Links
