@@ -24,6 +24,12 @@ void Release(Interface*& pInterface)
     pInterface = nullptr;
 }
 
+/// A drive path or a network path, as against the parsing name of a virtual item.
+bool IsFileSystemPath(const CString& strPath)
+{
+    return ::PathIsUNCW(strPath) || (strPath.GetLength() >= 3 && strPath[1] == L':' && strPath[2] == L'\\');
+}
+
 CString TextOf(STRRET& strret, LPCITEMIDLIST pidlChild)
 {
     wchar_t szText[MAX_PATH] = L"";
@@ -35,8 +41,10 @@ KTPidl::KTPidl(LPITEMIDLIST pidl) : m_pidl(pidl) {}
 
 KTPidl::KTPidl(const KTPidl& other)
     : m_pidl(other.m_pidl ? ::ILClone(other.m_pidl) : nullptr), m_strJoined(other.m_strJoined),
-      m_bJoinedKnown(other.m_bJoinedKnown && m_pidl)
+      m_bJoinedKnown(other.m_bJoinedKnown && m_pidl), m_pListedIn(m_pidl ? other.m_pListedIn : nullptr)
 {
+    if (m_pListedIn)
+        m_pListedIn->AddRef();
 }
 
 KTPidl& KTPidl::operator=(const KTPidl& other)
@@ -48,6 +56,10 @@ KTPidl& KTPidl::operator=(const KTPidl& other)
         m_pidl = pidl;
         m_strJoined = other.m_strJoined;
         m_bJoinedKnown = other.m_bJoinedKnown && m_pidl;
+        if (other.m_pListedIn && m_pidl)
+            other.m_pListedIn->AddRef();
+        Release(m_pListedIn);
+        m_pListedIn = m_pidl ? other.m_pListedIn : nullptr;
         ReleaseDropTarget();
         Release(m_pDataObject);
     }
@@ -56,6 +68,7 @@ KTPidl& KTPidl::operator=(const KTPidl& other)
 
 KTPidl::~KTPidl()
 {
+    Release(m_pListedIn);
     ReleaseDropTarget();
     Release(m_pDataObject);
     ::ILFree(m_pidl);
@@ -88,6 +101,13 @@ bool KTPidl::Exists() const
         return false;
     if (m_pidl->mkid.cb == 0)
         return true;
+    if (m_pListedIn)
+    {
+        // The folder that listed the item names its path at once.
+        const CString strPath = GetParsePath();
+        if (IsFileSystemPath(strPath))
+            return ::GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES;
+    }
     wchar_t szPath[MAX_PATH] = L"";
     if (::SHGetPathFromIDListW(m_pidl, szPath) && szPath[0])
         return ::GetFileAttributesW(szPath) != INVALID_FILE_ATTRIBUTES;
@@ -132,6 +152,13 @@ KTPidl::InParent::~InParent()
 KTPidl::InParent KTPidl::BindToParent() const
 {
     InParent parent;
+    if (m_pListedIn && m_pidl && m_pidl->mkid.cb)
+    {
+        m_pListedIn->AddRef();
+        parent.pFolder = m_pListedIn;
+        parent.pidlChild = ::ILFindLastID(m_pidl);
+        return parent;
+    }
     if (!m_pidl || FAILED(::SHBindToParent(m_pidl, IID_IShellFolder, reinterpret_cast<void**>(&parent.pFolder),
                                            &parent.pidlChild)))
     {
@@ -200,6 +227,8 @@ std::vector<std::unique_ptr<KTPidl>> KTPidl::GetAllChildren(ChildFlags flags, bo
         if (LPITEMIDLIST pidl = ::ILCombine(m_pidl, pidlChild))
         {
             auto pChild = std::make_unique<KTPidl>(pidl);
+            pFolder->AddRef();
+            pChild->m_pListedIn = pFolder;
             STRRET name{};
             if (SUCCEEDED(pFolder->GetDisplayNameOf(pidlChild, SHGDN_INFOLDER | SHGDN_FORPARSING, &name)))
             {

@@ -117,6 +117,9 @@ private:
     /// Joining the names binds every level, so the result is kept; the list, and so the path, never changes.
     mutable CString m_strJoined;
     mutable bool m_bJoinedKnown = false;
+    /// The folder that listed the item, kept so that asking about the item needs no new binding: some shells read the
+    /// whole folder for each one. Null for an item that was not listed.
+    IShellFolder* m_pListedIn = nullptr;
     IDropTarget* m_pDropTarget = nullptr;
     IDataObject* m_pDataObject = nullptr;
 };
