@@ -272,6 +272,9 @@ void GAXExplorerTreeCtrl::SetHasChildren(HTREEITEM hItem, bool bChildren)
     TVITEMW item{};
     item.mask = TVIF_CHILDREN;
     item.hItem = hItem;
+    // Changing the flag lays out the whole tree again in some common controls, so it is changed only when it differs.
+    if (GetItem(&item) && (item.cChildren != 0) == bChildren)
+        return;
     item.cChildren = bChildren ? 1 : 0;
     SetItem(&item);
 }
