@@ -189,6 +189,31 @@ TEST_F(ExplorerTree, AFolderMadeOutsideAppearsInItsPlaceSoonAfter)
     EXPECT_EQ(ChildrenOf(hBeds), (Texts{L"Herbs", L"Leeks", L"Roots"}));
 }
 
+TEST_F(ExplorerTree, AWatcherHearsOfADriveOnceHoweverManyFoldersAreOpenOnIt)
+{
+    std::filesystem::create_directories(ScratchFile(L"Yard\\Orchard\\Apples"));
+    Open(L"Yard");
+    KTSpyRunner runner(tree, KTSpyRunner::Folders);
+    tree.SetUserRunner(&runner);
+    const CString drive = Path(L"Yard").Left(3);
+    const HTREEITEM hBeds = ItemOf(L"Yard\\Beds");
+    const HTREEITEM hOrchard = ItemOf(L"Yard\\Orchard");
+
+    Toggle(hBeds, VK_RIGHT);
+    Toggle(hOrchard, VK_RIGHT);
+    EXPECT_FALSE(runner.AddSpy(drive)); // watched already
+    EXPECT_FALSE(runner.AddPoll(Path(L"Yard\\Beds")));
+    Toggle(hBeds, VK_LEFT);
+    EXPECT_FALSE(runner.AddSpy(drive));
+    EXPECT_TRUE(runner.AddPoll(Path(L"Yard\\Beds"))); // no longer open
+    Toggle(hOrchard, VK_LEFT);
+    EXPECT_FALSE(runner.AddSpy(drive)); // the yard itself opened on the way to its folders
+    Toggle(tree.GetRootItem(), VK_LEFT);
+    EXPECT_TRUE(runner.AddSpy(drive)); // the last open folder on it closed
+
+    tree.DestroyWindow();
+}
+
 TEST_F(ExplorerTree, AReportWhileHiddenRefreshesOnShowing)
 {
     Open(L"Yard\\Orchard"); // the yard open
