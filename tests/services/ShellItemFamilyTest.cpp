@@ -48,4 +48,38 @@ TEST(ShellItemFamily, AFolderThatGoesNoLongerExists)
     EXPECT_FALSE(pPassing->Exists());
     EXPECT_FALSE(pFile->Exists());
 }
+
+TEST(ShellItemFamily, ATreeItemShowsTheNameAndIconsAndHoldsTheObject)
+{
+    std::filesystem::create_directories(ScratchFile(L"Shelf\\Jars"));
+    const auto pJars = KTPidl::CreatePidl(ScratchFile(L"Shelf\\Jars").c_str());
+    ASSERT_TRUE(pJars);
+    wchar_t szText[3] = L"";
+    TVITEMW item{};
+    pJars->FillTreeItem(item, szText, 3);
+    EXPECT_STREQ(szText, L"Ja"); // cut to the buffer
+    EXPECT_EQ(item.pszText, szText);
+    EXPECT_EQ(item.lParam, reinterpret_cast<LPARAM>(pJars.get()));
+    EXPECT_EQ(item.mask & (TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM),
+              static_cast<UINT>(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM));
+}
+
+TEST(ShellItemFamily, TheShellsDropTargetAndDataObjectStayTheObjects)
+{
+    std::filesystem::create_directories(ScratchFile(L"Shelf\\Jars"));
+    auto pJars = KTPidl::CreatePidl(ScratchFile(L"Shelf\\Jars").c_str());
+    ASSERT_TRUE(pJars);
+    IDataObject* pData = pJars->GetDataObject(nullptr);
+    ASSERT_TRUE(pData);
+    FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    EXPECT_EQ(pData->QueryGetData(&format), S_OK);
+    if (IDropTarget* pTarget = pJars->GetDropTarget(nullptr))
+    {
+        pTarget->AddRef();
+        pJars->ReleaseDropTarget();
+        EXPECT_EQ(pTarget->Release(), 0u); // the object's reference was given back
+    }
+    pJars->ReleaseDropTarget(); // twice is harmless
+    pJars.reset();              // and the data object goes with it
+}
 } // namespace

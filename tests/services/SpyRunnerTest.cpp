@@ -55,4 +55,24 @@ TEST_F(SpyRunner, AChangeBeneathAWatchedFolderIsReportedToTheWindowAndListed)
     EXPECT_TRUE(spy.RetireSpy(folder));
     EXPECT_FALSE(spy.RetireSpy(folder));
 }
+
+TEST_F(SpyRunner, APolledFolderIsReportedWhenItsEntriesChange)
+{
+    std::filesystem::create_directories(ScratchFile(L"Polled\\Deep"));
+    const CString folder = ScratchFile(L"Polled\\Deep").c_str();
+    KTSpyRunner spy(listener, KTSpyRunner::Folders);
+    ASSERT_TRUE(spy.AddPoll(folder));
+    EXPECT_FALSE(spy.AddPoll(folder)); // once
+    EXPECT_FALSE(spy.AddPoll(ScratchFile(L"Missing").c_str()));
+
+    std::filesystem::create_directories(ScratchFile(L"Polled\\Deep\\New"));
+    user.WaitUntil([&] { return listener.nReports > 0; });
+    std::set<CString> locations;
+    spy.GetLocations(locations, true);
+    ASSERT_EQ(locations.size(), 1u);
+    EXPECT_EQ(locations.begin()->CompareNoCase(folder), 0);
+
+    EXPECT_TRUE(spy.RetirePoll(folder));
+    EXPECT_FALSE(spy.RetirePoll(folder));
+}
 } // namespace

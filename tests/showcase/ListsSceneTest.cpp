@@ -2,8 +2,12 @@
 
 #include <scenes/lists/ListsIds.h>
 #include <scenes/lists/combos/CombosIds.h>
+#include <scenes/lists/trees/TreesIds.h>
 
 #include <OrvelUI/lists/combos/GAXTreeComboBox.h>
+#include <OrvelUI/lists/trees/GAXExplorerTreeCtrl.h>
+
+#include <filesystem>
 
 namespace
 {
@@ -56,5 +60,29 @@ TEST_F(ListsScene, AFontTypedInLowerCaseIsSelectedAndHeadsTheList)
     font.GetLBText(0, head);
     EXPECT_EQ(head, face);
     EXPECT_EQ(font.GetCurSel(), 0);
+}
+
+TEST_F(ListsScene, AFolderMadeOutsideAppearsInTheOpenedShellFolder)
+{
+    auto& tree = dynamic_cast<GAXExplorerTreeCtrl&>(Item(IDC_TREE_FOLDERS));
+    const HTREEITEM hSample = tree.GetSelectedItem();
+    ASSERT_TRUE(hSample);
+    CRect rc;
+    tree.GetItemRect(hSample, rc, TRUE);
+    user.Click(At(tree, rc)).Key(VK_RIGHT);
+    const auto childrenOf = [&] {
+        std::vector<CString> texts;
+        for (HTREEITEM hChild = tree.GetChildItem(hSample); hChild; hChild = tree.GetNextSiblingItem(hChild))
+            texts.push_back(tree.GetItemText(hChild));
+        return texts;
+    };
+    ASSERT_EQ(childrenOf(), (std::vector<CString>{L"Drawings", L"Photos", L"Prints"}));
+
+    const std::filesystem::path etchings =
+        std::filesystem::path(tree.GetFullParsePath(hSample).GetString()) / L"Etchings";
+    std::filesystem::create_directory(etchings);
+    user.WaitUntil([&] { return childrenOf().size() == 4; });
+    EXPECT_EQ(childrenOf(), (std::vector<CString>{L"Drawings", L"Etchings", L"Photos", L"Prints"}));
+    std::filesystem::remove(etchings);
 }
 } // namespace

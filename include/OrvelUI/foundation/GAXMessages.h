@@ -5,7 +5,7 @@
 
 #include <OrvelFramework/Base.h>
 
-/// The explorer tree to itself: a drive has come or gone.
+/// To the explorer tree: something changed in a watched folder, or a drive came or went.
 constexpr UINT WM_FOLDERSPYNOTIFY = WM_APP + 1001;
 
 /// A buddy controller to its owner: the linked controls show a new value.

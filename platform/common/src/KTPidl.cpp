@@ -24,6 +24,12 @@ void Release(Interface*& pInterface)
     pInterface = nullptr;
 }
 
+/// A drive path or a network path, as against the parsing name of a virtual item.
+bool IsFileSystemPath(const CString& strPath)
+{
+    return ::PathIsUNCW(strPath) || (strPath.GetLength() >= 3 && strPath[1] == L':' && strPath[2] == L'\\');
+}
+
 CString TextOf(STRRET& strret, LPCITEMIDLIST pidlChild)
 {
     wchar_t szText[MAX_PATH] = L"";
@@ -33,7 +39,13 @@ CString TextOf(STRRET& strret, LPCITEMIDLIST pidlChild)
 
 KTPidl::KTPidl(LPITEMIDLIST pidl) : m_pidl(pidl) {}
 
-KTPidl::KTPidl(const KTPidl& other) : m_pidl(other.m_pidl ? ::ILClone(other.m_pidl) : nullptr) {}
+KTPidl::KTPidl(const KTPidl& other)
+    : m_pidl(other.m_pidl ? ::ILClone(other.m_pidl) : nullptr), m_strJoined(other.m_strJoined),
+      m_bJoinedKnown(other.m_bJoinedKnown && m_pidl), m_pListedIn(m_pidl ? other.m_pListedIn : nullptr)
+{
+    if (m_pListedIn)
+        m_pListedIn->AddRef();
+}
 
 KTPidl& KTPidl::operator=(const KTPidl& other)
 {
@@ -42,12 +54,23 @@ KTPidl& KTPidl::operator=(const KTPidl& other)
         LPITEMIDLIST pidl = other.m_pidl ? ::ILClone(other.m_pidl) : nullptr;
         ::ILFree(m_pidl);
         m_pidl = pidl;
+        m_strJoined = other.m_strJoined;
+        m_bJoinedKnown = other.m_bJoinedKnown && m_pidl;
+        if (other.m_pListedIn && m_pidl)
+            other.m_pListedIn->AddRef();
+        Release(m_pListedIn);
+        m_pListedIn = m_pidl ? other.m_pListedIn : nullptr;
+        ReleaseDropTarget();
+        Release(m_pDataObject);
     }
     return *this;
 }
 
 KTPidl::~KTPidl()
 {
+    Release(m_pListedIn);
+    ReleaseDropTarget();
+    Release(m_pDataObject);
     ::ILFree(m_pidl);
 }
 
@@ -78,6 +101,13 @@ bool KTPidl::Exists() const
         return false;
     if (m_pidl->mkid.cb == 0)
         return true;
+    if (m_pListedIn)
+    {
+        // The folder that listed the item names its path at once.
+        const CString strPath = GetParsePath();
+        if (IsFileSystemPath(strPath))
+            return ::GetFileAttributesW(strPath) != INVALID_FILE_ATTRIBUTES;
+    }
     wchar_t szPath[MAX_PATH] = L"";
     if (::SHGetPathFromIDListW(m_pidl, szPath) && szPath[0])
         return ::GetFileAttributesW(szPath) != INVALID_FILE_ATTRIBUTES;
@@ -122,6 +152,13 @@ KTPidl::InParent::~InParent()
 KTPidl::InParent KTPidl::BindToParent() const
 {
     InParent parent;
+    if (m_pListedIn && m_pidl && m_pidl->mkid.cb)
+    {
+        m_pListedIn->AddRef();
+        parent.pFolder = m_pListedIn;
+        parent.pidlChild = ::ILFindLastID(m_pidl);
+        return parent;
+    }
     if (!m_pidl || FAILED(::SHBindToParent(m_pidl, IID_IShellFolder, reinterpret_cast<void**>(&parent.pFolder),
                                            &parent.pidlChild)))
     {
@@ -183,10 +220,23 @@ std::vector<std::unique_ptr<KTPidl>> KTPidl::GetAllChildren(ChildFlags flags, bo
             return static_cast<short>(HRESULT_CODE(pFolder->CompareIDs(0, a, b))) < 0;
         });
     }
+    // Each child's joined path is this folder's and its own name here, which the bound folder gives cheaply.
+    const CString strPrefix = GetJoinedPath().IsEmpty() ? CString() : GetJoinedPath() + L'\\';
     for (LPITEMIDLIST pidlChild : relative)
     {
         if (LPITEMIDLIST pidl = ::ILCombine(m_pidl, pidlChild))
-            children.push_back(std::make_unique<KTPidl>(pidl));
+        {
+            auto pChild = std::make_unique<KTPidl>(pidl);
+            pFolder->AddRef();
+            pChild->m_pListedIn = pFolder;
+            STRRET name{};
+            if (SUCCEEDED(pFolder->GetDisplayNameOf(pidlChild, SHGDN_INFOLDER | SHGDN_FORPARSING, &name)))
+            {
+                pChild->m_strJoined = strPrefix + TextOf(name, pidlChild);
+                pChild->m_bJoinedKnown = true;
+            }
+            children.push_back(std::move(pChild));
+        }
         ::ILFree(pidlChild);
     }
     Release(pFolder);
@@ -261,7 +311,12 @@ CString KTPidl::GetDisplayPath() const
 
 CString KTPidl::GetJoinedPath() const
 {
-    return JoinNames(SHGDN_INFOLDER | SHGDN_FORPARSING);
+    if (!m_bJoinedKnown && m_pidl)
+    {
+        m_strJoined = JoinNames(SHGDN_INFOLDER | SHGDN_FORPARSING);
+        m_bJoinedKnown = true;
+    }
+    return m_strJoined;
 }
 
 CString KTPidl::GetTopPath() const
@@ -293,6 +348,56 @@ void KTPidl::GetImageIndices(int& nNormal, int& nSelected) const
     };
     nNormal = indexOf(0);
     nSelected = indexOf(SHGFI_OPENICON);
+}
+
+void KTPidl::FillTreeItem(TVITEMW& item, LPWSTR pszText, int cchText)
+{
+    item.mask |= TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    if (pszText && cchText > 0)
+        ::lstrcpynW(pszText, GetTopPath(), cchText);
+    item.pszText = pszText;
+    item.cchTextMax = cchText;
+    GetImageIndices(item.iImage, item.iSelectedImage);
+    item.lParam = reinterpret_cast<LPARAM>(this);
+}
+
+// ---- Drag and drop
+
+void* KTPidl::GetUIObject(HWND hWnd, REFIID riid) const
+{
+    void* pObject = nullptr;
+    if (m_pidl && m_pidl->mkid.cb == 0)
+    {
+        IShellFolder* pDesktop = nullptr;
+        if (SUCCEEDED(::SHGetDesktopFolder(&pDesktop)) && FAILED(pDesktop->CreateViewObject(hWnd, riid, &pObject)))
+            pObject = nullptr;
+        Release(pDesktop);
+        return pObject;
+    }
+    const InParent parent = BindToParent();
+    LPCITEMIDLIST pidlChild = parent.pidlChild;
+    if (!parent.pFolder || FAILED(parent.pFolder->GetUIObjectOf(hWnd, 1, &pidlChild, riid, nullptr, &pObject)))
+        return nullptr;
+    return pObject;
+}
+
+IDropTarget* KTPidl::GetDropTarget(HWND hWnd)
+{
+    ReleaseDropTarget();
+    m_pDropTarget = static_cast<IDropTarget*>(GetUIObject(hWnd, IID_IDropTarget));
+    return m_pDropTarget;
+}
+
+void KTPidl::ReleaseDropTarget()
+{
+    Release(m_pDropTarget);
+}
+
+IDataObject* KTPidl::GetDataObject(HWND hWnd)
+{
+    Release(m_pDataObject);
+    m_pDataObject = static_cast<IDataObject*>(GetUIObject(hWnd, IID_IDataObject));
+    return m_pDataObject;
 }
 
 // ---- Links

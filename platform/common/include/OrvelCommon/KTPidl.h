@@ -4,13 +4,15 @@
 
 #include <OrvelFramework/String.h>
 
+#include <commctrl.h>
+#include <oleidl.h>
 #include <shlobj.h>
 
 #include <memory>
 #include <vector>
 
 /// One item of the shell's namespace (a file, a folder, a drive, a virtual folder), held by its absolute item list.
-/// Copies are deep, so each object owns its list.
+/// Copies are deep, so each object owns its list. The shell objects that it hands out for drag and drop stay its own.
 ///
 ///     KTPidl favourites(pidl);   // from SHGetSpecialFolderLocation, now the object's
 ///     for (const auto& pChild : favourites.GetAllChildren(SHCONTF_FOLDERS | SHCONTF_NONFOLDERS, true))
@@ -68,6 +70,18 @@ public:
     /// one that the shell does not give.
     void GetImageIndices(int& nNormal, int& nSelected) const;
 
+    /// Fills a tree item for this object: its name (in the buffer, cut to fit), its icons in the system image list,
+    /// and the object itself as the item's data.
+    void FillTreeItem(TVITEMW& item, LPWSTR pszText, int cchText);
+
+    /// The shell's drop target of the item, for drops into the window; null where the item takes no drops. It stays
+    /// the object's until ReleaseDropTarget, a further call, or the object's end.
+    IDropTarget* GetDropTarget(HWND hWnd);
+    void ReleaseDropTarget();
+    /// The shell's data object of the item, what a drag of it out of the window carries; null when the shell gives
+    /// none. It stays the object's until a further call or the object's end; take a reference to keep it longer.
+    IDataObject* GetDataObject(HWND hWnd);
+
     /// A shell link (.lnk) or an Internet shortcut (.url).
     bool IsLink() const;
     /// What a link leads to: the path of a shell link (or the name of its target where it has no path), or the address
@@ -93,9 +107,19 @@ private:
     /// The item as a folder, or null. The caller releases it.
     IShellFolder* BindToFolder() const;
     ULONG GetAttributes(ULONG mask) const;
+    /// One of the item's shell interfaces, from its folder (the desktop's own view for the top of the namespace).
+    void* GetUIObject(HWND hWnd, REFIID riid) const;
     bool IsInternetShortcut() const;
     CString GetShellLinkTarget() const;
     CString GetInternetShortcutTarget() const;
 
     LPITEMIDLIST m_pidl;
+    /// Joining the names binds every level, so the result is kept; the list, and so the path, never changes.
+    mutable CString m_strJoined;
+    mutable bool m_bJoinedKnown = false;
+    /// The folder that listed the item, kept so that asking about the item needs no new binding: some shells read the
+    /// whole folder for each one. Null for an item that was not listed.
+    IShellFolder* m_pListedIn = nullptr;
+    IDropTarget* m_pDropTarget = nullptr;
+    IDataObject* m_pDataObject = nullptr;
 };

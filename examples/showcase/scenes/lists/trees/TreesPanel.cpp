@@ -5,6 +5,7 @@
 #include <OrvelUI/lists/trees/GAXConfigurableCollectionSetTreeCtrl.h>
 #include <OrvelUI/lists/trees/GAXDragDropSimpleTreeCtrl.h>
 #include <OrvelUI/lists/trees/GAXDragDropTreeCtrl.h>
+#include <OrvelUI/lists/trees/GAXExplorerTreeCtrl.h>
 
 #include <ole2.h>
 
@@ -15,6 +16,20 @@ namespace Showcase
 namespace
 {
 constexpr COLORREF kHarvestColour = RGB(170, 40, 20);
+/// The folder that the shell-folder tree opens on, in the temporary folder, with a few sub-folders to begin with.
+constexpr LPCWSTR kSampleFolder = L"OrvelUI Folders";
+constexpr LPCWSTR kSampleSubFolders[] = {L"Drawings", L"Photos", L"Prints"};
+
+CString MakeSampleFolder()
+{
+    wchar_t szTemp[MAX_PATH] = L"";
+    ::GetTempPathW(MAX_PATH, szTemp);
+    const CString folder = CString(szTemp) + kSampleFolder;
+    ::CreateDirectoryW(folder, nullptr);
+    for (const LPCWSTR pszSub : kSampleSubFolders)
+        ::CreateDirectoryW(folder + L'\\' + pszSub, nullptr);
+    return folder;
+}
 
 /// A set of workspaces by category, under a root that stays open.
 class WorkspaceTree : public GAXConfigurableCollectionSetTreeCtrl
@@ -96,6 +111,8 @@ public:
     {
         if (m_pantry.GetSafeHwnd())
             m_pantry.DestroyWindow();
+        if (m_folders.GetSafeHwnd())
+            m_folders.DestroyWindow();
         if (m_bOle)
             ::OleUninitialize();
     }
@@ -126,7 +143,25 @@ protected:
         TakePlace(m_pantry);
         m_pantry.SetFont(GetFont());
         Stock();
+
+        m_folders.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
+                             TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                         Vacate(IDC_TREE_FOLDERS), this, IDC_TREE_FOLDERS);
+        TakePlace(m_folders);
+        m_folders.SetFont(GetFont());
+        // Below the drive's root: the whole namespace would list every drive, and a sample host should not wake them.
+        const CString sample = MakeSampleFolder();
+        m_folders.SetCurrentDirAsRoot(sample, sample.Left(3));
+        ShowChosenFolder();
         return TRUE;
+    }
+
+    void OnFolderChanged(NMHDR*, LRESULT* pResult)
+    {
+        *pResult = 0;
+        ShowChosenFolder();
+        if (const HTREEITEM hItem = m_folders.GetSelectedItem())
+            Announce(L"Shell folder: " + m_folders.GetItemText(hItem));
     }
 
     void OnWorkspaceChanged(NMHDR*, LRESULT* pResult)
@@ -149,6 +184,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ShowChosenFolder()
+    {
+        SetDlgItemText(IDC_TREE_FOLDER_PATH, m_folders.GetFullParsePath(m_folders.GetSelectedItem()));
+    }
+
     void Stock()
     {
         const HTREEITEM hPantry = m_pantry.InsertItem(L"Pantry");
@@ -187,11 +227,13 @@ private:
     WorkspaceTree m_workspaces;
     bool m_bOle;
     PantryTree m_pantry;
+    GAXExplorerTreeCtrl m_folders;
 };
 
 BEGIN_MESSAGE_MAP(TreesPanel, ListsPanel)
     ON_NOTIFY(TVN_SELCHANGEDW, IDC_TREE_GARDEN, &TreesPanel::OnSelChanged)
     ON_NOTIFY(TVN_SELCHANGEDW, IDC_TREE_WORKSPACES, &TreesPanel::OnWorkspaceChanged)
+    ON_NOTIFY(TVN_SELCHANGEDW, IDC_TREE_FOLDERS, &TreesPanel::OnFolderChanged)
 END_MESSAGE_MAP()
 
 const ListsPanels::Entry<TreesPanel> entry(2);
