@@ -13,6 +13,7 @@
 namespace
 {
 int g_nLiveSwatches = 0;
+int g_nWidthQuestions = 0;
 
 constexpr int kWidth = 40;
 
@@ -31,10 +32,15 @@ public:
         pDC->FillSolidRect(rect, m_colour);
         states.push_back(nState);
     }
-    int GetWidth(int) override { return kWidth; }
+    int GetWidth(int) override
+    {
+        ++g_nWidthQuestions;
+        return nWidth;
+    }
     bool IsSelectable() const override { return m_bSelectable; }
 
     std::vector<UINT> states;
+    int nWidth = kWidth;
 
 private:
     COLORREF m_colour;
@@ -204,6 +210,21 @@ TEST_F(StripCtrl, ItemsLieSideBySideAndTheirPlacesIncludeTheGap)
     bool bBalcony = false;
     strip.HitTest(CPoint(5, client.bottom), nIndex, bBalcony, nullptr);
     EXPECT_EQ(nIndex, -1);
+}
+
+TEST_F(StripCtrl, AHostAskingForEveryRectangleAsksEachItemItsWidthOnce)
+{
+    constexpr int kItems = 500;
+    Make(kItems);
+    g_nWidthQuestions = 0;
+    for (int nItem = 0; nItem < kItems; ++nItem)
+        EXPECT_EQ(ItemRect(nItem).left, nItem * (kWidth + kGap) - strip.GetScrollPos(SB_HORZ));
+    EXPECT_LE(g_nWidthQuestions, kItems);
+
+    // A host that changes a width says so.
+    static_cast<Swatch*>(strip.GetItem(0))->nWidth = 2 * kWidth;
+    strip.UpdateWnd();
+    EXPECT_EQ(ItemRect(1).left, 2 * kWidth + kGap);
 }
 
 TEST_F(StripCtrl, APressSelectsAndTellsTheParentWithClientPoints)
