@@ -304,6 +304,8 @@ void GAXListCtrl::OnKeyUp(UINT nChar, UINT, UINT)
     }
     EnsureVisible(nLast, FALSE);
     SetItemState(nLast, LVIS_SELECTED, LVIS_SELECTED);
+    // Some list views scroll back when rows at the end go, and leave the rows that moved unpainted.
+    Invalidate();
 }
 
 BOOL GAXListCtrl::OnPassedOn(NMHDR*, LRESULT* pResult)

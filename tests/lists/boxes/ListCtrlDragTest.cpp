@@ -207,6 +207,19 @@ TEST_F(ListDrag, DeleteRemovesTheSelectedRows)
     }
 }
 
+TEST_F(ListDrag, RowsDeletedAtTheEndOfAScrolledListLeaveNoPictureOfThemselves)
+{
+    Make(30, 120);
+    list.EnsureVisible(29, FALSE);
+    list.SetFocus();
+    SelectRows({25, 27});
+    user.Settle().Key(VK_DELETE);
+    const Picture shown = CaptureClient(list);
+    list.Invalidate();
+    user.Settle();
+    EXPECT_EQ(CaptureClient(list), shown);
+}
+
 TEST_F(ListDrag, ACancelledLabelEditLeavesTheLabel)
 {
     Make(3);
