@@ -182,6 +182,11 @@ void GAXListCtrl::OnMouseMove(UINT, CPoint point)
     }
 
     Default();
+    DragOver(point);
+}
+
+void GAXListCtrl::DragOver(CPoint point)
+{
     CPoint screen = point;
     ClientToScreen(&screen);
     if (m_pDragImage)
@@ -216,7 +221,7 @@ void GAXListCtrl::OnTimer(UINT_PTR nIDEvent)
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
-    OnMouseMove(0, point);
+    DragOver(point);
     m_nScrollTimer = SetTimer(kScrollTimer, kScrollPeriod, nullptr);
 }
 
