@@ -61,8 +61,11 @@ void GAXMcListBox::SetArraySize(int nRows, int nColumns)
 
     if (nColumns < 1)
     {
+        // Cells about square, not counting the labels.
         const int nCell = m_bShowLabels ? (base.cy - nScrollBar - kLabelAllowance) / nRows : nItemHeight;
-        nColumns = nCell > 0 ? std::max(static_cast<int>(base.cx / nCell), 1) : 1;
+        if (!KT_VERIFY(nCell >= 1))
+            return;
+        nColumns = std::max(static_cast<int>(base.cx / nCell), 1);
     }
     const int nItemWidth = static_cast<int>(base.cx / nColumns);
     if (!KT_VERIFY(nItemWidth >= 1))
