@@ -5,6 +5,17 @@
 
 #include <algorithm>
 
+namespace
+{
+/// The control keeps item heights below 256.
+constexpr int kTallestItem = 255;
+
+UINT ItemHeightOf(GAXListBoxCell& cell)
+{
+    return static_cast<UINT>(std::clamp(cell.GetHeight(), 1, kTallestItem));
+}
+} // namespace
+
 BEGIN_MESSAGE_MAP(GAXListBox, CListBox)
     ON_WM_DESTROY()
     ON_WM_MOUSEMOVE()
@@ -242,7 +253,7 @@ void GAXListBox::ReMeasureItems()
         return;
     for (int nItem = 0; nItem < nCount; ++nItem)
         if (GAXListBoxCell* pCell = GetItem(nItem))
-            SetItemHeight(nItem, pCell->GetHeight());
+            SetItemHeight(nItem, ItemHeightOf(*pCell));
 
     // Taking the last item out and back makes the control work out its scrolling again.
     const int nSelected = GetCurSel();
@@ -395,7 +406,7 @@ void GAXListBox::DrawItem(LPDRAWITEMSTRUCT pItem)
 void GAXListBox::MeasureItem(LPMEASUREITEMSTRUCT pItem)
 {
     if (auto* pCell = reinterpret_cast<GAXListBoxCell*>(pItem->itemData))
-        pItem->itemHeight = static_cast<UINT>(std::clamp(pCell->GetHeight(), 1, 255));
+        pItem->itemHeight = ItemHeightOf(*pCell);
 }
 
 int GAXListBox::CompareItem(LPCOMPAREITEMSTRUCT pItems)
