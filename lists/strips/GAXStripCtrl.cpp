@@ -10,6 +10,7 @@
 #include <OrvelUI/foundation/GAXMemoryDC.h>
 #include <OrvelUI/foundation/GAXMessages.h>
 #include <OrvelUI/foundation/GAXModule.h>
+#include <OrvelUI/foundation/GAXMouseWheel.h>
 #include <OrvelUI/foundation/GAXToolTip.h>
 #include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/foundation/GAXWindowsVersion.h>
@@ -94,6 +95,7 @@ BEGIN_MESSAGE_MAP(GAXStripCtrl, CWnd)
     ON_MESSAGE(WM_KEYUP, &GAXStripCtrl::OnKey)
     ON_MESSAGE(WM_SYSKEYDOWN, &GAXStripCtrl::OnKey)
     ON_MESSAGE(WM_SYSKEYUP, &GAXStripCtrl::OnKey)
+    ON_WM_MOUSEWHEEL()
     ON_MESSAGE(WM_QUERYWHEELHSCROLL, &GAXStripCtrl::OnV2HScroll)
 END_MESSAGE_MAP()
 
@@ -669,6 +671,13 @@ void GAXStripCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 LRESULT GAXStripCtrl::OnV2HScroll(WPARAM, LPARAM)
 {
     return 1;
+}
+
+BOOL GAXStripCtrl::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    // A wheel that no frame routes would otherwise go to the parent and move nothing.
+    GAXMouseWheel::DoVScroll(*this, zDelta);
+    return TRUE;
 }
 
 // ---- The frame

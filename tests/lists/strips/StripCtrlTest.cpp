@@ -373,10 +373,13 @@ TEST_F(StripCtrl, ScrollingMovesByLinesAndPagesUpToTheEnd)
     EXPECT_EQ(ItemRect(0).left, -100);
     EXPECT_EQ(CaptureClient(strip).At(ItemRect(3).CenterPoint()), ColourOf(3));
 
-    // The wheel scrolls along the strip.
+    // The wheel scrolls along the strip, whether a frame routes it there or not.
     strip.SetScrollPos(SB_HORZ, 0);
     GAXMouseWheel::DoVScroll(strip, -2 * WHEEL_DELTA);
     EXPECT_EQ(strip.GetScrollPos(SB_HORZ), 2 * GAXStripCtrl::kLineScroll);
+    strip.SetFocus();
+    user.MoveTo(strip).Wheel(1);
+    EXPECT_EQ(strip.GetScrollPos(SB_HORZ), GAXStripCtrl::kLineScroll);
 }
 
 TEST_F(StripCtrl, DeletingAsksTheParentWhetherItKeepsTheItem)

@@ -214,6 +214,8 @@ protected:
     void OnTimer(UINT_PTR nIDEvent);
     LRESULT OnKey(WPARAM wParam, LPARAM lParam);
     LRESULT OnV2HScroll(WPARAM wParam, LPARAM lParam);
+    /// Scrolls along the strip, as a frame that routes the wheel does.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 
