@@ -163,7 +163,7 @@ void GAXListBox::SetHotCell(int nIndex)
     m_nHotCell = nIndex;
     if (nIndex != -1)
     {
-        // The index is kept even so, as callers have always found it.
+        // The index is stored before the check: GetHotCell answers it even so.
         if (!KT_VERIFY(GetItem(nIndex)))
             return;
         MarkHot(nIndex, true);
@@ -310,10 +310,10 @@ void GAXListBox::OnMouseHover(UINT, CPoint point)
 
 void GAXListBox::NotifyButton(UINT nCode, CPoint point)
 {
-    // The control selects first; the window may be gone afterwards.
-    const HWND hWnd = m_hWnd;
+    // The control selects first, which tells the owner, who may close the box.
+    const WindowWatch watch(*this);
     Default();
-    if (::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this)
+    if (watch.IsAlive())
         SendNotify(static_cast<int>(nCode), ItemFromPoint(point), point, nullptr, 0);
 }
 
@@ -364,7 +364,7 @@ BOOL GAXListBox::OnMouseWheel(UINT, short, CPoint)
 
 // ---- The gripper
 
-void GAXListBox::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* pParams)
+void GAXListBox::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* pParams)
 {
     if (!m_bShowGripper)
     {
@@ -374,7 +374,6 @@ void GAXListBox::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* pParams)
     // The first rectangle is the proposed window's both when asked for valid rectangles and when not.
     RECT& rc = pParams->rgrc[0];
     rc.bottom = std::max(rc.top, rc.bottom - kGripperHeight);
-    (void)bCalcValidRects;
 }
 
 LRESULT GAXListBox::OnNcHitTest(CPoint point)
