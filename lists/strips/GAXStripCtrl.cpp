@@ -422,21 +422,19 @@ void GAXStripCtrl::HitTest(const CPoint& point, int& nIndex, bool& bBalcony, boo
     const Places& places = CurrentPlaces();
     // The places lie before scrolling.
     const int x = point.x + GetScrollPos(SB_HORZ);
+    // The first place, gap included, that ends after the point.
+    const auto hit = std::partition_point(places.slots.begin(), places.slots.end(),
+                                          [&](const Slot& slot) { return slot.rect.right + m_nGap <= x; });
+    if (hit == places.slots.end())
+        return;
+    // The splitter lies between the last balcony item and the first main one.
     const CRect& splitter = places.splitter;
-    for (const Slot& slot : places.slots)
-    {
-        // The splitter lies between the last balcony item and the first main one.
-        if (!slot.bBalcony && !splitter.IsRectEmpty() && x < splitter.right && x >= splitter.left)
-            return;
-        if (x < slot.rect.right + m_nGap)
-        {
-            nIndex = slot.nIndex;
-            bBalcony = slot.bBalcony;
-            if (pLeftHalf)
-                *pLeftHalf = x < slot.rect.left + slot.rect.Width() / 2;
-            return;
-        }
-    }
+    if (!hit->bBalcony && !splitter.IsRectEmpty() && x < splitter.right && x >= splitter.left)
+        return;
+    nIndex = hit->nIndex;
+    bBalcony = hit->bBalcony;
+    if (pLeftHalf)
+        *pLeftHalf = x < hit->rect.left + hit->rect.Width() / 2;
 }
 
 // ---- Repainting
