@@ -6,6 +6,7 @@
 
 BEGIN_MESSAGE_MAP(GAXListCtrl, CListCtrl)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -38,6 +39,14 @@ int GAXListCtrl::OnCreate(LPCREATESTRUCT)
         return -1;
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     return 0;
+}
+
+void GAXListCtrl::OnDestroy()
+{
+    // The system's drag picture belongs to the thread, and would stay on the screen.
+    if (m_bDragging)
+        EndDrag();
+    CListCtrl::OnDestroy();
 }
 
 // ---- Copying rows

@@ -116,6 +116,20 @@ TEST_F(ListDrag, RowsDroppedBelowTheLastGoToTheEnd)
     EXPECT_EQ(Order(), (std::vector<int>{2, 3, 0, 1}));
 }
 
+TEST_F(ListDrag, AListThatGoesDuringADragTakesThePictureAndTheMouseWithIt)
+{
+    Make(4);
+    user.Click(Row(1));
+    user.Press(Row(1)).GlideTo(Row(2)).GlideTo(Row(3));
+    ASSERT_TRUE(list.GetDragging());
+    ASSERT_NE(::ImageList_GetDragImage(nullptr, nullptr), nullptr);
+    list.DestroyWindow();
+    EXPECT_EQ(::ImageList_GetDragImage(nullptr, nullptr), nullptr);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_FALSE(list.GetDragging());
+    user.Release();
+}
+
 TEST_F(ListDrag, ADropOffTheRowsChangesNothing)
 {
     Make(4);

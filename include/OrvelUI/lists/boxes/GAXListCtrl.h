@@ -45,6 +45,7 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT pCreate);
+    void OnDestroy();
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
