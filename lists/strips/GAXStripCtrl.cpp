@@ -77,6 +77,7 @@ void Widen(CRect& rect, int nBy)
 IMPLEMENT_DYNAMIC(GAXStripCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(GAXStripCtrl, CWnd)
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_WM_HSCROLL()
@@ -116,6 +117,14 @@ int GAXStripCtrl::FastCreate(UINT nID, CWnd* pParent, UINT nStyle, CRect rect)
         m_pToolTip = std::make_unique<GAXToolTip>(*this, true, kToolTipStyle);
     Clear();
     return 1;
+}
+
+void GAXStripCtrl::OnDestroy()
+{
+    // The picture is a window of its own, which would stay on the screen.
+    if (m_pDragWnd || m_bDragging)
+        OnCancelMode();
+    CWnd::OnDestroy();
 }
 
 int GAXStripCtrl::CreateFromStatic(UINT nID, CWnd* pParent, UINT nStyle)

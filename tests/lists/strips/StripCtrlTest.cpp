@@ -702,6 +702,20 @@ TEST_F(StripDrag, DeletingTheDraggedItemOrANeighbourEndsNothingBadly)
     EXPECT_EQ(strip.GetItemCount(), 1);
 }
 
+TEST_F(StripDrag, AStripThatGoesDuringADragTakesThePictureWithIt)
+{
+    Make(3);
+    GAXStripCtrlInfo* pDragged = strip.GetItem(0);
+    user.Press(Item(0)).GlideTo(RightHalf(1));
+    ASSERT_TRUE(Picture());
+    form.heard.clear();
+    strip.DestroyWindow();
+    EXPECT_FALSE(Picture());
+    ASSERT_EQ(Told(), (Codes{NM_STRIP_CANCELDRAG}));
+    EXPECT_EQ(Last(NM_STRIP_CANCELDRAG)->pItem, pDragged);
+    user.Release();
+}
+
 TEST_F(StripDrag, AHostsOwnDragShowsTheGapToo)
 {
     Make(4);

@@ -198,6 +198,7 @@ protected:
     virtual LRESULT SendNotify(int nCode, int nIndex, bool bBalcony, const CPoint& point, CWnd* pWnd = nullptr,
                                UINT nFlags = 0);
 
+    void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
     void OnPaint();
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
