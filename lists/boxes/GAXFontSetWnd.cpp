@@ -70,6 +70,7 @@ bool GAXFontSetWnd::s_firstTime = true;
 
 BEGIN_MESSAGE_MAP(GAXFontSetWnd, CWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_PAINT()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
@@ -185,6 +186,18 @@ int GAXFontSetWnd::OnCreate(LPCREATESTRUCT)
     m_pTipWnd->SetFontFace(m_strFace);
     SetupScrollBars();
     return 0;
+}
+
+void GAXFontSetWnd::OnDestroy()
+{
+    // The tip is the parent's child, and the next font window under the mouse is to take the capture.
+    HideTip();
+    if (::GetCapture() == m_hWnd)
+    {
+        ::ReleaseCapture();
+        s_firstTime = true;
+    }
+    CWnd::OnDestroy();
 }
 
 void GAXFontSetWnd::OnPaint()
