@@ -272,6 +272,9 @@ void GAXFontSetWnd::OnMouseMove(UINT, CPoint point)
     if (s_firstTime)
     {
         m_hPreviousCapture = ::SetCapture(m_hWnd);
+        // Giving the capture back to itself would keep it for good.
+        if (m_hPreviousCapture == m_hWnd)
+            m_hPreviousCapture = nullptr;
         s_firstTime = false;
     }
     CPoint screen;

@@ -167,6 +167,19 @@ TEST_F(FontSetWnd, AWindowThatGoesUnderTheMouseTakesItsTipAndLeavesTheCaptureToO
     user.MoveTo(At(form, 5, 5));
 }
 
+TEST_F(FontSetWnd, AnotherWindowGoingWhileTheMouseIsOverOneLetsItGoWhenTheMouseLeaves)
+{
+    Make(grid, 16, 15, false);
+    {
+        FontSet other{L"Liberation Serif"};
+        Make(other, 16, 15, false, CPoint(300, 20));
+        user.MoveTo(Cell(grid, 1, 1));
+        ASSERT_EQ(::GetCapture(), grid.m_hWnd);
+    }
+    user.MoveTo(Cell(grid, 2, 1)).MoveTo(At(form, 5, 5));
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 TEST_F(FontSetWnd, WithoutRoomForACellThereIsNothingToShow)
 {
     Make(grid, 0, 10, false);
