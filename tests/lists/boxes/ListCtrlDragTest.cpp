@@ -112,6 +112,8 @@ TEST_F(ListDrag, RowsDroppedBelowTheLastGoToTheEnd)
     list.GetItemRect(3, rcLast, LVIR_LABEL);
     user.Press(Row(1)).GlideTo(Row(3)).GlideTo(At(list, rcLast.left + 10, rcLast.bottom + rcLast.Height() / 2));
     EXPECT_EQ(list.DragHitTest(CPoint(rcLast.left + 10, rcLast.bottom + rcLast.Height() / 2)), 4);
+    // Any column of a row holds it.
+    EXPECT_EQ(list.DragHitTest(CPoint(150, rcLast.CenterPoint().y)), 3);
     user.Release();
     EXPECT_EQ(Order(), (std::vector<int>{2, 3, 0, 1}));
 }
