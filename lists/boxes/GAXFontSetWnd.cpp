@@ -70,6 +70,7 @@ bool GAXFontSetWnd::s_firstTime = true;
 
 BEGIN_MESSAGE_MAP(GAXFontSetWnd, CWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_PAINT()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
@@ -187,6 +188,18 @@ int GAXFontSetWnd::OnCreate(LPCREATESTRUCT)
     return 0;
 }
 
+void GAXFontSetWnd::OnDestroy()
+{
+    // The tip is the parent's child, and the next font window under the mouse is to take the capture.
+    HideTip();
+    if (::GetCapture() == m_hWnd)
+    {
+        ::ReleaseCapture();
+        s_firstTime = true;
+    }
+    CWnd::OnDestroy();
+}
+
 void GAXFontSetWnd::OnPaint()
 {
     CPaintDC paint(this);
@@ -259,6 +272,9 @@ void GAXFontSetWnd::OnMouseMove(UINT, CPoint point)
     if (s_firstTime)
     {
         m_hPreviousCapture = ::SetCapture(m_hWnd);
+        // Giving the capture back to itself would keep it for good.
+        if (m_hPreviousCapture == m_hWnd)
+            m_hPreviousCapture = nullptr;
         s_firstTime = false;
     }
     CPoint screen;

@@ -385,7 +385,8 @@ void GAXItemWnd::OnPaint()
 
 void GAXItemWnd::OnDrawItem(CDC* pDC, int nItem, const CRect& rect, const CRect&)
 {
-    if (nItem >= 0 && ::GetFocus() == m_hWnd)
+    // Only the caret: every item that is painted comes here.
+    if (nItem >= 0 && nItem == m_nCaret && ::GetFocus() == m_hWnd)
         pDC->DrawFocusRect(rect);
 }
 

@@ -5,6 +5,17 @@
 
 #include <algorithm>
 
+namespace
+{
+/// The control keeps item heights below 256.
+constexpr int kTallestItem = 255;
+
+UINT ItemHeightOf(GAXListBoxCell& cell)
+{
+    return static_cast<UINT>(std::clamp(cell.GetHeight(), 1, kTallestItem));
+}
+} // namespace
+
 BEGIN_MESSAGE_MAP(GAXListBox, CListBox)
     ON_WM_DESTROY()
     ON_WM_MOUSEMOVE()
@@ -152,7 +163,7 @@ void GAXListBox::SetHotCell(int nIndex)
     m_nHotCell = nIndex;
     if (nIndex != -1)
     {
-        // The index is kept even so, as callers have always found it.
+        // The index is stored before the check: GetHotCell answers it even so.
         if (!KT_VERIFY(GetItem(nIndex)))
             return;
         MarkHot(nIndex, true);
@@ -242,7 +253,7 @@ void GAXListBox::ReMeasureItems()
         return;
     for (int nItem = 0; nItem < nCount; ++nItem)
         if (GAXListBoxCell* pCell = GetItem(nItem))
-            SetItemHeight(nItem, pCell->GetHeight());
+            SetItemHeight(nItem, ItemHeightOf(*pCell));
 
     // Taking the last item out and back makes the control work out its scrolling again.
     const int nSelected = GetCurSel();
@@ -299,10 +310,10 @@ void GAXListBox::OnMouseHover(UINT, CPoint point)
 
 void GAXListBox::NotifyButton(UINT nCode, CPoint point)
 {
-    // The control selects first; the window may be gone afterwards.
-    const HWND hWnd = m_hWnd;
+    // The control selects first, which tells the owner, who may close the box.
+    const WindowWatch watch(*this);
     Default();
-    if (::IsWindow(hWnd) && CWnd::FromHandlePermanent(hWnd) == this)
+    if (watch.IsAlive())
         SendNotify(static_cast<int>(nCode), ItemFromPoint(point), point, nullptr, 0);
 }
 
@@ -353,7 +364,7 @@ BOOL GAXListBox::OnMouseWheel(UINT, short, CPoint)
 
 // ---- The gripper
 
-void GAXListBox::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* pParams)
+void GAXListBox::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* pParams)
 {
     if (!m_bShowGripper)
     {
@@ -363,7 +374,6 @@ void GAXListBox::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* pParams)
     // The first rectangle is the proposed window's both when asked for valid rectangles and when not.
     RECT& rc = pParams->rgrc[0];
     rc.bottom = std::max(rc.top, rc.bottom - kGripperHeight);
-    (void)bCalcValidRects;
 }
 
 LRESULT GAXListBox::OnNcHitTest(CPoint point)
@@ -395,7 +405,7 @@ void GAXListBox::DrawItem(LPDRAWITEMSTRUCT pItem)
 void GAXListBox::MeasureItem(LPMEASUREITEMSTRUCT pItem)
 {
     if (auto* pCell = reinterpret_cast<GAXListBoxCell*>(pItem->itemData))
-        pItem->itemHeight = static_cast<UINT>(std::clamp(pCell->GetHeight(), 1, 255));
+        pItem->itemHeight = ItemHeightOf(*pCell);
 }
 
 int GAXListBox::CompareItem(LPCOMPAREITEMSTRUCT pItems)

@@ -6,6 +6,7 @@
 
 BEGIN_MESSAGE_MAP(GAXListCtrl, CListCtrl)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -38,6 +39,14 @@ int GAXListCtrl::OnCreate(LPCREATESTRUCT)
         return -1;
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     return 0;
+}
+
+void GAXListCtrl::OnDestroy()
+{
+    // The system's drag picture belongs to the thread, and would stay on the screen.
+    if (m_bDragging)
+        EndDrag();
+    CListCtrl::OnDestroy();
 }
 
 // ---- Copying rows
@@ -182,6 +191,11 @@ void GAXListCtrl::OnMouseMove(UINT, CPoint point)
     }
 
     Default();
+    DragOver(point);
+}
+
+void GAXListCtrl::DragOver(CPoint point)
+{
     CPoint screen = point;
     ClientToScreen(&screen);
     if (m_pDragImage)
@@ -216,7 +230,7 @@ void GAXListCtrl::OnTimer(UINT_PTR nIDEvent)
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
-    OnMouseMove(0, point);
+    DragOver(point);
     m_nScrollTimer = SetTimer(kScrollTimer, kScrollPeriod, nullptr);
 }
 
@@ -304,6 +318,8 @@ void GAXListCtrl::OnKeyUp(UINT nChar, UINT, UINT)
     }
     EnsureVisible(nLast, FALSE);
     SetItemState(nLast, LVIS_SELECTED, LVIS_SELECTED);
+    // Some list views scroll back when rows at the end go, and leave the rows that moved unpainted.
+    Invalidate();
 }
 
 BOOL GAXListCtrl::OnPassedOn(NMHDR*, LRESULT* pResult)

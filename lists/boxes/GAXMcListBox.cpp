@@ -61,8 +61,11 @@ void GAXMcListBox::SetArraySize(int nRows, int nColumns)
 
     if (nColumns < 1)
     {
+        // Cells about square, not counting the labels.
         const int nCell = m_bShowLabels ? (base.cy - nScrollBar - kLabelAllowance) / nRows : nItemHeight;
-        nColumns = nCell > 0 ? std::max(static_cast<int>(base.cx / nCell), 1) : 1;
+        if (!KT_VERIFY(nCell >= 1))
+            return;
+        nColumns = std::max(static_cast<int>(base.cx / nCell), 1);
     }
     const int nItemWidth = static_cast<int>(base.cx / nColumns);
     if (!KT_VERIFY(nItemWidth >= 1))
@@ -211,9 +214,8 @@ void GAXMcListBox::DrawInner(CDC* pDC, const CRect& rect, int nIndex)
     {
         CDC memory;
         memory.CreateCompatibleDC(pDC);
-        CBitmap* pOld = memory.SelectObject(&pCached->GetBitmap());
+        const ScopedSelect bitmap(memory, pCached->GetBitmap());
         pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, 0, 0, SRCCOPY);
-        memory.SelectObject(pOld);
     }
     else
         DrawSample(pDC, rect, nIndex);
@@ -227,12 +229,9 @@ void GAXMcListBox::DrawSample(CDC*, const CRect&, int)
 
 int GAXMcListBox::GetLabelHeight(CDC* pDC, LPDRAWITEMSTRUCT)
 {
-    const HFONT hFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    const HGDIOBJ hOld = hFont ? ::SelectObject(pDC->m_hAttribDC, hFont) : nullptr;
+    const ScopedSelect font(pDC->m_hAttribDC, reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
     SIZE size{};
     ::GetTextExtentPoint32W(pDC->m_hAttribDC, L"Q", 1, &size);
-    if (hOld)
-        ::SelectObject(pDC->m_hAttribDC, hOld);
     return size.cy;
 }
 
@@ -241,8 +240,7 @@ void GAXMcListBox::DrawLabel(CDC* pDC, const CRect& rect, int nIndex, LPDRAWITEM
     const bool bSelected = (pItem->itemState & ODS_SELECTED) != 0;
     const CString label = GetLabel(nIndex);
     const UINT nOldAlign = pDC->SetTextAlign(TA_LEFT | TA_TOP);
-    const HFONT hFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    const HGDIOBJ hOldFont = hFont ? ::SelectObject(pDC->m_hDC, hFont) : nullptr;
+    const ScopedSelect font(pDC->m_hDC, reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
     const COLORREF clrOldText = pDC->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
     const COLORREF clrOldBack = pDC->SetBkColor(::GetSysColor(COLOR_BTNFACE));
 
@@ -252,8 +250,6 @@ void GAXMcListBox::DrawLabel(CDC* pDC, const CRect& rect, int nIndex, LPDRAWITEM
 
     pDC->SetBkColor(clrOldBack);
     pDC->SetTextColor(clrOldText);
-    if (hOldFont)
-        ::SelectObject(pDC->m_hDC, hOldFont);
     pDC->SetTextAlign(nOldAlign);
 }
 
@@ -308,13 +304,11 @@ void GAXMcBmpListBox::DrawItem(LPDRAWITEMSTRUCT pItem)
     rc.DeflateRect(1, 1);
     if (pItem->itemState & ODS_SELECTED)
     {
-        // Wholly inside the frames.
+        // Solid, and wholly inside the frames.
         CPen pen(PS_INSIDEFRAME, 2, RGB(0, 0, 0));
-        pDC->SelectObject(&pen);
-        pDC->SelectStockObject(NULL_BRUSH);
+        const ScopedSelect keepPen(*pDC, pen);
+        const ScopedSelect keepBrush(*pDC, ::GetStockObject(NULL_BRUSH));
         pDC->Rectangle(rc);
-        pDC->RestoreDC(nSaved);
-        return;
     }
     pDC->RestoreDC(nSaved);
 }

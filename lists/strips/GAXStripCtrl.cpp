@@ -10,6 +10,7 @@
 #include <OrvelUI/foundation/GAXMemoryDC.h>
 #include <OrvelUI/foundation/GAXMessages.h>
 #include <OrvelUI/foundation/GAXModule.h>
+#include <OrvelUI/foundation/GAXMouseWheel.h>
 #include <OrvelUI/foundation/GAXToolTip.h>
 #include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/foundation/GAXWindowsVersion.h>
@@ -76,6 +77,7 @@ void Widen(CRect& rect, int nBy)
 IMPLEMENT_DYNAMIC(GAXStripCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(GAXStripCtrl, CWnd)
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_WM_HSCROLL()
@@ -94,6 +96,7 @@ BEGIN_MESSAGE_MAP(GAXStripCtrl, CWnd)
     ON_MESSAGE(WM_KEYUP, &GAXStripCtrl::OnKey)
     ON_MESSAGE(WM_SYSKEYDOWN, &GAXStripCtrl::OnKey)
     ON_MESSAGE(WM_SYSKEYUP, &GAXStripCtrl::OnKey)
+    ON_WM_MOUSEWHEEL()
     ON_MESSAGE(WM_QUERYWHEELHSCROLL, &GAXStripCtrl::OnV2HScroll)
 END_MESSAGE_MAP()
 
@@ -114,6 +117,14 @@ int GAXStripCtrl::FastCreate(UINT nID, CWnd* pParent, UINT nStyle, CRect rect)
         m_pToolTip = std::make_unique<GAXToolTip>(*this, true, kToolTipStyle);
     Clear();
     return 1;
+}
+
+void GAXStripCtrl::OnDestroy()
+{
+    // The picture is a window of its own, which would stay on the screen.
+    if (m_pDragWnd || m_bDragging)
+        OnCancelMode();
+    CWnd::OnDestroy();
 }
 
 int GAXStripCtrl::CreateFromStatic(UINT nID, CWnd* pParent, UINT nStyle)
@@ -142,6 +153,7 @@ void GAXStripCtrl::SetGap(int nGap)
 {
     m_nGap = nGap;
     m_nDragOverGap = nGap;
+    Relayout();
 }
 
 void GAXStripCtrl::SetEmptyText(const CString& text)
@@ -161,6 +173,7 @@ void GAXStripCtrl::Insert(Items& group, GAXStripCtrlInfo* pItem, int nPosition, 
     if (nPosition != -1 && !KT_VERIFY(nPosition >= 0 && nPosition <= nCount))
         nPosition = -1;
     group.insert(nPosition == -1 ? group.end() : group.begin() + nPosition, pItem);
+    Relayout();
     if (bRedraw)
         UpdateWnd();
 }
@@ -181,6 +194,7 @@ void GAXStripCtrl::MoveBetween(Items& from, Items& to, int nIndex)
         return;
     to.push_back(from[nIndex]);
     from.erase(from.begin() + nIndex);
+    Relayout();
     UpdateWnd();
 }
 
@@ -202,6 +216,7 @@ void GAXStripCtrl::MoveItem(int nFrom, int nTo)
     GAXStripCtrlInfo* pItem = m_items[nFrom];
     m_items.erase(m_items.begin() + nFrom);
     m_items.insert(m_items.begin() + nTo, pItem);
+    Relayout();
     // The items between the two places move too, and lie within the union.
     InvalidateItems(nFrom, nTo, false);
 }
@@ -225,6 +240,7 @@ void GAXStripCtrl::DeleteItem(int nIndex, bool bRedraw)
     if (place == m_items.end())
         return;
     m_items.erase(place);
+    Relayout();
     if (!bKept)
         delete pItem;
     if (m_nCurSel >= GetItemCount())
@@ -242,6 +258,7 @@ void GAXStripCtrl::DeleteAllItems(bool bRedraw)
     // The receivers see the strip as it will be.
     Items items;
     items.swap(m_items);
+    Relayout();
     const WindowWatch watch(*this);
     for (GAXStripCtrlInfo* pItem : items)
         if (watch.IsAlive())
@@ -277,6 +294,7 @@ void GAXStripCtrl::Clear()
         delete pItem;
     m_balcony.clear();
     m_items.clear();
+    Relayout();
 }
 
 void GAXStripCtrl::Forget(GAXStripCtrlInfo* pItem)
@@ -306,48 +324,67 @@ const GAXStripCtrlInfo* GAXStripCtrl::GetItem(int nIndex, bool bBalcony) const
 
 // ---- Layout
 
-std::vector<GAXStripCtrl::Slot> GAXStripCtrl::Layout(CRect* pSplitter) const
+const GAXStripCtrl::Places& GAXStripCtrl::CurrentPlaces() const
 {
-    std::vector<Slot> slots;
-    if (!m_hWnd)
-        return slots;
-    const CRect client = GetClientRect();
-    const int nHeight = client.Height();
-    int x = client.left - GetScrollPos(SB_HORZ);
-    slots.reserve(m_balcony.size() + m_items.size());
-    const auto place = [&](const Items& group, bool bBalcony) {
+    const int nHeight = m_hWnd ? GetClientRect().Height() : -1;
+    // The sizes guard against a change that forgot to ask for a new layout.
+    if (nHeight == m_places.nHeight && m_places.balcony.size() == m_balcony.size() &&
+        m_places.main.size() == m_items.size())
+        return m_places;
+
+    Places places;
+    places.nHeight = nHeight;
+    int x = 0;
+    const auto place = [&](const Items& group, bool bBalcony, std::vector<int>& slotOf) {
+        slotOf.assign(group.size(), -1);
         for (int nIndex = 0; nIndex < static_cast<int>(group.size()); ++nIndex)
         {
             GAXStripCtrlInfo* pItem = group[nIndex];
-            if (!pItem)
+            if (!pItem || nHeight < 0)
                 continue;
             const int nWidth = pItem->GetWidth(nHeight);
-            slots.push_back({pItem, nIndex, bBalcony, CRect(x, client.top, x + nWidth, client.bottom)});
+            slotOf[nIndex] = static_cast<int>(places.slots.size());
+            places.slots.push_back({pItem, nIndex, bBalcony, CRect(x, 0, x + nWidth, nHeight)});
             x += nWidth + m_nGap;
         }
     };
-    place(m_balcony, true);
-    if (pSplitter)
-        pSplitter->SetRectEmpty();
-    if (!m_balcony.empty())
+    places.slots.reserve(m_balcony.size() + m_items.size());
+    place(m_balcony, true, places.balcony);
+    if (!m_balcony.empty() && nHeight >= 0)
     {
-        if (pSplitter)
-            *pSplitter = CRect(x, client.top, x + g_gapSplitter, client.bottom);
+        places.splitter = CRect(x, 0, x + g_gapSplitter, nHeight);
         x += g_gapSplitter;
     }
-    place(m_items, false);
+    place(m_items, false, places.main);
+    m_places = std::move(places);
+    return m_places;
+}
+
+std::vector<GAXStripCtrl::Slot> GAXStripCtrl::Layout(CRect* pSplitter) const
+{
+    const Places& places = CurrentPlaces();
+    const int nScroll = m_hWnd ? GetScrollPos(SB_HORZ) : 0;
+    std::vector<Slot> slots = places.slots;
+    for (Slot& slot : slots)
+        slot.rect.OffsetRect(-nScroll, 0);
+    if (pSplitter)
+    {
+        *pSplitter = places.splitter;
+        if (!pSplitter->IsRectEmpty())
+            pSplitter->OffsetRect(-nScroll, 0);
+    }
     return slots;
 }
 
 CRect GAXStripCtrl::ItemRect(int nIndex, bool bBalcony) const
 {
-    const GAXStripCtrlInfo* pItem = GetItem(nIndex, bBalcony);
-    if (!pItem)
+    const Places& places = CurrentPlaces();
+    const std::vector<int>& slotOf = bBalcony ? places.balcony : places.main;
+    if (nIndex < 0 || nIndex >= static_cast<int>(slotOf.size()) || slotOf[nIndex] < 0)
         return CRect();
-    for (const Slot& slot : Layout())
-        if (slot.pItem == pItem && slot.bBalcony == bBalcony)
-            return slot.rect;
-    return CRect();
+    CRect rect = places.slots[slotOf[nIndex]].rect;
+    rect.OffsetRect(-GetScrollPos(SB_HORZ), 0);
+    return rect;
 }
 
 bool GAXStripCtrl::GetItemRect(int nIndex, RECT* pRect, bool bBalcony) const
@@ -360,11 +397,15 @@ bool GAXStripCtrl::GetItemRect(int nIndex, RECT* pRect, bool bBalcony) const
 
 bool GAXStripCtrl::GetHitRect(GAXStripCtrlInfo* pItem, RECT* pRect) const
 {
-    for (const Slot& slot : Layout())
+    for (const Slot& slot : CurrentPlaces().slots)
         if (slot.pItem == pItem)
         {
             if (pRect)
-                *pRect = slot.rect;
+            {
+                CRect rect = slot.rect;
+                rect.OffsetRect(-GetScrollPos(SB_HORZ), 0);
+                *pRect = rect;
+            }
             return true;
         }
     return false;
@@ -387,27 +428,29 @@ void GAXStripCtrl::HitTest(const CPoint& point, int& nIndex, bool& bBalcony, boo
     const CRect client = GetClientRect();
     if (point.y < client.top || point.y >= client.bottom)
         return;
-    CRect splitter;
-    for (const Slot& slot : Layout(&splitter))
-    {
-        // The splitter lies between the last balcony item and the first main one.
-        if (!slot.bBalcony && !splitter.IsRectEmpty() && point.x < splitter.right && point.x >= splitter.left)
-            return;
-        if (point.x < slot.rect.right + m_nGap)
-        {
-            nIndex = slot.nIndex;
-            bBalcony = slot.bBalcony;
-            if (pLeftHalf)
-                *pLeftHalf = point.x < slot.rect.left + slot.rect.Width() / 2;
-            return;
-        }
-    }
+    const Places& places = CurrentPlaces();
+    // The places lie before scrolling.
+    const int x = point.x + GetScrollPos(SB_HORZ);
+    // The first place, gap included, that ends after the point.
+    const auto hit = std::partition_point(places.slots.begin(), places.slots.end(),
+                                          [&](const Slot& slot) { return slot.rect.right + m_nGap <= x; });
+    if (hit == places.slots.end())
+        return;
+    // The splitter lies between the last balcony item and the first main one.
+    const CRect& splitter = places.splitter;
+    if (!hit->bBalcony && !splitter.IsRectEmpty() && x < splitter.right && x >= splitter.left)
+        return;
+    nIndex = hit->nIndex;
+    bBalcony = hit->bBalcony;
+    if (pLeftHalf)
+        *pLeftHalf = x < hit->rect.left + hit->rect.Width() / 2;
 }
 
 // ---- Repainting
 
 void GAXStripCtrl::UpdateWnd()
 {
+    Relayout();
     UpdateScrollbar();
     if (m_hWnd)
         Invalidate();
@@ -637,6 +680,13 @@ LRESULT GAXStripCtrl::OnV2HScroll(WPARAM, LPARAM)
     return 1;
 }
 
+BOOL GAXStripCtrl::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    // A wheel that no frame routes would otherwise go to the parent and move nothing.
+    GAXMouseWheel::DoVScroll(*this, zDelta);
+    return TRUE;
+}
+
 // ---- The frame
 
 void GAXStripCtrl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* pParams)
@@ -693,6 +743,8 @@ void GAXStripCtrl::Draw(CDC& dc)
         return;
     }
 
+    // The host may have changed a width without telling.
+    Relayout();
     CRect splitter;
     const std::vector<Slot> slots = Layout(&splitter);
     if (!splitter.IsRectEmpty())
@@ -993,6 +1045,7 @@ void GAXStripCtrl::Drop(CPoint point)
     if (nFrom < nPlace)
         --nPlace;
     m_items.insert(m_items.begin() + nPlace, pItem);
+    Relayout();
     SendNotify(NM_STRIP_ITEMMOVED, nPlace, bTargetBalcony, pItem, point);
     if (!watch.IsAlive())
         return;

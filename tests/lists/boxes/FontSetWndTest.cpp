@@ -151,6 +151,35 @@ TEST_F(FontSetWnd, AWindowThatGoesTakesOnlyItsOwnCaptureWithIt)
     ::ReleaseCapture();
 }
 
+TEST_F(FontSetWnd, AWindowThatGoesUnderTheMouseTakesItsTipAndLeavesTheCaptureToOthers)
+{
+    Make(grid, 16, 15, false);
+    user.MoveTo(Cell(grid, 1, 1));
+    ASSERT_TRUE(grid.GetTipWnd().IsWindowVisible());
+    grid.DestroyWindow();
+    EXPECT_FALSE(grid.GetTipWnd().IsWindowVisible());
+
+    FontSet other{L"Liberation Serif"};
+    Make(other, 16, 15, false, CPoint(300, 20));
+    user.MoveTo(Cell(other, 2, 2));
+    EXPECT_EQ(::GetCapture(), other.m_hWnd);
+    EXPECT_TRUE(other.GetTipWnd().IsWindowVisible());
+    user.MoveTo(At(form, 5, 5));
+}
+
+TEST_F(FontSetWnd, AnotherWindowGoingWhileTheMouseIsOverOneLetsItGoWhenTheMouseLeaves)
+{
+    Make(grid, 16, 15, false);
+    {
+        FontSet other{L"Liberation Serif"};
+        Make(other, 16, 15, false, CPoint(300, 20));
+        user.MoveTo(Cell(grid, 1, 1));
+        ASSERT_EQ(::GetCapture(), grid.m_hWnd);
+    }
+    user.MoveTo(Cell(grid, 2, 1)).MoveTo(At(form, 5, 5));
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 TEST_F(FontSetWnd, WithoutRoomForACellThereIsNothingToShow)
 {
     Make(grid, 0, 10, false);

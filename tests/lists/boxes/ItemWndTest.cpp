@@ -272,4 +272,22 @@ TEST_F(ItemWnd, PaintingFillsTheBackgroundAndDrawsTheItemsInView)
     EXPECT_EQ(shown.At(65, 65), RGB(1, 2, 3));
     EXPECT_EQ(shown.At(30, 65), RGB(1, 2, 3));
 }
+TEST_F(ItemWnd, OnlyTheCaretItemShowsTheFocus)
+{
+    Make(CSize(70, 70));
+    user.Click(Item(0)).Key(VK_RIGHT).Key(VK_RIGHT);
+    items.RedrawWindow();
+    const Picture shown = CaptureClient(items);
+    const auto marked = [&](int nItem) {
+        const CRect rect = items.GetItemRect(nItem);
+        int nMarks = 0;
+        for (int x = rect.left; x < rect.right; ++x)
+            nMarks += shown.At(x, rect.top) != Swatches::ColourOf(nItem);
+        return nMarks;
+    };
+    EXPECT_EQ(items.GetCurSel(), 2);
+    EXPECT_GT(marked(2), 0);
+    for (const int nItem : {0, 1, 3})
+        EXPECT_EQ(marked(nItem), 0) << nItem;
+}
 } // namespace

@@ -203,6 +203,13 @@ TEST_F(ListBoxCells, HeightsAreTheCellsAndCanBeAskedAgain)
     EXPECT_EQ(box.GetItem(5), pLast);
     EXPECT_EQ(box.GetCurSel(), 2);
     EXPECT_EQ(g_nLiveRows, 6);
+
+    // The control keeps heights below 256, when it measures and when it is told.
+    static_cast<RowCell*>(box.GetItem(0))->m_nHeight = 300;
+    box.AddItem(new RowCell(7, 300));
+    box.ReMeasureItems();
+    EXPECT_EQ(box.GetItemHeight(0), 255);
+    EXPECT_EQ(box.GetItemHeight(6), 255);
 }
 
 TEST_F(ListBoxCells, TheWheelScrollsNothingAndTheGripperSizesTheBox)

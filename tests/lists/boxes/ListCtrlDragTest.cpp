@@ -112,8 +112,24 @@ TEST_F(ListDrag, RowsDroppedBelowTheLastGoToTheEnd)
     list.GetItemRect(3, rcLast, LVIR_LABEL);
     user.Press(Row(1)).GlideTo(Row(3)).GlideTo(At(list, rcLast.left + 10, rcLast.bottom + rcLast.Height() / 2));
     EXPECT_EQ(list.DragHitTest(CPoint(rcLast.left + 10, rcLast.bottom + rcLast.Height() / 2)), 4);
+    // Any column of a row holds it.
+    EXPECT_EQ(list.DragHitTest(CPoint(150, rcLast.CenterPoint().y)), 3);
     user.Release();
     EXPECT_EQ(Order(), (std::vector<int>{2, 3, 0, 1}));
+}
+
+TEST_F(ListDrag, AListThatGoesDuringADragTakesThePictureAndTheMouseWithIt)
+{
+    Make(4);
+    user.Click(Row(1));
+    user.Press(Row(1)).GlideTo(Row(2)).GlideTo(Row(3));
+    ASSERT_TRUE(list.GetDragging());
+    ASSERT_NE(::ImageList_GetDragImage(nullptr, nullptr), nullptr);
+    list.DestroyWindow();
+    EXPECT_EQ(::ImageList_GetDragImage(nullptr, nullptr), nullptr);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_FALSE(list.GetDragging());
+    user.Release();
 }
 
 TEST_F(ListDrag, ADropOffTheRowsChangesNothing)
@@ -205,6 +221,19 @@ TEST_F(ListDrag, DeleteRemovesTheSelectedRows)
         EXPECT_EQ(Selected(), c.selectedAfter);
         list.DestroyWindow();
     }
+}
+
+TEST_F(ListDrag, RowsDeletedAtTheEndOfAScrolledListLeaveNoPictureOfThemselves)
+{
+    Make(30, 120);
+    list.EnsureVisible(29, FALSE);
+    list.SetFocus();
+    SelectRows({25, 27});
+    user.Settle().Key(VK_DELETE);
+    const Picture shown = CaptureClient(list);
+    list.Invalidate();
+    user.Settle();
+    EXPECT_EQ(CaptureClient(list), shown);
 }
 
 TEST_F(ListDrag, ACancelledLabelEditLeavesTheLabel)

@@ -80,7 +80,10 @@ TEST_F(McListBoxes, LayoutThatWouldDivideByZeroIsRefused)
     samples.SetArraySize(500, 2);
     samples.SetItemSize(CSize(0, 10));
     samples.SetItemSize(CSize(10, 0));
-    EXPECT_EQ(reports.Count(), 4);
+    // Rows of one pixel leave no room for the labels from which the columns are worked out.
+    samples.SetIsShowLabels(TRUE);
+    samples.SetArraySize(100 - ::GetSystemMetrics(SM_CYHSCROLL), 0);
+    EXPECT_EQ(reports.Count(), 5);
     EXPECT_EQ(samples.GetItemSize(), CSize(40, 30));
     EXPECT_EQ(samples.GetWindowRect(), before);
 }

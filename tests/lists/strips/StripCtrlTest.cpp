@@ -13,6 +13,7 @@
 namespace
 {
 int g_nLiveSwatches = 0;
+int g_nWidthQuestions = 0;
 
 constexpr int kWidth = 40;
 
@@ -31,10 +32,15 @@ public:
         pDC->FillSolidRect(rect, m_colour);
         states.push_back(nState);
     }
-    int GetWidth(int) override { return kWidth; }
+    int GetWidth(int) override
+    {
+        ++g_nWidthQuestions;
+        return nWidth;
+    }
     bool IsSelectable() const override { return m_bSelectable; }
 
     std::vector<UINT> states;
+    int nWidth = kWidth;
 
 private:
     COLORREF m_colour;
@@ -206,6 +212,21 @@ TEST_F(StripCtrl, ItemsLieSideBySideAndTheirPlacesIncludeTheGap)
     EXPECT_EQ(nIndex, -1);
 }
 
+TEST_F(StripCtrl, AHostAskingForEveryRectangleAsksEachItemItsWidthOnce)
+{
+    constexpr int kItems = 500;
+    Make(kItems);
+    g_nWidthQuestions = 0;
+    for (int nItem = 0; nItem < kItems; ++nItem)
+        EXPECT_EQ(ItemRect(nItem).left, nItem * (kWidth + kGap) - strip.GetScrollPos(SB_HORZ));
+    EXPECT_LE(g_nWidthQuestions, kItems);
+
+    // A host that changes a width says so.
+    static_cast<Swatch*>(strip.GetItem(0))->nWidth = 2 * kWidth;
+    strip.UpdateWnd();
+    EXPECT_EQ(ItemRect(1).left, 2 * kWidth + kGap);
+}
+
 TEST_F(StripCtrl, APressSelectsAndTellsTheParentWithClientPoints)
 {
     Make(3);
@@ -352,10 +373,13 @@ TEST_F(StripCtrl, ScrollingMovesByLinesAndPagesUpToTheEnd)
     EXPECT_EQ(ItemRect(0).left, -100);
     EXPECT_EQ(CaptureClient(strip).At(ItemRect(3).CenterPoint()), ColourOf(3));
 
-    // The wheel scrolls along the strip.
+    // The wheel scrolls along the strip, whether a frame routes it there or not.
     strip.SetScrollPos(SB_HORZ, 0);
     GAXMouseWheel::DoVScroll(strip, -2 * WHEEL_DELTA);
     EXPECT_EQ(strip.GetScrollPos(SB_HORZ), 2 * GAXStripCtrl::kLineScroll);
+    strip.SetFocus();
+    user.MoveTo(strip).Wheel(1);
+    EXPECT_EQ(strip.GetScrollPos(SB_HORZ), GAXStripCtrl::kLineScroll);
 }
 
 TEST_F(StripCtrl, DeletingAsksTheParentWhetherItKeepsTheItem)
@@ -676,6 +700,20 @@ TEST_F(StripDrag, DeletingTheDraggedItemOrANeighbourEndsNothingBadly)
     EXPECT_FALSE(Picture());
     user.MoveBy(10, 0).Release();
     EXPECT_EQ(strip.GetItemCount(), 1);
+}
+
+TEST_F(StripDrag, AStripThatGoesDuringADragTakesThePictureWithIt)
+{
+    Make(3);
+    GAXStripCtrlInfo* pDragged = strip.GetItem(0);
+    user.Press(Item(0)).GlideTo(RightHalf(1));
+    ASSERT_TRUE(Picture());
+    form.heard.clear();
+    strip.DestroyWindow();
+    EXPECT_FALSE(Picture());
+    ASSERT_EQ(Told(), (Codes{NM_STRIP_CANCELDRAG}));
+    EXPECT_EQ(Last(NM_STRIP_CANCELDRAG)->pItem, pDragged);
+    user.Release();
 }
 
 TEST_F(StripDrag, AHostsOwnDragShowsTheGapToo)

@@ -76,6 +76,7 @@ protected:
     int GetFirstCellIndex() const;
 
     int OnCreate(LPCREATESTRUCT pCreate);
+    void OnDestroy();
     void OnPaint();
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);

@@ -61,7 +61,7 @@ public:
 
 protected:
     /// `rect` is the item's rectangle and `rcUpdate` the part to paint, both in the coordinates of `pDC`. Draws the
-    /// focus rectangle here.
+    /// focus rectangle here, on the caret item while the window has the focus.
     virtual void OnDrawItem(CDC* pDC, int nItem, const CRect& rect, const CRect& rcUpdate);
     /// `point` is relative to the item's top-left corner. Moves the caret and tells the parent.
     virtual void OnLButtonDownItem(int nItem, UINT nFlags, CPoint point);

@@ -4,6 +4,8 @@
 #include <OrvelFramework/ListCtrl.h>
 #include <OrvelUI/Export.h>
 
+#include <vector>
+
 /// A report list with full-row selection and hot tracking, whose rows the user reorders by dragging: the selected
 /// rows follow the pointer as a picture, the row under it is marked as the drop target, the list scrolls by itself
 /// near its top and bottom, and the rows land in their order with their texts, images, states and data. Delete
@@ -43,6 +45,7 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT pCreate);
+    void OnDestroy();
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
@@ -57,6 +60,8 @@ protected:
 private:
     /// -1 to scroll up, 1 down, 0 not at all.
     int ScrollCode() const;
+    /// Moves the picture to the client point and marks the row under it as the drop target.
+    void DragOver(CPoint point);
     void EndDrag();
     /// Inserts a copy of the row at the place, with its texts, images, selected and focused state and data, and
     /// answers its index or -1.

@@ -149,7 +149,7 @@ public:
     /// In client coordinates; false outside the group.
     bool GetItemRect(int nIndex, RECT* pRect, bool bBalcony = false) const;
 
-    /// Works out the scroll bar again and repaints.
+    /// Lays the items out again, works out the scroll bar and repaints: after an item's width has changed.
     void UpdateWnd();
     void InvalidateItem(int nIndex, bool bBalcony = false);
     void InvalidateItem(GAXStripCtrlInfo* pItem);
@@ -198,6 +198,7 @@ protected:
     virtual LRESULT SendNotify(int nCode, int nIndex, bool bBalcony, const CPoint& point, CWnd* pWnd = nullptr,
                                UINT nFlags = 0);
 
+    void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
     void OnPaint();
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -214,6 +215,8 @@ protected:
     void OnTimer(UINT_PTR nIDEvent);
     LRESULT OnKey(WPARAM wParam, LPARAM lParam);
     LRESULT OnV2HScroll(WPARAM wParam, LPARAM lParam);
+    /// Scrolls along the strip, as a frame that routes the wheel does.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 
@@ -230,7 +233,22 @@ private:
         bool bBalcony;
         CRect rect;
     };
-    /// Every item's place, balcony first, with the splitter's band.
+    /// Where the items lie before scrolling. They are worked out once for a client height and kept until the items,
+    /// the gap or the height change, or the strip paints, so that asking for every item's rectangle costs each item
+    /// one question about its width.
+    struct Places
+    {
+        int nHeight = -1; ///< The client height that they were worked out for; -1 for none.
+        std::vector<Slot> slots;
+        CRect splitter;
+        /// The slot of each item of a group, by its index there.
+        std::vector<int> balcony;
+        std::vector<int> main;
+    };
+    const Places& CurrentPlaces() const;
+    /// The items, the gap or their widths have changed.
+    void Relayout() { m_places.nHeight = -1; }
+    /// Every item's place in client coordinates, balcony first, with the splitter's band.
     std::vector<Slot> Layout(CRect* pSplitter = nullptr) const;
     CRect ItemRect(int nIndex, bool bBalcony) const;
     Items& Group(bool bBalcony) { return bBalcony ? m_balcony : m_items; }
@@ -277,4 +295,5 @@ private:
     CString m_strEmptyText;
     COLORREF m_clrEmptyText;
     std::unique_ptr<GAXToolTip> m_pToolTip;
+    mutable Places m_places;
 };
