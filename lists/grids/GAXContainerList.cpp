@@ -44,6 +44,16 @@ UINT LookOf(UINT nType)
     }
     return 0;
 }
+
+/// Where the thumb of a window scroll bar is being dragged. The message carries only the low 16 bits of the position,
+/// and the handler gets them sign-extended; the bar's own record completes them while the user drags.
+int ThumbPosition(const CWnd& wnd, int nBar, UINT nPos)
+{
+    SCROLLINFO info{.cbSize = sizeof(SCROLLINFO)};
+    if (wnd.GetScrollInfo(nBar, &info, SIF_TRACKPOS) && LOWORD(info.nTrackPos) == LOWORD(nPos))
+        return info.nTrackPos;
+    return LOWORD(nPos);
+}
 } // namespace
 
 RowData::~RowData()
@@ -664,7 +674,7 @@ void GAXContainerList::OnVScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-        nNew = static_cast<int>(nPos);
+        nNew = ThumbPosition(*this, SB_VERT, nPos);
         break;
     case SB_TOP:
         nNew = 0;
@@ -675,7 +685,7 @@ void GAXContainerList::OnVScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
     default:
         break;
     }
-    SetFirstVisibleRow(nNew);
+    SetFirstVisibleRow(std::clamp(nNew, 0, std::max(n - 1, 0)));
 }
 
 void GAXContainerList::OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
@@ -699,7 +709,7 @@ void GAXContainerList::OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-        nNew = static_cast<int>(nPos);
+        nNew = ThumbPosition(*this, SB_HORZ, nPos);
         break;
     default:
         break;

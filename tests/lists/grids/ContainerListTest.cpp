@@ -246,6 +246,28 @@ TEST_F(ContainerList, ScrollingStopsWhereTheRowsEnd)
     }
 }
 
+TEST_F(ContainerList, DraggingTheThumbToTheEndReachesTheEndOfAVeryLongGrid)
+{
+    // More rows than a scroll message can name.
+    constexpr int kManyRows = 70000;
+    CRect rc(20, 20, 220, 20 + 11 * kRowHeight + 4);
+    // Filled while hidden, where the scroll bar need not be drawn for each row.
+    ASSERT_TRUE(grid.Create(L"", rc, &form, kGridID, WS_CHILD));
+    grid.InsertColumn(0, L"Shown", kColumnWidth, GAXCONTAINER_CHECK);
+    for (int nRow = 0; nRow < kManyRows; ++nRow)
+        grid.InsertItem(nRow);
+    grid.ShowWindow(SW_SHOW);
+    user.Settle();
+    SCROLLBARINFO bar{.cbSize = sizeof(SCROLLBARINFO)};
+    ASSERT_TRUE(::GetScrollBarInfo(grid, OBJID_VSCROLL, &bar));
+    const int x = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2;
+    const POINT thumb{x, bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+    user.Press(thumb).GlideTo(POINT{x, bar.rcScrollBar.bottom - 1});
+    EXPECT_GT(grid.FirstVisibleRow(), kManyRows - 20);
+    user.Release();
+    EXPECT_GT(grid.FirstVisibleRow(), kManyRows - 20);
+}
+
 TEST_F(ContainerList, APageLongerThanTheRowsNeverScrollsAboveTheFirst)
 {
     Make(3, 300);
