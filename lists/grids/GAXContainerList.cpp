@@ -237,15 +237,29 @@ void GAXContainerList::Refresh()
     Invalidate();
 }
 
-void GAXContainerList::AbandonEdit()
+GAXContainerEdit* GAXContainerList::OpenEdit() const
 {
     if (!m_hWnd)
-        return;
+        return nullptr;
     for (const HWND hChild : ChildrenOf(m_hWnd))
     {
         if (auto* pEdit = dynamic_cast<GAXContainerEdit*>(CWnd::FromHandlePermanent(hChild)))
-            pEdit->Abandon();
+            return pEdit;
     }
+    return nullptr;
+}
+
+void GAXContainerList::AbandonEdit()
+{
+    if (GAXContainerEdit* pEdit = OpenEdit())
+        pEdit->Abandon();
+}
+
+void GAXContainerList::CommitEdit()
+{
+    // The edit ends, taking its text, when it loses the focus.
+    if (OpenEdit())
+        SetFocus();
 }
 
 // ---- Cells
@@ -644,6 +658,12 @@ void GAXContainerList::SetFirstVisibleRow(int nRow)
 {
     if (nRow == m_nFirstVisibleRow)
         return;
+    // An open edit would stay where its cell was. Its end is reported to the host, which may change the rows.
+    const WindowWatch watch(*this);
+    CommitEdit();
+    if (!watch.IsAlive())
+        return;
+    nRow = std::clamp(nRow, 0, std::max(GetRowCount() - 1, 0));
     m_nFirstVisibleRow = nRow;
     SetScrollPos(SB_VERT, nRow, TRUE);
     InvalidateRect(RowsArea(), TRUE);
@@ -685,7 +705,7 @@ void GAXContainerList::OnVScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
     default:
         break;
     }
-    SetFirstVisibleRow(std::clamp(nNew, 0, std::max(n - 1, 0)));
+    SetFirstVisibleRow(nNew);
 }
 
 void GAXContainerList::OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
@@ -716,6 +736,10 @@ void GAXContainerList::OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
     }
     if (nNew == p)
         return;
+    const WindowWatch watch(*this);
+    CommitEdit();
+    if (!watch.IsAlive())
+        return;
     // The bar stops short of its maximum by a page; the rows move only as far as it does.
     SetScrollPos(SB_HORZ, nNew, FALSE);
     nNew = GetScrollPos(SB_HORZ);
@@ -737,6 +761,10 @@ void GAXContainerList::OnEndTrack(NMHDR* pHeader, LRESULT* pResult)
     *pResult = 0;
     const auto& notify = *reinterpret_cast<const NMHEADERW*>(pHeader);
     const int nFrom = notify.iItem;
+    const WindowWatch watch(*this);
+    CommitEdit();
+    if (!watch.IsAlive())
+        return;
     const int nColumns = m_header.GetItemCount();
     std::vector<CRect> items(static_cast<size_t>(std::max(nColumns, 0)));
     for (int nColumn = 0; nColumn < nColumns; ++nColumn)

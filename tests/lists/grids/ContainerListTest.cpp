@@ -58,9 +58,9 @@ protected:
         std::vector<GAXContainerListNotify> heard;
     };
 
-    void Make(int nRows, int nHeight = 200)
+    void Make(int nRows, int nHeight = 200, int nWidth = kColumns * kColumnWidth + 24)
     {
-        CRect rc(20, 20, 20 + kColumns * kColumnWidth + 24, 20 + nHeight);
+        CRect rc(20, 20, 20 + nWidth, 20 + nHeight);
         ASSERT_TRUE(grid.Create(L"", rc, &form, kGridID, WS_CHILD | WS_VISIBLE | WS_HSCROLL));
         grid.InsertColumn(kName, L"Name", kColumnWidth, GAXCONTAINER_TEXT);
         grid.InsertColumn(kShown, L"Shown", kColumnWidth, GAXCONTAINER_CHECK);
@@ -399,6 +399,32 @@ TEST_F(ContainerList, DeletingRowsUnderAnOpenEditClosesItUntaken)
         }
     }
     EXPECT_EQ(grid.GetRowCount(), 0);
+}
+
+TEST_F(ContainerList, ScrollingOrResizingAColumnEndsAnOpenEditWithItsText)
+{
+    // Narrower than its columns, and ten rows high.
+    Make(30, 11 * kRowHeight + 4 + 20, 3 * kColumnWidth);
+    const std::function<void()> moves[] = {
+        [&] { grid.SendMessage(WM_VSCROLL, SB_LINEDOWN); },
+        [&] { grid.SendMessage(WM_HSCROLL, SB_LINERIGHT); },
+        [&] { user.Drag(At(grid, kColumnWidth - 1, kRowHeight / 2), At(grid, kColumnWidth + 9, kRowHeight / 2)); },
+    };
+    // Row 0 holds 1 mm at first.
+    int nRound = 1;
+    for (const auto& move : moves)
+    {
+        grid.SendMessage(WM_VSCROLL, SB_TOP);
+        grid.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0));
+        form.heard.clear();
+        user.Settle().Click(CellAt(0, kWidth)).Type(CString::Formatted(L"%d", ++nRound).GetString());
+        ASSERT_TRUE(OpenEdit());
+        move();
+        user.Settle();
+        EXPECT_FALSE(OpenEdit()) << nRound;
+        EXPECT_EQ(grid.GetItemText(0, kWidth), CString::Formatted(L"%d mm", nRound));
+        EXPECT_EQ(form.heard.size(), 1u) << nRound;
+    }
 }
 
 TEST_F(ContainerList, IndicesOutsideTheGridAreReportedAndChangeNothing)
