@@ -146,9 +146,11 @@ void GAXEditableListCtrl::PreSubclassWindow()
 
 int GAXEditableListCtrl::InsertColumn(int nPosition, const wchar_t* pszHeading, int nKind)
 {
-    const int nStored = nKind >= ReadOnly && nKind <= Chosen ? nKind : ReadOnly;
-    m_kinds.InsertAt(nPosition, nStored);
-    return CListCtrl::InsertColumn(nPosition, pszHeading, LVCFMT_LEFT, -1, -1);
+    // The kind goes where the list puts the column, which is the end for a position past it, and nowhere on failure.
+    const int nColumn = CListCtrl::InsertColumn(nPosition, pszHeading, LVCFMT_LEFT, -1, -1);
+    if (nColumn >= 0)
+        m_kinds.InsertAt(nColumn, nKind >= ReadOnly && nKind <= Chosen ? nKind : ReadOnly);
+    return nColumn;
 }
 
 bool GAXEditableListCtrl::OnTidyEditControl(CString&)

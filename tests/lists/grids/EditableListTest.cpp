@@ -237,6 +237,17 @@ TEST_F(EditableList, AnUnknownKindIsReadOnly)
     EXPECT_FALSE(Shown(Button()));
 }
 
+TEST_F(EditableList, AColumnKeepsItsKindWhereverTheListPutsIt)
+{
+    EXPECT_EQ(list.InsertColumn(-1, L"Nowhere", GAXEditableListCtrl::Chosen), -1);
+    // Past the end is the end.
+    ASSERT_EQ(list.InsertColumn(kColumns + 3, L"Extra", GAXEditableListCtrl::Edited), kColumns);
+    list.SetColumnWidth(kColumns, 50);
+    user.Click(CellAt(0, kColumns));
+    EXPECT_TRUE(Shown(Edit()));
+    EXPECT_FALSE(Shown(Button()));
+}
+
 TEST_F(EditableList, ListsWithNothingToEditActivateNothing)
 {
     PaperList empty;
