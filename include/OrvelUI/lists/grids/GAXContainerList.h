@@ -190,6 +190,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    /// The edit tells the parent of its new text as the grid tells it of clicks.
+    friend class GAXContainerEdit;
+
     /// The cell's rectangle where it shows in the client area.
     CRect ScreenRect(const CellData& cell) const;
     void InvalidateCell(const CellData& cell);
