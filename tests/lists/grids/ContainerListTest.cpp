@@ -275,6 +275,32 @@ TEST_F(ContainerList, APageLongerThanTheRowsNeverScrollsAboveTheFirst)
     EXPECT_EQ(grid.FirstVisibleRow(), 0);
 }
 
+TEST_F(ContainerList, RowsWithoutColumnsHaveNothingToScrollOrHit)
+{
+    CRect rc(20, 20, 300, 200);
+    ASSERT_TRUE(grid.Create(L"", rc, &form, kGridID, WS_CHILD | WS_VISIBLE | WS_HSCROLL));
+    grid.InsertItem(0);
+    grid.InsertItem(1);
+    Scroll(SB_PAGEDOWN);
+    user.Click(At(grid, 20, kRowHeight + 8));
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.FirstVisibleRow(), 0);
+    EXPECT_FALSE(::GetWindowLong(grid, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
+}
+
+TEST_F(ContainerList, DeletingTheLastRowsKeepsTheFirstShownRowAmongThem)
+{
+    Make(30, 11 * kRowHeight + 4 + 8);
+    Scroll(SB_BOTTOM);
+    for (const int nRow : {29, 28, 27})
+        grid.DeleteItem(nRow);
+    user.Settle();
+    const int nFirst = grid.FirstVisibleRow();
+    EXPECT_LT(nFirst, grid.GetRowCount());
+    user.Click(CellAt(0, kShown));
+    EXPECT_FALSE(grid.GetItemCheck(nFirst, kShown));
+}
+
 TEST_F(ContainerList, RowsAreDrawnWhereTheyAreHitAtTheBottom)
 {
     Make(30, 11 * kRowHeight + 4 + 8);
