@@ -166,6 +166,11 @@ UINT GAXContainerList::ColumnType(int nColumn) const
     return reinterpret_cast<const ColumnData*>(item.lParam)->m_nType;
 }
 
+int GAXContainerList::ColumnCount() const
+{
+    return m_header.m_hWnd ? m_header.GetItemCount() : 0;
+}
+
 int GAXContainerList::RowHeight() const
 {
     return m_header.m_hWnd ? m_header.GetWindowRect().Height() : kHeaderHeight;
@@ -179,7 +184,7 @@ void GAXContainerList::InsertItem(int nRow)
     auto* pRow = new RowData;
     m_rows.push_back(pRow);
     const int h = RowHeight();
-    const int nColumns = m_header.m_hWnd ? m_header.GetItemCount() : 0;
+    const int nColumns = ColumnCount();
     for (int nColumn = 0; nColumn < nColumns; ++nColumn)
     {
         CRect rcItem;
@@ -373,7 +378,7 @@ void* GAXContainerList::GetRowData(int nRow) const
 
 void GAXContainerList::SetColEnabled(int nColumn, bool bEnabled)
 {
-    if (!KT_VERIFY(nColumn >= 0))
+    if (!KT_VERIFY(nColumn >= 0 && nColumn < ColumnCount()))
         return;
     for (RowData* pRow : m_rows)
     {
@@ -385,8 +390,10 @@ void GAXContainerList::SetColEnabled(int nColumn, bool bEnabled)
 
 bool GAXContainerList::GetColEnabled(int nColumn) const
 {
+    if (!KT_VERIFY(nColumn >= 0 && nColumn < ColumnCount()))
+        return false;
     return std::all_of(m_rows.begin(), m_rows.end(), [nColumn](const RowData* pRow) {
-        return nColumn < 0 || nColumn >= static_cast<int>(pRow->m_cells.size()) || pRow->m_cells[nColumn]->m_bEnabled;
+        return nColumn >= static_cast<int>(pRow->m_cells.size()) || pRow->m_cells[nColumn]->m_bEnabled;
     });
 }
 
@@ -564,7 +571,11 @@ void GAXContainerList::OnKillFocus(CWnd*)
 void GAXContainerList::OnLButtonDown(UINT, CPoint point)
 {
     Default();
+    // Ends an open edit, whose report to the host may change the rows.
+    const WindowWatch watch(*this);
     SetFocus();
+    if (!watch.IsAlive())
+        return;
     CellData* pHit = HitTest(point);
     if (!pHit)
         return;

@@ -463,6 +463,8 @@ TEST_F(ContainerList, IndicesOutsideTheGridAreReportedAndChangeNothing)
     grid.SetItemText(2, kName, L"x");
     grid.SetItemCheck(0, kColumns, false);
     grid.SetRowData(-1, &grid);
+    grid.SetColEnabled(kColumns, false);
+    EXPECT_FALSE(grid.GetColEnabled(-1));
     EXPECT_EQ(grid.GetItemText(0, kColumns), L"");
     EXPECT_FALSE(grid.GetItemEnabled(9, 0));
     EXPECT_EQ(grid.GetItemImage(0, -1), -1);
@@ -470,7 +472,8 @@ TEST_F(ContainerList, IndicesOutsideTheGridAreReportedAndChangeNothing)
     EXPECT_EQ(grid.GetRowCount(), 2);
     EXPECT_EQ(grid.GetItem(0, 0)->m_nRow, 0);
     EXPECT_EQ(grid.GetItem(1, 0)->m_nRow, 1);
-    EXPECT_EQ(reports.Count(), 10);
+    EXPECT_TRUE(grid.GetColEnabled(kColumns - 1));
+    EXPECT_EQ(reports.Count(), 12);
 }
 
 TEST_F(ContainerList, WideningAColumnMovesItsCellsAndThoseAfter)

@@ -198,6 +198,7 @@ private:
     void InvalidateCell(const CellData& cell);
     /// The type of a header column, or 0.
     UINT ColumnType(int nColumn) const;
+    int ColumnCount() const;
     int RowHeight() const;
     /// The window area below the header.
     CRect RowsArea() const;
