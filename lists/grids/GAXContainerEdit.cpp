@@ -83,14 +83,6 @@ void GAXContainerEdit::Commit()
     if (text == m_pCell->m_text)
         return;
     m_pCell->m_text = text;
-
-    CWnd* pGrid = GetParent();
-    GAXContainerListNotify notify{};
-    notify.hdr.hwndFrom = pGrid->m_hWnd;
-    notify.hdr.idFrom = static_cast<UINT_PTR>(pGrid->GetDlgCtrlID());
-    notify.hdr.code = NM_CONTAINER_CELLEDITED;
-    notify.nRow = m_pCell->m_nRow;
-    notify.nColumn = m_pCell->m_nColumn;
-    if (const HWND hOwner = ::GetParent(pGrid->m_hWnd))
-        ::SendMessage(hOwner, WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
+    if (auto* pGrid = dynamic_cast<GAXContainerList*>(GetParent()))
+        pGrid->SendNotify(NM_CONTAINER_CELLEDITED, m_pCell);
 }

@@ -44,6 +44,16 @@ UINT LookOf(UINT nType)
     }
     return 0;
 }
+
+/// Where the thumb of a window scroll bar is being dragged. The message carries only the low 16 bits of the position,
+/// and the handler gets them sign-extended; the bar's own record completes them while the user drags.
+int ThumbPosition(const CWnd& wnd, int nBar, UINT nPos)
+{
+    SCROLLINFO info{.cbSize = sizeof(SCROLLINFO)};
+    if (wnd.GetScrollInfo(nBar, &info, SIF_TRACKPOS) && LOWORD(info.nTrackPos) == LOWORD(nPos))
+        return info.nTrackPos;
+    return LOWORD(nPos);
+}
 } // namespace
 
 RowData::~RowData()
@@ -156,6 +166,11 @@ UINT GAXContainerList::ColumnType(int nColumn) const
     return reinterpret_cast<const ColumnData*>(item.lParam)->m_nType;
 }
 
+int GAXContainerList::ColumnCount() const
+{
+    return m_header.m_hWnd ? m_header.GetItemCount() : 0;
+}
+
 int GAXContainerList::RowHeight() const
 {
     return m_header.m_hWnd ? m_header.GetWindowRect().Height() : kHeaderHeight;
@@ -169,7 +184,7 @@ void GAXContainerList::InsertItem(int nRow)
     auto* pRow = new RowData;
     m_rows.push_back(pRow);
     const int h = RowHeight();
-    const int nColumns = m_header.m_hWnd ? m_header.GetItemCount() : 0;
+    const int nColumns = ColumnCount();
     for (int nColumn = 0; nColumn < nColumns; ++nColumn)
     {
         CRect rcItem;
@@ -227,15 +242,29 @@ void GAXContainerList::Refresh()
     Invalidate();
 }
 
-void GAXContainerList::AbandonEdit()
+GAXContainerEdit* GAXContainerList::OpenEdit() const
 {
     if (!m_hWnd)
-        return;
+        return nullptr;
     for (const HWND hChild : ChildrenOf(m_hWnd))
     {
         if (auto* pEdit = dynamic_cast<GAXContainerEdit*>(CWnd::FromHandlePermanent(hChild)))
-            pEdit->Abandon();
+            return pEdit;
     }
+    return nullptr;
+}
+
+void GAXContainerList::AbandonEdit()
+{
+    if (GAXContainerEdit* pEdit = OpenEdit())
+        pEdit->Abandon();
+}
+
+void GAXContainerList::CommitEdit()
+{
+    // The edit ends, taking its text, when it loses the focus.
+    if (OpenEdit())
+        SetFocus();
 }
 
 // ---- Cells
@@ -349,7 +378,7 @@ void* GAXContainerList::GetRowData(int nRow) const
 
 void GAXContainerList::SetColEnabled(int nColumn, bool bEnabled)
 {
-    if (!KT_VERIFY(nColumn >= 0))
+    if (!KT_VERIFY(nColumn >= 0 && nColumn < ColumnCount()))
         return;
     for (RowData* pRow : m_rows)
     {
@@ -361,8 +390,10 @@ void GAXContainerList::SetColEnabled(int nColumn, bool bEnabled)
 
 bool GAXContainerList::GetColEnabled(int nColumn) const
 {
+    if (!KT_VERIFY(nColumn >= 0 && nColumn < ColumnCount()))
+        return false;
     return std::all_of(m_rows.begin(), m_rows.end(), [nColumn](const RowData* pRow) {
-        return nColumn < 0 || nColumn >= static_cast<int>(pRow->m_cells.size()) || pRow->m_cells[nColumn]->m_bEnabled;
+        return nColumn >= static_cast<int>(pRow->m_cells.size()) || pRow->m_cells[nColumn]->m_bEnabled;
     });
 }
 
@@ -540,7 +571,11 @@ void GAXContainerList::OnKillFocus(CWnd*)
 void GAXContainerList::OnLButtonDown(UINT, CPoint point)
 {
     Default();
+    // Ends an open edit, whose report to the host may change the rows.
+    const WindowWatch watch(*this);
     SetFocus();
+    if (!watch.IsAlive())
+        return;
     CellData* pHit = HitTest(point);
     if (!pHit)
         return;
@@ -634,6 +669,12 @@ void GAXContainerList::SetFirstVisibleRow(int nRow)
 {
     if (nRow == m_nFirstVisibleRow)
         return;
+    // An open edit would stay where its cell was. Its end is reported to the host, which may change the rows.
+    const WindowWatch watch(*this);
+    CommitEdit();
+    if (!watch.IsAlive())
+        return;
+    nRow = std::clamp(nRow, 0, std::max(GetRowCount() - 1, 0));
     m_nFirstVisibleRow = nRow;
     SetScrollPos(SB_VERT, nRow, TRUE);
     InvalidateRect(RowsArea(), TRUE);
@@ -664,7 +705,7 @@ void GAXContainerList::OnVScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-        nNew = static_cast<int>(nPos);
+        nNew = ThumbPosition(*this, SB_VERT, nPos);
         break;
     case SB_TOP:
         nNew = 0;
@@ -699,12 +740,16 @@ void GAXContainerList::OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-        nNew = static_cast<int>(nPos);
+        nNew = ThumbPosition(*this, SB_HORZ, nPos);
         break;
     default:
         break;
     }
     if (nNew == p)
+        return;
+    const WindowWatch watch(*this);
+    CommitEdit();
+    if (!watch.IsAlive())
         return;
     // The bar stops short of its maximum by a page; the rows move only as far as it does.
     SetScrollPos(SB_HORZ, nNew, FALSE);
@@ -727,6 +772,10 @@ void GAXContainerList::OnEndTrack(NMHDR* pHeader, LRESULT* pResult)
     *pResult = 0;
     const auto& notify = *reinterpret_cast<const NMHEADERW*>(pHeader);
     const int nFrom = notify.iItem;
+    const WindowWatch watch(*this);
+    CommitEdit();
+    if (!watch.IsAlive())
+        return;
     const int nColumns = m_header.GetItemCount();
     std::vector<CRect> items(static_cast<size_t>(std::max(nColumns, 0)));
     for (int nColumn = 0; nColumn < nColumns; ++nColumn)

@@ -1,6 +1,8 @@
 #include <OrvelUI/lists/grids/GAXEditableListCtrl.h>
 
+#include <OrvelFramework/DC.h>
 #include <OrvelFramework/WindowQueries.h>
+#include <OrvelUI/foundation/GAXThemeManager.h>
 
 const UINT WM_GAX_EDITKEYDOWN = ::RegisterWindowMessageW(L"OrvelUI_EditKeyDownMsg");
 const UINT WM_GAX_BUTTONKEYDOWN = ::RegisterWindowMessageW(L"OrvelUI_ButtonKeyDownMsg");
@@ -10,7 +12,11 @@ namespace
 constexpr UINT kEditID = 43105;
 constexpr UINT kButtonID = 43106;
 constexpr DWORD kEditStyle = WS_CHILD | WS_BORDER | ES_AUTOHSCROLL;
-constexpr DWORD kButtonStyle = WS_CHILD | BS_LEFT;
+/// The button draws itself, since a cell is too low for the system's push button to show its caption whole.
+constexpr DWORD kButtonStyle = WS_CHILD | BS_LEFT | BS_OWNERDRAW;
+/// Between the button's sides and its caption.
+constexpr int kCaptionMargin = 4;
+constexpr UINT kCaptionFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX;
 constexpr DWORD kListExStyle = LVS_EX_GRIDLINES | LVS_EX_LABELTIP;
 constexpr UINT kShowOverCell = SWP_NOZORDER | SWP_SHOWWINDOW;
 
@@ -68,6 +74,27 @@ void GAXEditableListCtrlButton::OnKeyDown(UINT nChar, UINT, UINT)
     const WindowWatch watch(*this);
     if (ControlKeepsKey(*this, WM_GAX_BUTTONKEYDOWN, nChar) && watch.IsAlive())
         Default();
+}
+
+void GAXEditableListCtrlButton::DrawItem(LPDRAWITEMSTRUCT pItem)
+{
+    CDC& dc = *CDC::FromHandle(pItem->hDC);
+    CRect rc = pItem->rcItem;
+    const bool bPushed = pItem->itemState & ODS_SELECTED;
+    if (const HTHEME hTheme = GAXThemeManager::Instance().GetTheme(*this, L"BUTTON"))
+        ::DrawThemeBackground(hTheme, dc, BP_PUSHBUTTON, bPushed ? PBS_PRESSED : PBS_NORMAL, rc, nullptr);
+    else
+        dc.DrawFrameControl(rc, DFC_BUTTON, DFCS_BUTTONPUSH | (bPushed ? DFCS_PUSHED : 0));
+
+    rc.DeflateRect(kCaptionMargin, 0);
+    if (bPushed)
+        rc.OffsetRect(1, 1);
+    const ScopedSelect font(dc, GetFont());
+    const int nOldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF clrOld = dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+    dc.DrawText(GetWindowText(), rc, kCaptionFormat);
+    dc.SetTextColor(clrOld);
+    dc.SetBkMode(nOldMode);
 }
 
 void GAXEditableListCtrlButton::OnLButtonDown(UINT, CPoint)
@@ -146,9 +173,11 @@ void GAXEditableListCtrl::PreSubclassWindow()
 
 int GAXEditableListCtrl::InsertColumn(int nPosition, const wchar_t* pszHeading, int nKind)
 {
-    const int nStored = nKind >= ReadOnly && nKind <= Chosen ? nKind : ReadOnly;
-    m_kinds.InsertAt(nPosition, nStored);
-    return CListCtrl::InsertColumn(nPosition, pszHeading, LVCFMT_LEFT, -1, -1);
+    // The kind goes where the list puts the column, which is the end for a position past it, and nowhere on failure.
+    const int nColumn = CListCtrl::InsertColumn(nPosition, pszHeading, LVCFMT_LEFT, -1, -1);
+    if (nColumn >= 0)
+        m_kinds.InsertAt(nColumn, nKind >= ReadOnly && nKind <= Chosen ? nKind : ReadOnly);
+    return nColumn;
 }
 
 bool GAXEditableListCtrl::OnTidyEditControl(CString&)

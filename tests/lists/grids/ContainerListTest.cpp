@@ -58,9 +58,9 @@ protected:
         std::vector<GAXContainerListNotify> heard;
     };
 
-    void Make(int nRows, int nHeight = 200)
+    void Make(int nRows, int nHeight = 200, int nWidth = kColumns * kColumnWidth + 24)
     {
-        CRect rc(20, 20, 20 + kColumns * kColumnWidth + 24, 20 + nHeight);
+        CRect rc(20, 20, 20 + nWidth, 20 + nHeight);
         ASSERT_TRUE(grid.Create(L"", rc, &form, kGridID, WS_CHILD | WS_VISIBLE | WS_HSCROLL));
         grid.InsertColumn(kName, L"Name", kColumnWidth, GAXCONTAINER_TEXT);
         grid.InsertColumn(kShown, L"Shown", kColumnWidth, GAXCONTAINER_CHECK);
@@ -246,11 +246,59 @@ TEST_F(ContainerList, ScrollingStopsWhereTheRowsEnd)
     }
 }
 
+TEST_F(ContainerList, DraggingTheThumbToTheEndReachesTheEndOfAVeryLongGrid)
+{
+    // More rows than a scroll message can name.
+    constexpr int kManyRows = 70000;
+    CRect rc(20, 20, 220, 20 + 11 * kRowHeight + 4);
+    // Filled while hidden, where the scroll bar need not be drawn for each row.
+    ASSERT_TRUE(grid.Create(L"", rc, &form, kGridID, WS_CHILD));
+    grid.InsertColumn(0, L"Shown", kColumnWidth, GAXCONTAINER_CHECK);
+    for (int nRow = 0; nRow < kManyRows; ++nRow)
+        grid.InsertItem(nRow);
+    grid.ShowWindow(SW_SHOW);
+    user.Settle();
+    SCROLLBARINFO bar{.cbSize = sizeof(SCROLLBARINFO)};
+    ASSERT_TRUE(::GetScrollBarInfo(grid, OBJID_VSCROLL, &bar));
+    const int x = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2;
+    const POINT thumb{x, bar.rcScrollBar.top + (bar.xyThumbTop + bar.xyThumbBottom) / 2};
+    user.Press(thumb).GlideTo(POINT{x, bar.rcScrollBar.bottom - 1});
+    EXPECT_GT(grid.FirstVisibleRow(), kManyRows - 20);
+    user.Release();
+    EXPECT_GT(grid.FirstVisibleRow(), kManyRows - 20);
+}
+
 TEST_F(ContainerList, APageLongerThanTheRowsNeverScrollsAboveTheFirst)
 {
     Make(3, 300);
     Scroll(SB_PAGEDOWN);
     EXPECT_EQ(grid.FirstVisibleRow(), 0);
+}
+
+TEST_F(ContainerList, RowsWithoutColumnsHaveNothingToScrollOrHit)
+{
+    CRect rc(20, 20, 300, 200);
+    ASSERT_TRUE(grid.Create(L"", rc, &form, kGridID, WS_CHILD | WS_VISIBLE | WS_HSCROLL));
+    grid.InsertItem(0);
+    grid.InsertItem(1);
+    Scroll(SB_PAGEDOWN);
+    user.Click(At(grid, 20, kRowHeight + 8));
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.FirstVisibleRow(), 0);
+    EXPECT_FALSE(::GetWindowLong(grid, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
+}
+
+TEST_F(ContainerList, DeletingTheLastRowsKeepsTheFirstShownRowAmongThem)
+{
+    Make(30, 11 * kRowHeight + 4 + 8);
+    Scroll(SB_BOTTOM);
+    for (const int nRow : {29, 28, 27})
+        grid.DeleteItem(nRow);
+    user.Settle();
+    const int nFirst = grid.FirstVisibleRow();
+    EXPECT_LT(nFirst, grid.GetRowCount());
+    user.Click(CellAt(0, kShown));
+    EXPECT_FALSE(grid.GetItemCheck(nFirst, kShown));
 }
 
 TEST_F(ContainerList, RowsAreDrawnWhereTheyAreHitAtTheBottom)
@@ -379,6 +427,32 @@ TEST_F(ContainerList, DeletingRowsUnderAnOpenEditClosesItUntaken)
     EXPECT_EQ(grid.GetRowCount(), 0);
 }
 
+TEST_F(ContainerList, ScrollingOrResizingAColumnEndsAnOpenEditWithItsText)
+{
+    // Narrower than its columns, and ten rows high.
+    Make(30, 11 * kRowHeight + 4 + 20, 3 * kColumnWidth);
+    const std::function<void()> moves[] = {
+        [&] { grid.SendMessage(WM_VSCROLL, SB_LINEDOWN); },
+        [&] { grid.SendMessage(WM_HSCROLL, SB_LINERIGHT); },
+        [&] { user.Drag(At(grid, kColumnWidth - 1, kRowHeight / 2), At(grid, kColumnWidth + 9, kRowHeight / 2)); },
+    };
+    // Row 0 holds 1 mm at first.
+    int nRound = 1;
+    for (const auto& move : moves)
+    {
+        grid.SendMessage(WM_VSCROLL, SB_TOP);
+        grid.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0));
+        form.heard.clear();
+        user.Settle().Click(CellAt(0, kWidth)).Type(CString::Formatted(L"%d", ++nRound).GetString());
+        ASSERT_TRUE(OpenEdit());
+        move();
+        user.Settle();
+        EXPECT_FALSE(OpenEdit()) << nRound;
+        EXPECT_EQ(grid.GetItemText(0, kWidth), CString::Formatted(L"%d mm", nRound));
+        EXPECT_EQ(form.heard.size(), 1u) << nRound;
+    }
+}
+
 TEST_F(ContainerList, IndicesOutsideTheGridAreReportedAndChangeNothing)
 {
     Make(2);
@@ -389,6 +463,8 @@ TEST_F(ContainerList, IndicesOutsideTheGridAreReportedAndChangeNothing)
     grid.SetItemText(2, kName, L"x");
     grid.SetItemCheck(0, kColumns, false);
     grid.SetRowData(-1, &grid);
+    grid.SetColEnabled(kColumns, false);
+    EXPECT_FALSE(grid.GetColEnabled(-1));
     EXPECT_EQ(grid.GetItemText(0, kColumns), L"");
     EXPECT_FALSE(grid.GetItemEnabled(9, 0));
     EXPECT_EQ(grid.GetItemImage(0, -1), -1);
@@ -396,7 +472,8 @@ TEST_F(ContainerList, IndicesOutsideTheGridAreReportedAndChangeNothing)
     EXPECT_EQ(grid.GetRowCount(), 2);
     EXPECT_EQ(grid.GetItem(0, 0)->m_nRow, 0);
     EXPECT_EQ(grid.GetItem(1, 0)->m_nRow, 1);
-    EXPECT_EQ(reports.Count(), 10);
+    EXPECT_TRUE(grid.GetColEnabled(kColumns - 1));
+    EXPECT_EQ(reports.Count(), 12);
 }
 
 TEST_F(ContainerList, WideningAColumnMovesItsCellsAndThoseAfter)

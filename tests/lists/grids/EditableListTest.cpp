@@ -202,6 +202,48 @@ TEST_F(EditableList, AChosenCellTakesTheButtonsCaption)
     EXPECT_EQ(list.Active(), std::make_pair(4, static_cast<int>(kName)));
 }
 
+/// Whether every pixel of the text in `glyphs` shows somewhere in `picture`, in the same place relative to the others.
+bool ShowsWhole(const Picture& picture, const Picture& glyphs, COLORREF clrText)
+{
+    const CRect rcInk = glyphs.BoundsOf(clrText);
+    for (int y = 0; y + rcInk.Height() <= picture.Height(); ++y)
+    {
+        for (int x = 0; x + rcInk.Width() <= picture.Width(); ++x)
+        {
+            bool bAll = true;
+            for (int dy = 0; bAll && dy < rcInk.Height(); ++dy)
+            {
+                for (int dx = 0; bAll && dx < rcInk.Width(); ++dx)
+                    bAll =
+                        glyphs.At(rcInk.left + dx, rcInk.top + dy) != clrText || picture.At(x + dx, y + dy) == clrText;
+            }
+            if (bAll)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(EditableList, TheButtonShowsItsCaptionWholeInEveryLook)
+{
+    const COLORREF clrText = ::GetSysColor(COLOR_BTNTEXT);
+    const CFont* pFont = list.GetFont();
+    const Picture caption = Picture::Drawn(60, 40, [&](HDC hDC) {
+        const ScopedSelect font(hDC, pFont);
+        ::SetTextColor(hDC, clrText);
+        ::SetBkMode(hDC, TRANSPARENT);
+        ::TextOutW(hDC, 5, 5, L"A4", 2);
+    });
+    for (const bool bStyled : {true, false})
+    {
+        SetVisualStyles(bStyled);
+        list.TidyControls();
+        user.Settle().Click(CellAt(4, kSize));
+        ASSERT_TRUE(Shown(Button()));
+        EXPECT_TRUE(ShowsWhole(CaptureClient(Button()), caption, clrText)) << bStyled;
+    }
+}
+
 TEST_F(EditableList, TheHeaderScrollingAndResizingWriteTheCellBack)
 {
     const std::function<void()> leaves[] = {
@@ -234,6 +276,17 @@ TEST_F(EditableList, AnUnknownKindIsReadOnly)
     user.Click(CellAt(0, kColumns));
     EXPECT_EQ(list.Active(), std::make_pair(0, static_cast<int>(kColumns)));
     EXPECT_FALSE(Shown(Edit()));
+    EXPECT_FALSE(Shown(Button()));
+}
+
+TEST_F(EditableList, AColumnKeepsItsKindWhereverTheListPutsIt)
+{
+    EXPECT_EQ(list.InsertColumn(-1, L"Nowhere", GAXEditableListCtrl::Chosen), -1);
+    // Past the end is the end.
+    ASSERT_EQ(list.InsertColumn(kColumns + 3, L"Extra", GAXEditableListCtrl::Edited), kColumns);
+    list.SetColumnWidth(kColumns, 50);
+    user.Click(CellAt(0, kColumns));
+    EXPECT_TRUE(Shown(Edit()));
     EXPECT_FALSE(Shown(Button()));
 }
 

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class GAXContainerEdit;
+
 /// What a container grid tells its parent, as WM_NOTIFY with a GAXContainerListNotify.
 enum : UINT
 {
@@ -107,7 +109,7 @@ public:
     /// Appends a row with a cell for each column; `nRow` must be the row count.
     void InsertItem(int nRow);
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
-    /// The rows below move up. An edit open in the row closes without taking its text.
+    /// The rows below move up. An open edit closes without taking its text.
     void DeleteItem(int nRow);
     /// An open edit closes without taking its text.
     void DeleteAllItems();
@@ -188,17 +190,24 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    /// The edit tells the parent of its new text as the grid tells it of clicks.
+    friend class GAXContainerEdit;
+
     /// The cell's rectangle where it shows in the client area.
     CRect ScreenRect(const CellData& cell) const;
     void InvalidateCell(const CellData& cell);
     /// The type of a header column, or 0.
     UINT ColumnType(int nColumn) const;
+    int ColumnCount() const;
     int RowHeight() const;
     /// The window area below the header.
     CRect RowsArea() const;
     void ReadColours();
+    GAXContainerEdit* OpenEdit() const;
     /// Ends an open edit without taking its text.
     void AbandonEdit();
+    /// Ends an open edit as a click elsewhere does, taking its text.
+    void CommitEdit();
     void SetFirstVisibleRow(int nRow);
     void Refresh();
     void MoveRowsUpFrom(int nRow);

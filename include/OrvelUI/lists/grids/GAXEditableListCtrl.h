@@ -22,9 +22,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-/// The push button that an editable list lays over a cell of a chosen column. Its caption is the cell's text.
+/// The push button that an editable list lays over a cell of a chosen column. Its caption is the cell's text. It draws
+/// itself, so that the caption shows whole in a cell's height.
 class ORVELUI_API GAXEditableListCtrlButton : public CButton
 {
+public:
+    void DrawItem(LPDRAWITEMSTRUCT pItem) override;
+
 protected:
     UINT OnGetDlgCode();
     void OnKeyDown(UINT nChar, UINT nRepeats, UINT nFlags);
