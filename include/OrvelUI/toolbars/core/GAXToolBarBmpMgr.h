@@ -2,6 +2,7 @@
 
 #include <OrvelUI/Export.h>
 
+#include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/Object.h>
 #include <OrvelFramework/String.h>
 
