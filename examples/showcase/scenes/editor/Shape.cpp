@@ -108,27 +108,29 @@ bool Shape::Contains(Vector point) const
     return bVisible && bInside;
 }
 
-bool Shape::SetBox(const Contour& corners)
+bool Shape::SetBox(const Contour& corners, std::optional<double> keptAngle)
 {
     if (corners.size() != kUnitSquare.size())
         return false;
     const Vector across = ((corners[1] - corners[0]) + (corners[2] - corners[3])) * 0.5;
     const Vector down = ((corners[3] - corners[0]) + (corners[2] - corners[1])) * 0.5;
-    const double width = std::hypot(across.x, across.y);
+    double degrees = keptAngle.value_or(Tidied(std::atan2(-across.y, across.x) / kFullTurn * 360));
+    if (degrees < 0)
+        degrees += 360;
+    if (degrees >= 360)
+        degrees = 0;
+
     // Across the page the box's x axis is (cos, -sin) and its y axis (sin, cos).
-    const double height = width > 0 ? std::fabs(down.y * across.x - down.x * across.y) / width : 0;
+    const double sine = std::sin(degrees / 360 * kFullTurn);
+    const double cosine = std::cos(degrees / 360 * kFullTurn);
+    const double width = std::fabs(across.x * cosine - across.y * sine);
+    const double height = std::fabs(down.x * sine + down.y * cosine);
     if (!(width >= kThinnest && height >= kThinnest))
         return false;
 
-    double degrees = Tidied(std::atan2(-across.y, across.x) / kFullTurn * 360);
-    if (degrees < 0)
-        degrees += 360;
-    angle = degrees >= 360 ? 0 : degrees;
+    angle = degrees;
     size = {Tidied(width), Tidied(height)};
     centre = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25;
-
-    const double sine = std::sin(angle / 360 * kFullTurn);
-    const double cosine = std::cos(angle / 360 * kFullTurn);
     for (size_t nCorner = 0; nCorner < form.size(); ++nCorner)
     {
         const Vector fromCentre = corners[nCorner] - centre;

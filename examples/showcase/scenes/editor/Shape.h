@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Showcase
@@ -59,9 +60,10 @@ struct Shape
     bool Contains(Vector point) const;
 
     /// Gives the box these four corners on the page, from the top left clockwise. The centre is their mean, the angle
-    /// that of the top and bottom edges, and the size that of the box between the edges' mid-points; the form keeps
-    /// the skew and the perspective. False, with the shape as it was, when the corners span no area.
-    bool SetBox(const Contour& corners);
+    /// that of the top and bottom edges unless one is kept, and the size that of the box between the edges' mid-points
+    /// along the angle; the form keeps the skew and the perspective. False, with the shape as it was, when the corners
+    /// span no area along the angle.
+    bool SetBox(const Contour& corners, std::optional<double> keptAngle = std::nullopt);
 
     bool operator==(const Shape&) const = default;
 };

@@ -70,7 +70,10 @@ private:
         m_quad.GetPoints(quad);
         Shape shape = m_start;
         const auto vector = [&](int n) { return Vector{quad[n].x, quad[n].y}; };
-        if (!shape.SetBox({vector(3), vector(2), vector(1), vector(0)}))
+        // Only a turn changes the angle: a skew or a distortion keeps it, and goes into the form.
+        const bool bTurns = GAXTransformQuad::GetOperation(m_quad.GetTransform()) == GAXTransformQuad::transformRotate;
+        if (!shape.SetBox({vector(3), vector(2), vector(1), vector(0)},
+                          bTurns ? std::nullopt : std::optional(m_start.angle)))
             return m_start;
         return shape;
     }
@@ -96,12 +99,14 @@ private:
     void ShowHint(bool bNear)
     {
         const CString strHint = bNear ? m_quad.GetHintLine() : CString();
-        if (std::exchange(m_strHint, strHint) == strHint)
+        const CString strShown = std::exchange(m_strHint, strHint);
+        if (strShown == strHint)
             return;
-        if (strHint.IsEmpty())
-            m_frame.SetMessageText(AFX_IDS_IDLEMESSAGE);
-        else
+        if (!strHint.IsEmpty())
             m_frame.SetMessageText(strHint);
+        // A menu's prompt may have taken the line since, and stays.
+        else if (CWnd* pBar = m_frame.GetMessageBar(); pBar && pBar->GetWindowText() == strShown)
+            m_frame.SetMessageText(AFX_IDS_IDLEMESSAGE);
     }
 
     /// After each step: the shape follows the frame, and cursor and hint tell what the drag does now.
@@ -155,6 +160,7 @@ private:
         if (!IsShown())
             return false;
         m_start = m_document.GetShape();
+        m_quad.GetPoints(m_pressed);
         m_quad.OnLButtonDown(ToDevice(), pt, nFlags);
         if (m_quad.InDrag() && !m_quad.IsSignificantDrag())
             m_quad.OnDragCancel();
@@ -175,7 +181,12 @@ private:
         const CString strName = ChangeName();
         m_quad.OnLButtonUp(ToDevice(), pt);
         // Moving the fixed point alone changes no shape, and so records nothing.
-        m_document.Change(strName, Shaped());
+        Q2DDblQuad released;
+        m_quad.GetPoints(released);
+        if (released == m_pressed)
+            m_document.CancelPreview();
+        else
+            m_document.Change(strName, Shaped());
         Follow();
         AfterStep();
     }
@@ -243,6 +254,7 @@ private:
 
     GAXTransformQuad m_quad;
     Shape m_start;
+    Q2DDblQuad m_pressed;
     CString m_strHint;
     Connection m_shapeChanged = m_document.changed.Connect([this] {
         if (!m_quad.InDrag())
