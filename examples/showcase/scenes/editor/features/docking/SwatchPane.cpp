@@ -16,14 +16,14 @@ constexpr int kShades = 20;
 constexpr int kCell = 12;
 constexpr int kMargin = 4;
 
-/// Bands of hue, each from light to dark, then a band of greys.
+/// Sweeps of hue, each ending in a grey, from light to dark.
 COLORREF PaletteColour(int nColour)
 {
-    const double lightness = 0.92 - 0.84 * (nColour % kShades) / (kShades - 1);
-    const int nBand = nColour / kShades;
-    if (nBand == kHues - 1)
+    const double lightness = 0.9 - 0.72 * (nColour / kHues) / (kShades - 1);
+    const int nHue = nColour % kHues;
+    if (nHue == kHues - 1)
         return Kernel::HSLToRGB(0, 0, lightness);
-    return Kernel::HSLToRGB(360.0 * nBand / (kHues - 1), 0.75, lightness);
+    return Kernel::HSLToRGB(360.0 * nHue / (kHues - 1), 0.75, lightness);
 }
 
 /// Tells the host which colour lies under the mouse.
@@ -123,8 +123,6 @@ private:
         if (m_palette.m_hWnd)
             m_palette.MoveWindow(PaletteRect());
     }
-
-    void DrawBackground(CDC* pDC) override { pDC->FillSolidRect(GetClientRect(), m_palette.GetBackBufferColour()); }
 
     Palette m_palette;
 
