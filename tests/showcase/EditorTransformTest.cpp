@@ -104,6 +104,41 @@ protected:
     CFrameWnd& frame = Open(L"editor");
 };
 
+TEST_F(EditorTransform, HoveringRoundTheFrameTellsWhatADragWouldDo)
+{
+    const Contour box = Box();
+    const Vector centre = CurrentShape().centre;
+    struct Case
+    {
+        const char* pszWhere;
+        Vector onPage;
+        UINT nHint;
+        UINT nCursor;
+    };
+    const Case cases[] = {
+        {"inside", centre + Vector{10, 10}, IDS_GAX_TQ_HINT_MOVE, IDC_GAX_TQ_MOVE},
+        {"on the bottom edge", (box[2] + box[3]) * 0.5 + Vector{10, 0}, IDS_GAX_TQ_HINT_SCALE_EDGE,
+         IDC_GAX_TQ_SCALE_UPDOWN},
+        {"beyond the top right corner", box[1] + Vector{4, -4}, IDS_GAX_TQ_HINT_ROTATE, IDC_GAX_TQ_ROTATE_UPRIGHT},
+        {"beyond the left edge", (box[0] + box[3]) * 0.5 + Vector{-4, 0}, IDS_GAX_TQ_HINT_ROTATE,
+         IDC_GAX_TQ_ROTATE_LEFT},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.pszWhere);
+        user.MoveTo(OnScreen(test.onPage));
+        EXPECT_EQ(Hint(), Text(test.nHint));
+        EXPECT_EQ(::GetCursor(), Cursor(test.nCursor));
+    }
+
+    // Far from the frame the line says the usual again, and the cursor is the page's own.
+    user.MoveTo(OnScreen({3, 3}));
+    CString strIdle;
+    strIdle.LoadString(AFX_IDS_IDLEMESSAGE);
+    EXPECT_EQ(Hint(), std::wstring(strIdle));
+    EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_ARROW));
+}
+
 TEST_F(EditorTransform, ACornerDragScalesTheShapeAndShiftAndAltChangeItAtOnceWithoutTraces)
 {
     const Contour start = Box();
