@@ -128,6 +128,7 @@ protected:
     /// Copies, then deletes the item.
     void MoveTree(HTREEITEM hNewParent, HTREEITEM hItem);
 
+    void OnLButtonDown(UINT nFlags, CPoint pt);
     void OnBeginDrag(NMHDR* pHeader, LRESULT* pResult);
     void OnMouseMove(UINT nFlags, CPoint pt);
     void OnTimer(UINT_PTR nIDEvent);
@@ -142,6 +143,8 @@ private:
     friend class CTreeIDropTarget;
 
     HTREEITEM ItemAt(POINTL pt);
+    /// Runs the OLE drag of the item, until it drops or is cancelled.
+    void DragItem(HTREEITEM hItem);
     HTREEITEM InsertCopy(HTREEITEM hNewParent, HTREEITEM hSource);
 
     int m_nScrollMargin = 10;
@@ -152,4 +155,7 @@ private:
     HTREEITEM m_hCurrentItem = nullptr;
     bool m_bSplitToItems = false;
     CTreeIDropTarget* m_pDropTarget;
+    bool m_bInButtonDown = false;
+    /// A drag that the control began during a press, to run when the press is handled.
+    HTREEITEM m_hPendingDrag = nullptr;
 };
