@@ -239,9 +239,14 @@ void GAXDragDropTreeCtrl::DragItem(HTREEITEM hItem)
     IDataObject* pDataObject = GetDataObject(hItem);
     if (!pDataObject)
         pDataObject = source.GetDataObject();
+    // Whoever handed out the data object may let it go during the drag, as when its item is deleted meanwhile.
+    pDataObject->AddRef();
     m_pCurrentDataObject = pDataObject;
     DWORD dwEffect = DROPEFFECT_NONE;
     ::DoDragDrop(pDataObject, pDropSource, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK, &dwEffect);
+    if (m_pCurrentDataObject == pDataObject)
+        m_pCurrentDataObject = nullptr;
+    pDataObject->Release();
     if (m_hWnd)
         ClearDropHighlight();
     pDropSource->Release();
