@@ -381,7 +381,8 @@ bool GAXDragDropTreeCtrl::DoDragScroll(DWORD* pdwEffect, DWORD, POINTL pt)
 void GAXDragDropTreeCtrl::OnTimer(UINT_PTR nIDEvent)
 {
     Default();
-    if (nIDEvent != kExpandTimer)
+    // The common control has timers of its own, one of them with the same identifier.
+    if (nIDEvent != kExpandTimer || !m_nExpandTimer)
         return;
     KillTimer(kExpandTimer);
     m_nExpandTimer = 0;

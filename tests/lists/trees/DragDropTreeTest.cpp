@@ -238,6 +238,27 @@ TEST_F(OleTree, ADragWithTheMouseMovesTheItemAndEscapeCancelsOne)
     EXPECT_THAT(Texts(tools), testing::ElementsAre(L"Apple"));
 }
 
+TEST_F(OleTree, RestingOnAClosedItemOpensItOnlyWhileADragIsOverTheTree)
+{
+    tree.Expand(pear, TVE_COLLAPSE);
+    IDataObject* pData = DragOf(apple);
+    DWORD dwEffect = DROPEFFECT_MOVE;
+    user.MoveTo(ScreenPoint(pear));
+    tree.OnDragEnter(pData, 0, ScreenOf(pear), &dwEffect);
+    tree.OnDragOver(0, ScreenOf(pear), &dwEffect);
+    user.WaitUntil([&] { return tree.GetItemState(pear, TVIS_EXPANDED) != 0; });
+    tree.OnDragLeave();
+
+    // Later, with no drag, a timer of the control's own with that identifier opens nothing.
+    tree.Expand(pear, TVE_COLLAPSE);
+    tree.OnDragEnter(pData, 0, ScreenOf(pear), &dwEffect);
+    tree.OnDragOver(0, ScreenOf(pear), &dwEffect);
+    tree.OnDragLeave();
+    user.MoveTo(ScreenPoint(pear, 1));
+    tree.SendMessage(WM_TIMER, 2);
+    EXPECT_EQ(tree.GetItemState(pear, TVIS_EXPANDED), 0u);
+}
+
 TEST_F(OleTree, DroppingClearsTheHighlightAndAnswersFalse)
 {
     IDataObject* pData = DragOf(apple);
