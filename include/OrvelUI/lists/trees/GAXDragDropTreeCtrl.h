@@ -19,6 +19,9 @@ struct GAXTreeDragData
 class ORVELUI_API CTreeIDropSource : public IDropSource
 {
 public:
+    /// Starts without references: the creator adds the first, and the last release deletes the object.
+    CTreeIDropSource() = default;
+
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
@@ -28,10 +31,6 @@ public:
 private:
     virtual ~CTreeIDropSource() = default;
 
-public:
-    CTreeIDropSource() = default;
-
-private:
     ULONG m_nRefs = 0;
     bool m_bRightButton = false;
 };
