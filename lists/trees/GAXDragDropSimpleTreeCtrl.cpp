@@ -15,6 +15,10 @@ constexpr UINT_PTR kExpandTimer = 2;
 constexpr UINT kScrollMilliseconds = 75;
 constexpr UINT kExpandMilliseconds = 1000;
 constexpr int kDragImageWidth = 16;
+// The images of the drag image resource, in their order.
+constexpr int kSiblingImage = 0;
+constexpr int kChildImage = 1;
+constexpr int kNotAllowedImage = 2;
 constexpr COLORREF kDragImageMask = RGB(255, 0, 0);
 const CPoint kHotSpot(1, 1);
 
@@ -114,11 +118,11 @@ int GAXDragDropSimpleTreeCtrl::GetDragImageIndex(DragMode mode, CPoint* pHotSpot
     switch (mode)
     {
     case NotAllowed:
-        return 2;
+        return kNotAllowedImage;
     case AsChild:
-        return 1;
+        return kChildImage;
     default:
-        return 0;
+        return kSiblingImage;
     }
 }
 

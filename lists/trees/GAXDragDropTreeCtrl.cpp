@@ -4,6 +4,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 namespace
 {
 constexpr UINT_PTR kExpandTimer = 2;
@@ -139,6 +141,7 @@ IMPLEMENT_DYNAMIC(GAXDragDropTreeCtrl, GAXTreeCtrl)
 
 BEGIN_MESSAGE_MAP(GAXDragDropTreeCtrl, GAXTreeCtrl)
     ON_NOTIFY_REFLECT(TVN_BEGINDRAGW, &GAXDragDropTreeCtrl::OnBeginDrag)
+    ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
     ON_WM_CREATE()
@@ -198,12 +201,31 @@ DWORD GAXDragDropTreeCtrl::GetKeyStates()
 
 // ---- Starting a drag
 
+void GAXDragDropTreeCtrl::OnLButtonDown(UINT, CPoint)
+{
+    // The common control detects a drag inside this message and may go on using the dragged item after its begin-drag
+    // notification, so a drag that it begins runs once the control is done with the press: a drop may delete the item.
+    m_bInButtonDown = true;
+    Default();
+    m_bInButtonDown = false;
+    if (const HTREEITEM hItem = std::exchange(m_hPendingDrag, nullptr); hItem && m_hWnd)
+        DragItem(hItem);
+}
+
 void GAXDragDropTreeCtrl::OnBeginDrag(NMHDR* pHeader, LRESULT* pResult)
 {
     *pResult = 0;
     const HTREEITEM hItem = reinterpret_cast<NMTREEVIEWW*>(pHeader)->itemNew.hItem;
     if (!hItem || !GetParentItem(hItem))
         return;
+    if (m_bInButtonDown)
+        m_hPendingDrag = hItem;
+    else
+        DragItem(hItem);
+}
+
+void GAXDragDropTreeCtrl::DragItem(HTREEITEM hItem)
+{
     COleDataSource source;
     if (const HGLOBAL hBlock = CreateInternalData(hItem))
         source.CacheGlobalData(GetInternalFormat(), hBlock);
@@ -217,9 +239,14 @@ void GAXDragDropTreeCtrl::OnBeginDrag(NMHDR* pHeader, LRESULT* pResult)
     IDataObject* pDataObject = GetDataObject(hItem);
     if (!pDataObject)
         pDataObject = source.GetDataObject();
+    // Whoever handed out the data object may let it go during the drag, as when its item is deleted meanwhile.
+    pDataObject->AddRef();
     m_pCurrentDataObject = pDataObject;
     DWORD dwEffect = DROPEFFECT_NONE;
     ::DoDragDrop(pDataObject, pDropSource, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK, &dwEffect);
+    if (m_pCurrentDataObject == pDataObject)
+        m_pCurrentDataObject = nullptr;
+    pDataObject->Release();
     if (m_hWnd)
         ClearDropHighlight();
     pDropSource->Release();
@@ -354,7 +381,8 @@ bool GAXDragDropTreeCtrl::DoDragScroll(DWORD* pdwEffect, DWORD, POINTL pt)
 void GAXDragDropTreeCtrl::OnTimer(UINT_PTR nIDEvent)
 {
     Default();
-    if (nIDEvent != kExpandTimer)
+    // The common control has timers of its own, one of them with the same identifier.
+    if (nIDEvent != kExpandTimer || !m_nExpandTimer)
         return;
     KillTimer(kExpandTimer);
     m_nExpandTimer = 0;

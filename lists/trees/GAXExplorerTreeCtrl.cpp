@@ -22,6 +22,18 @@ constexpr DWORD kDriveBuffer = 1000;
 constexpr KTPidl::ChildFlags kFolders = SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN;
 constexpr KTPidl::ChildFlags kFoldersAndFiles = kFolders | SHCONTF_NONFOLDERS;
 
+// The images that derived classes' own image lists hold, in their order.
+constexpr int kNoImage = 0;
+constexpr int kFolderImage = 1;
+constexpr int kOpenFolderImage = 2;
+constexpr int kFileImage = 3;
+constexpr int kSelectedFileImage = 4;
+constexpr int kRemovableDriveImage = 5;
+constexpr int kFixedDriveImage = 6;
+constexpr int kRemoteDriveImage = 7;
+constexpr int kCdRomDriveImage = 8;
+constexpr int kRamDiskImage = 9;
+
 /// The system's small icons, which every tree shows and none owns.
 CImageList* s_pSystemImages = nullptr;
 int s_nImageUsers = 0;
@@ -798,23 +810,23 @@ BOOL GAXExplorerTreeCtrl::SoftExpand(HTREEITEM hItem)
 
 void GAXExplorerTreeCtrl::GetDriveImageIndices(const CString& strRoot, int* pnImage, int* pnSelectedImage)
 {
-    int nImage = 0;
+    int nImage = kNoImage;
     switch (::GetDriveTypeW(strRoot))
     {
     case DRIVE_REMOVABLE:
-        nImage = 5;
+        nImage = kRemovableDriveImage;
         break;
     case DRIVE_FIXED:
-        nImage = 6;
+        nImage = kFixedDriveImage;
         break;
     case DRIVE_REMOTE:
-        nImage = 7;
+        nImage = kRemoteDriveImage;
         break;
     case DRIVE_CDROM:
-        nImage = 8;
+        nImage = kCdRomDriveImage;
         break;
     case DRIVE_RAMDISK:
-        nImage = 9;
+        nImage = kRamDiskImage;
         break;
     default:
         KT_VERIFY(!"A drive of an unknown kind");
@@ -834,12 +846,12 @@ void GAXExplorerTreeCtrl::GetFileImageIndices(_finddata64i32_t* pEntry, int* pnI
 {
     if (!pEntry)
     {
-        *pnImage = *pnSelectedImage = 0;
+        *pnImage = *pnSelectedImage = kNoImage;
         return;
     }
     const bool bFolder = (pEntry->attrib & _A_SUBDIR) != 0;
-    *pnImage = bFolder ? 1 : 3;
-    *pnSelectedImage = bFolder ? 2 : 4;
+    *pnImage = bFolder ? kFolderImage : kFileImage;
+    *pnSelectedImage = bFolder ? kOpenFolderImage : kSelectedFileImage;
 }
 
 DWORD GAXExplorerTreeCtrl::FilterDropEffect(DWORD dwWanted, DWORD dwAllowed) const

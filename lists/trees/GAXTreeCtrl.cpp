@@ -21,7 +21,7 @@ COLORREF SelectedLabelColour(bool bFocused)
     if (!bFocused)
         return ::GetSysColor(COLOR_WINDOWTEXT);
     const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
-    return highlight >= 0xFFFFFF ? highlight - 1 : highlight + 1;
+    return highlight >= kWhite ? highlight - 1 : highlight + 1;
 }
 
 /// 2 to the power of the bits per pixel, kept from overflowing the shift for 32-bit images.

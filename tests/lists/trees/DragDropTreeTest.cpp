@@ -37,6 +37,24 @@ protected:
         heard.emplace_back('L', GetItemText(hItem));
         return S_OK;
     }
+    HRESULT OnDragOverTree(DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) override
+    {
+        COleDataObject data;
+        data.Attach(m_pCurrentDataObject, FALSE);
+        CPoint client(pt.x, pt.y);
+        ScreenToClient(&client);
+        *pdwEffect = GetDropEffect(HitTest(client), &data, grfKeyState);
+        return S_OK;
+    }
+    HRESULT OnDataDropped(HTREEITEM hTarget, IDataObject* pDataObject, DWORD, POINTL, DWORD*) override
+    {
+        COleDataObject data;
+        data.Attach(pDataObject, FALSE);
+        HTREEITEM hDragged = nullptr;
+        if (CheckValidInternalData(&data, &hDragged, nullptr) && hTarget)
+            MoveTree(hTarget, hDragged);
+        return S_OK;
+    }
 };
 
 class OleTree : public TreeFormTest
@@ -70,6 +88,20 @@ protected:
         CPoint pt = rc.CenterPoint();
         tree.ClientToScreen(&pt);
         return {pt.x, pt.y};
+    }
+
+    POINT ScreenPoint(HTREEITEM hItem, int nRight = 0)
+    {
+        const POINTL pt = ScreenOf(hItem);
+        return {pt.x + nRight, pt.y};
+    }
+
+    std::vector<CString> Texts(HTREEITEM hParent)
+    {
+        std::vector<CString> texts;
+        for (HTREEITEM h = tree.GetChildItem(hParent); h; h = tree.GetNextSiblingItem(h))
+            texts.push_back(tree.GetItemText(h));
+        return texts;
     }
 
     /// A data object of the kind a drag of the item out of this tree carries.
@@ -192,6 +224,39 @@ TEST_F(OleTree, CopyTreeRebuildsTheBranchWithEachItemsData)
     EXPECT_EQ(tree.GetItemData(seedsCopy), 2u);
     EXPECT_EQ(tree.GetItemData(tree.GetChildItem(seedsCopy)), 3u);
     EXPECT_EQ(tree.GetItemText(tree.GetChildItem(seedsCopy)), L"Pip");
+}
+
+TEST_F(OleTree, ADragWithTheMouseMovesTheItemAndEscapeCancelsOne)
+{
+    user.Press(ScreenPoint(apple)).GlideTo(ScreenPoint(tools)).GlideTo(ScreenPoint(tools, 1)).Release();
+    EXPECT_THAT(Texts(fruit), testing::ElementsAre(L"Pear"));
+    EXPECT_THAT(Texts(tools), testing::ElementsAre(L"Apple"));
+    EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+
+    user.Press(ScreenPoint(pear)).GlideTo(ScreenPoint(tools)).Key(VK_ESCAPE).Release();
+    EXPECT_THAT(Texts(fruit), testing::ElementsAre(L"Pear"));
+    EXPECT_THAT(Texts(tools), testing::ElementsAre(L"Apple"));
+}
+
+TEST_F(OleTree, RestingOnAClosedItemOpensItOnlyWhileADragIsOverTheTree)
+{
+    tree.Expand(pear, TVE_COLLAPSE);
+    IDataObject* pData = DragOf(apple);
+    DWORD dwEffect = DROPEFFECT_MOVE;
+    user.MoveTo(ScreenPoint(pear));
+    tree.OnDragEnter(pData, 0, ScreenOf(pear), &dwEffect);
+    tree.OnDragOver(0, ScreenOf(pear), &dwEffect);
+    user.WaitUntil([&] { return tree.GetItemState(pear, TVIS_EXPANDED) != 0; });
+    tree.OnDragLeave();
+
+    // Later, with no drag, a timer of the control's own with that identifier opens nothing.
+    tree.Expand(pear, TVE_COLLAPSE);
+    tree.OnDragEnter(pData, 0, ScreenOf(pear), &dwEffect);
+    tree.OnDragOver(0, ScreenOf(pear), &dwEffect);
+    tree.OnDragLeave();
+    user.MoveTo(ScreenPoint(pear, 1));
+    tree.SendMessage(WM_TIMER, 2);
+    EXPECT_EQ(tree.GetItemState(pear, TVIS_EXPANDED), 0u);
 }
 
 TEST_F(OleTree, DroppingClearsTheHighlightAndAnswersFalse)

@@ -298,6 +298,24 @@ TEST_F(ExplorerTree, ADragCarriesTheShellsDataAndAFileDropOfThePath)
     ::GlobalFree(hDrop);
 }
 
+TEST_F(ExplorerTree, AFolderThatVanishesDuringItsOwnDragLeavesTheDragSound)
+{
+    Open(L"Yard\\Orchard"); // the yard open
+    const auto label = [&](const std::wstring& folder) {
+        CRect rc;
+        tree.GetItemRect(ItemOf(folder), rc, TRUE);
+        return At(tree, rc);
+    };
+    user.Press(label(L"Yard\\Shed")).GlideTo(label(L"Yard\\Orchard"));
+    ASSERT_TRUE(user.IsInModalLoop());
+    std::filesystem::remove_all(ScratchFile(L"Yard\\Shed"));
+    tree.Refresh(); // deletes the dragged item's shell object, and with it the shell's data object
+    user.GlideTo(label(L"Yard\\Beds")).Key(VK_ESCAPE).Release();
+    EXPECT_FALSE(user.IsInModalLoop());
+    EXPECT_EQ(ItemOf(L"Yard\\Shed"), nullptr);
+    EXPECT_EQ(ChildrenOf(tree.GetRootItem()), (Texts{L"Beds", L"Orchard"}));
+}
+
 TEST_F(ExplorerTree, TheShellTargetIsLetGoAfterADropAndBeforeItsItemGoes)
 {
     Open(L"Yard");

@@ -19,6 +19,9 @@ struct GAXTreeDragData
 class ORVELUI_API CTreeIDropSource : public IDropSource
 {
 public:
+    /// Starts without references: the creator adds the first, and the last release deletes the object.
+    CTreeIDropSource() = default;
+
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
@@ -28,10 +31,6 @@ public:
 private:
     virtual ~CTreeIDropSource() = default;
 
-public:
-    CTreeIDropSource() = default;
-
-private:
     ULONG m_nRefs = 0;
     bool m_bRightButton = false;
 };
@@ -128,6 +127,7 @@ protected:
     /// Copies, then deletes the item.
     void MoveTree(HTREEITEM hNewParent, HTREEITEM hItem);
 
+    void OnLButtonDown(UINT nFlags, CPoint pt);
     void OnBeginDrag(NMHDR* pHeader, LRESULT* pResult);
     void OnMouseMove(UINT nFlags, CPoint pt);
     void OnTimer(UINT_PTR nIDEvent);
@@ -142,6 +142,8 @@ private:
     friend class CTreeIDropTarget;
 
     HTREEITEM ItemAt(POINTL pt);
+    /// Runs the OLE drag of the item, until it drops or is cancelled.
+    void DragItem(HTREEITEM hItem);
     HTREEITEM InsertCopy(HTREEITEM hNewParent, HTREEITEM hSource);
 
     int m_nScrollMargin = 10;
@@ -152,4 +154,7 @@ private:
     HTREEITEM m_hCurrentItem = nullptr;
     bool m_bSplitToItems = false;
     CTreeIDropTarget* m_pDropTarget;
+    bool m_bInButtonDown = false;
+    /// A drag that the control began during a press, to run when the press is handled.
+    HTREEITEM m_hPendingDrag = nullptr;
 };
