@@ -135,6 +135,25 @@ TEST_F(Customise, TheCommandPageCustomisesTheFrameWhileItIsShown)
     EXPECT_EQ(manager.GetNoDropWnd(), nullptr);
 }
 
+TEST_F(Customise, ACommandDroppedOffTheBarsFloatsAToolbarOfItsOwnAndLeavesTheFrameAsItWas)
+{
+    // The frame's view takes what its bars leave.
+    const HWND hView = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, pFrame->m_hWnd,
+                                         reinterpret_cast<HMENU>(UINT_PTR{AFX_IDW_PANE_FIRST}), nullptr, nullptr);
+    pFrame->RecalcLayout();
+    const CRect rcView = ScreenRectOf(hView);
+    const auto answer = user.Start([&] { return dialog.DoModal(); });
+    const CRect rcFrame = pFrame->GetWindowRect();
+    user.Press(ButtonCentre(*CategoryBar(0), 2)).GlideTo(CPoint(rcFrame.left + 60, rcFrame.bottom - 60)).Release();
+    GAXToolBar* pMade = manager.ToolBarFromID(GAXToolBar::kFirstUserBarID);
+    ASSERT_NE(pMade, nullptr);
+    EXPECT_TRUE(pMade->IsFloating());
+    EXPECT_EQ(Commands(*pMade), (std::vector<UINT>{kCloseDoc}));
+    user.Click(::GetDlgItem(dialog.m_hWnd, IDOK));
+    EXPECT_EQ(answer.Value(), IDOK);
+    EXPECT_EQ(ScreenRectOf(hView), rcView);
+}
+
 TEST_F(Customise, TheToolbarsPageMakesRenamesHidesAndDeletesToolbars)
 {
     const auto answer = user.Start([&] { return dialog.DoModal(); });
