@@ -201,6 +201,40 @@ TEST_F(Customise, TheToolbarsPageMakesRenamesHidesAndDeletesToolbars)
     EXPECT_EQ(answer.Value(), IDCANCEL);
 }
 
+TEST_F(Customise, NamingANewToolbarLeavesTheFrameBehindTheDialogDisabled)
+{
+    const auto answer = user.Start([&] { return dialog.DoModal(); });
+    user.Click(Tab(1));
+    ASSERT_FALSE(pFrame->IsWindowEnabled());
+    for (const UINT nKey : {VK_ESCAPE, VK_RETURN})
+    {
+        SCOPED_TRACE(nKey);
+        user.Click(Item(bars, IDC_GAX_TOOLBAR_NEW));
+        ASSERT_NE(VisibleWindowTitled(L"New Toolbar"), nullptr);
+        user.Key(nKey);
+        EXPECT_FALSE(pFrame->IsWindowEnabled());
+    }
+    user.Key(VK_ESCAPE);
+    EXPECT_EQ(answer.Value(), IDCANCEL);
+}
+
+TEST_F(Customise, NewMakesNothingWhenEveryUserToolbarIdentifierIsTaken)
+{
+    while (manager.CreateUserToolBar(nullptr))
+        ;
+    const auto answer = user.Start([&] { return dialog.DoModal(); });
+    user.Click(Tab(1));
+    const HWND hList = Item(bars, IDC_GAX_CUSTOMISE_LIST);
+    const size_t nListed = ListTexts(hList).size();
+    user.Click(Item(bars, IDC_GAX_TOOLBAR_NEW));
+    ASSERT_NE(VisibleWindowTitled(L"New Toolbar"), nullptr);
+    user.Type(L"One too many").Key(VK_RETURN);
+    EXPECT_EQ(ListTexts(hList).size(), nListed);
+    EXPECT_FALSE(answer.IsDone());
+    user.Key(VK_ESCAPE);
+    EXPECT_EQ(answer.Value(), IDCANCEL);
+}
+
 TEST_F(Customise, ResettingEveryToolbarKeepsTheCategoriesAndTheFrameWorks)
 {
     GAXToolBar& standard = FrameBar(kStandard);
