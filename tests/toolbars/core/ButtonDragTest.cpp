@@ -239,6 +239,57 @@ TEST_F(ButtonDrag, WithAltHeldAButtonMovesOutsideCustomiseModeAndKeepsNoFocus)
     EXPECT_EQ(GAXToolBar::m_bAltDrag, 0);
 }
 
+TEST_F(ButtonDrag, WithAltHeldTheLastButtonOfAUserToolbarTakesTheBarWithIt)
+{
+    // User toolbars of this manager take Alt-drags.
+    manager.Create(pFrame, nullptr, TRUE, FALSE);
+    GAXToolBar& target = NewBar({kOpen, kSave}, 0xE901);
+    for (const bool bOntoTarget : {true, false})
+    {
+        SCOPED_TRACE(bOntoTarget ? "onto another bar" : "off the bars");
+        GAXToolBar* pUser = manager.CreateUserToolBar(L"Mine");
+        ASSERT_NE(pUser, nullptr);
+        pUser->AddButton(0, kCut, nullptr, FALSE, TRUE);
+        pFrame->DockControlBar(pUser, AFX_IDW_DOCKBAR_LEFT);
+        pFrame->RecalcLayout();
+        user.Settle();
+        const UINT nUserID = pUser->GetID();
+        const CPoint ptTo = bOntoTarget ? NearLeft(target, 1) : EmptyPlace();
+        user.KeyDown(VK_MENU).Press(ButtonCentre(*pUser, 0)).GlideTo(ptTo).Release().KeyUp(VK_MENU);
+        EXPECT_EQ(manager.ToolBarFromID(nUserID), nullptr);
+        EXPECT_EQ(manager.GetConfigFocus(), nullptr);
+        EXPECT_EQ(GAXToolBar::m_bAltDrag, 0);
+    }
+    EXPECT_EQ(Commands(target), (std::vector<UINT>{kOpen, kCut, kSave}));
+}
+
+TEST_F(ButtonDrag, AButtonOfAnotherGroupIsCopiedButNeverMovedOntoABar)
+{
+    GAXToolBar& source = NewBar({kOpen, kSave}, 0xE901);
+    GAXToolBarManager others(pFrame, nullptr);
+    others.SetBitmapManager(&images);
+    others.SetName(L"Others");
+    auto* pOther = new GAXToolBar;
+    pOther->SetManager(&others, true);
+    ASSERT_TRUE(pOther->Create(L"Others", pFrame, nullptr, 0xE902, kStyle, 0));
+    const UINT ids[] = {kCut, kCopy};
+    pOther->SetButtons(ids, 2);
+    pFrame->DockControlBar(pOther);
+    pFrame->RecalcLayout();
+    user.Settle();
+    others.EnableConfigMode(TRUE);
+
+    // The bar's own group has no focus to take the button from.
+    DragInCustomiseMode(ButtonCentre(source, 0), NearLeft(*pOther, 1));
+    EXPECT_EQ(Commands(source), (std::vector<UINT>{kOpen, kSave}));
+    EXPECT_EQ(Commands(*pOther), (std::vector<UINT>{kCut, kCopy}));
+    DragInCustomiseMode(ButtonCentre(source, 0), NearLeft(*pOther, 1), true);
+    EXPECT_EQ(Commands(source), (std::vector<UINT>{kOpen, kSave}));
+    EXPECT_EQ(Commands(*pOther), (std::vector<UINT>{kCut, kOpen, kCopy}));
+    pOther->DestroyWindow();
+    delete pOther;
+}
+
 TEST_F(ButtonDrag, ALostCaptureEndsTheDragWithNothingMoved)
 {
     GAXToolBar& first = NewBar({kOpen, kSave}, 0xE901);
