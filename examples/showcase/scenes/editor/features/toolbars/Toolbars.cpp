@@ -111,6 +111,8 @@ Toolbars::Toolbars(EditorFrame& frame) : EditorFeature(frame)
     for (const auto& [nCommand, nImage] : kImages)
         m_images.AddBitmap(nCommand, nImage);
     m_toolbars.SetBitmapManager(&m_images);
+    // With Alt held a button can be dragged outside the customise dialog too.
+    m_toolbars.Create(&m_frame, kButtonMap, TRUE, FALSE);
     m_toolbars.SetName(kLayout);
     m_managers.AddMgr(&m_toolbars);
 
