@@ -95,14 +95,14 @@ int GAXToolBar::DragButton(GAXToolBarManager* pMgr, GAXToolBarButton* pBtn, int 
         if (const HCURSOR hCopy = GAXLoadCursor(IDC_GAX_COPY_BUTTON))
             ::SetCursor(hCopy);
 
-    // The press point is the capturing window's; the loop compares screen points.
     GAXToolBar* pCapture = dynamic_cast<GAXToolBar*>(pWnd);
     if (!pCapture)
         pCapture = pSrc;
     if (!pCapture)
         return 1;
+    // The press point is the capturing window's; the loop compares screen points.
     CPoint ptStart = pt;
-    pCapture->ClientToScreen(&ptStart);
+    (pWnd && pWnd->GetSafeHwnd() ? pWnd : pCapture)->ClientToScreen(&ptStart);
     if (!GAXTrackToolBarButtonDrag(pCapture, ptStart.x, ptStart.y, state))
         return 1;
 
@@ -117,7 +117,7 @@ int GAXToolBar::DragButton(GAXToolBarManager* pMgr, GAXToolBarButton* pBtn, int 
         return 1;
     if (!pTarget && bCopy)
     {
-        NewToolBar(CPoint(state.x, state.y), *pBtn, pMgr, m_bAltDrag);
+        NewToolBar(CPoint(state.x, state.y), *pBtn, pMgr, pSrc ? m_bAltDrag : 0);
         return 1;
     }
     // Dragged off the bars, or onto one that refuses it: the button goes.

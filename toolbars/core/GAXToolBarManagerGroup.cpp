@@ -433,9 +433,8 @@ bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAX
 {
     if (!pCapture || !pCapture->GetSafeHwnd() || ::GetCapture())
         return false;
-    const HWND hDesktop = ::GetDesktopWindow();
-    CDC dc;
-    dc.Attach(::GetDCEx(hDesktop, nullptr, DCX_WINDOW | DCX_CACHE));
+    // The markers are drawn on the screen, over whichever toolbar is under the cursor.
+    CWindowDC dc(nullptr);
     state.x = xStart;
     state.y = yStart;
     // Kept by handle: a toolbar under the cursor may go while the loop dispatches.
@@ -462,7 +461,6 @@ bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAX
     const DragResult drag = RunDragLoop(*pCapture, handlers);
     if (GAXToolBar* pMarked = marked())
         pMarked->DrawTrackBar(dc, CPoint(state.x, state.y), TRUE);
-    ::ReleaseDC(hDesktop, dc.Detach());
     // Only a release drops; a lost capture or a quit ends the drag with nothing moved.
     return drag.WasDropped() && (state.x != xStart || state.y != yStart);
 }
