@@ -89,11 +89,12 @@ BOOL GAXToolBarCustomiseDlg::OnInitDialog()
     rcPages.top += rcTab.Height();
     rcPages.DeflateRect(kPageMargin, kPageMargin);
 
+    // A page whose window cannot be made gets no tab, and leaves the list so that tabs and pages stay in step.
+    std::erase_if(m_pages,
+                  [&](GAXToolBarPage* pPage) { return !pPage->m_hWnd && !pPage->Create(pPage->GetID(), &m_tabs); });
     for (size_t i = 0; i < m_pages.size(); ++i)
     {
         GAXToolBarPage* pPage = m_pages[i];
-        if (!pPage->m_hWnd && !pPage->Create(pPage->GetID(), &m_tabs))
-            continue;
         pPage->ModifyStyle(WS_CAPTION, 0);
         pPage->SetWindowPos(nullptr, rcPages.left, rcPages.top, rcPages.Width(), rcPages.Height(),
                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);

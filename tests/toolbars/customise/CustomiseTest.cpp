@@ -274,6 +274,30 @@ TEST_F(Customise, ADialogOfOnePageWithoutAManagerOpensAndCloses)
     EXPECT_EQ(answer.Value(), IDOK);
 }
 
+TEST_F(Customise, APageWithoutATemplateGetsNoTabAndTheOthersKeepTheirs)
+{
+    GAXToolBarPage missing(4242, nullptr, nullptr, nullptr);
+    GAXToolBarCustomiseDlg three(pFrame);
+    three.AddPage(&missing);
+    three.AddPage(&bars);
+    three.AddPage(&commands);
+    const auto answer = user.Start([&] { return three.DoModal(); });
+    ASSERT_FALSE(answer.IsDone()) << answer.Value();
+    const HWND hTabs = ::GetDlgItem(three.m_hWnd, IDC_GAX_CUSTOMISE_TABS);
+    ASSERT_EQ(::SendMessage(hTabs, TCM_GETITEMCOUNT, 0, 0), 2);
+    EXPECT_TRUE(bars.IsWindowVisible());
+    // The second tab is the command page's, in third place, and still ends customising.
+    CRect rc;
+    ::SendMessage(hTabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rc));
+    ::MapWindowPoints(hTabs, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    user.Click(rc.CenterPoint());
+    EXPECT_TRUE(commands.IsWindowVisible());
+    EXPECT_TRUE(manager.InConfigMode());
+    user.Key(VK_RETURN);
+    EXPECT_EQ(answer.Value(), IDOK);
+    EXPECT_FALSE(manager.InConfigMode());
+}
+
 TEST_F(Customise, ACategoryTooltipIsTheCommandsCutToItsBuffer)
 {
     GAXCustomiseToolBar bar;
