@@ -149,17 +149,28 @@ TEST_F(ButtonDrag, OffEveryBarAMoveRemovesTheButtonAndACopyFloatsANewToolbar)
 TEST_F(ButtonDrag, TheLastButtonOfAUserToolbarTakesTheBarWithIt)
 {
     GAXToolBar& target = NewBar({kOpen, kSave}, 0xE901);
-    GAXToolBar* pUser = manager.CreateUserToolBar(L"Mine");
-    ASSERT_NE(pUser, nullptr);
-    pUser->AddButton(0, kCut, nullptr, FALSE, TRUE);
-    pFrame->DockControlBar(pUser, AFX_IDW_DOCKBAR_LEFT);
-    pFrame->RecalcLayout();
+    GAXToolBar* pEmpty = manager.CreateUserToolBar(L"Empty");
+    ASSERT_NE(pEmpty, nullptr);
+    pFrame->FloatControlBar(pEmpty, CPoint(900, 600));
     user.Settle();
-    const UINT nUserID = pUser->GetID();
-
-    DragInCustomiseMode(ButtonCentre(*pUser, 0), NearLeft(target, 1));
-    EXPECT_EQ(manager.ToolBarFromID(nUserID), nullptr);
+    const CRect rcEmpty = pEmpty->GetParentFrame()->GetWindowRect();
+    for (const bool bIntoEmpty : {false, true})
+    {
+        SCOPED_TRACE(bIntoEmpty ? "into an empty bar" : "onto a bar with buttons");
+        GAXToolBar* pUser = manager.CreateUserToolBar(L"Mine");
+        ASSERT_NE(pUser, nullptr);
+        pUser->AddButton(0, kCut, nullptr, FALSE, TRUE);
+        pFrame->DockControlBar(pUser, AFX_IDW_DOCKBAR_LEFT);
+        pFrame->RecalcLayout();
+        user.Settle();
+        const UINT nUserID = pUser->GetID();
+        const CPoint ptTo = bIntoEmpty ? CPoint(rcEmpty.left + 4, rcEmpty.top + 4) : NearLeft(target, 1);
+        DragInCustomiseMode(ButtonCentre(*pUser, 0), ptTo);
+        EXPECT_EQ(manager.ToolBarFromID(nUserID), nullptr);
+    }
     EXPECT_EQ(Commands(target), (std::vector<UINT>{kOpen, kCut, kSave}));
+    EXPECT_EQ(Commands(*pEmpty), (std::vector<UINT>{kCut}));
+    EXPECT_EQ(manager.GetConfigFocus(), pEmpty);
 }
 
 TEST_F(ButtonDrag, ADropIntoAnEmptyToolbarPutsTheButtonFirst)
