@@ -416,12 +416,12 @@ BOOL GAXToolBarManager::DeleteState(LPCWSTR lpszBarSection)
 GAXToolBar* GAXToolBarFromScreenPoint(int x, int y)
 {
     const HWND hUnder = ::WindowFromPoint(CPoint(x, y));
-    CWnd* pUnder = hUnder ? CWnd::FromHandlePermanent(hUnder) : nullptr;
-    if (!pUnder)
-        return nullptr;
-    if (auto* pBar = dynamic_cast<GAXToolBar*>(pUnder))
-        return pBar;
-    if (!pUnder->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
+    // A window that a button hosts on a bar, and any window inside that one, counts as the bar.
+    for (HWND hWnd = hUnder; hWnd && (::GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD); hWnd = ::GetParent(hWnd))
+        if (auto* pBar = dynamic_cast<GAXToolBar*>(CWnd::FromHandlePermanent(hWnd)))
+            return pBar;
+    const CWnd* pUnder = hUnder ? CWnd::FromHandlePermanent(hUnder) : nullptr;
+    if (!pUnder || !pUnder->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
         return nullptr;
     const CWnd* pDockBar = pUnder->GetWindow(GW_CHILD);
     if (!pDockBar || !pDockBar->IsKindOf(RUNTIME_CLASS(CDockBar)))

@@ -173,6 +173,19 @@ TEST_F(ButtonKinds, AHostedWindowGetsItsClicksUnlessTheBarIsCustomised)
     EXPECT_FALSE(::IsWindow(hWindow));
 }
 
+TEST_F(ButtonKinds, AButtonDroppedOnAHostedWindowLandsBesideIt)
+{
+    GAXToolBar& bar = NewBar({kOpen, kBox, kSave});
+    CWnd& window = WindowOf(KindOf<GAXToolBarContainer>(bar, kBox));
+    manager.EnableConfigMode(TRUE);
+    const CRect rcWindow = window.GetWindowRect();
+    user.Press(ButtonCentre(bar, 0)).GlideTo(CPoint(rcWindow.right - 5, rcWindow.CenterPoint().y)).Release();
+    std::vector<UINT> ids;
+    for (int i = 0; i < bar.GetButtonCount(); ++i)
+        ids.push_back(bar.IndexToCommand(i));
+    EXPECT_EQ(ids, (std::vector<UINT>{kBox, kOpen, kSave}));
+}
+
 TEST_F(ButtonKinds, InAVerticalBarAContainerHidesItsWindowAndASplitOneGrowsDownwards)
 {
     GAXToolBar& bar = NewBar({kBox, kSplitBox, kOpen});
