@@ -328,6 +328,29 @@ TEST_F(ButtonDrag, TheMarkerFollowsTheHalfOfTheButtonUnderTheCursor)
     EXPECT_EQ(bar.GetTrackIndex(), -1);
 }
 
+TEST_F(ButtonDrag, InAVerticalBarTheMarkerFollowsTheHalfAboveOrBelowTheMiddle)
+{
+    GAXToolBar& bar = NewBar({kOpen, kSave, kCut});
+    pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+    pFrame->RecalcLayout();
+    user.Settle();
+    ASSERT_FALSE(bar.IsBarHorizontal());
+    const auto nearTop = [&](int nIndex) {
+        const CRect rc = ButtonRect(bar, nIndex);
+        return CPoint(rc.CenterPoint().x, rc.top + 2);
+    };
+    const auto nearBottom = [&](int nIndex) {
+        const CRect rc = ButtonRect(bar, nIndex);
+        return CPoint(rc.CenterPoint().x, rc.bottom - 2);
+    };
+    CClientDC dc(pFrame);
+    bar.DrawTrackBar(dc, nearTop(1), FALSE);
+    EXPECT_EQ(bar.GetTrackIndex(), 1);
+    bar.DrawTrackBar(dc, nearTop(1), TRUE);
+    DragInCustomiseMode(ButtonCentre(bar, 0), nearBottom(2));
+    EXPECT_EQ(Commands(bar), (std::vector<UINT>{kSave, kCut, kOpen}));
+}
+
 TEST_F(ButtonDrag, OnlyAToolbarOrAFrameFloatingOneIsFoundUnderAPoint)
 {
     GAXToolBar& docked = NewBar({kOpen}, 0xE901);
