@@ -81,6 +81,7 @@ BOOL GAXToolBarCustomiseDlg::OnInitDialog()
     KTResourceDialog::OnInitDialog();
     // The dialog's keyboard interface reaches into the pages through the tab control.
     m_tabs.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    // The tabs' height is measured on an item, which the pages' own tabs then replace.
     CRect rcTab;
     m_tabs.InsertItem(0, L" ");
     m_tabs.GetItemRect(0, rcTab);
