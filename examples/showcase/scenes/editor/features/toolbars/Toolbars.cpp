@@ -153,6 +153,9 @@ void Toolbars::OnOpened()
 {
     if (!GAXControlBarMgr::LoadState(kGroup, kLayout, &m_frame, &m_managers, kLayoutVersion))
         m_toolbars.SetDefaultDockState();
+    // Toolbars made again from a stored layout keep only whether they save their buttons, so Alt-drag is given back.
+    for (GAXToolBar* pBar : m_toolbars.GroupToolBars())
+        pBar->SetToolBarStyle(pBar->GetToolBarStyle() | CBRS_EX_FLYBYCUSTOM);
 }
 
 void Toolbars::OnClosing()
