@@ -110,14 +110,37 @@ TEST_F(CheckList, EachItemIsTallEnoughForItsBoxAndShowsItsMark)
     list.SetCheck(1, 1);
     user.Settle();
     const Picture picture = CaptureClient(list);
-    const COLORREF text = ::GetSysColor(COLOR_WINDOWTEXT);
-    const auto inBox = [&](int nIndex) {
+    const auto box = [&](int nIndex) {
         CRect rc;
         list.GetItemRect(nIndex, rc);
-        // Inside the box's frame, where only the mark is drawn.
-        return picture.Cropped(CRect(rc.left + 4, rc.top + 4, rc.left + 13, rc.bottom - 4)).Count(text);
+        return picture.Cropped(CRect(rc.left, rc.top, rc.left + 17, rc.bottom));
     };
-    EXPECT_GT(inBox(1), 4);
-    EXPECT_EQ(inBox(0), 0);
+    EXPECT_NE(box(1), box(0));
+    EXPECT_EQ(box(2), box(0));
+}
+
+TEST_F(CheckList, TheBoxLooksLikeTheSystemsOwnCheckBoxInEitherLook)
+{
+    list.SetCheck(0, 1);
+    CRect rcItem;
+    list.GetItemRect(0, rcItem);
+    CButton button;
+    ASSERT_TRUE(button.Create(L"", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(240, 10, 300, 10 + rcItem.Height()),
+                              &parent, 121));
+    button.SetCheck(BST_CHECKED);
+    for (const bool bStyled : {true, false})
+    {
+        SCOPED_TRACE(bStyled ? "visual styles" : "classic");
+        SetVisualStyles(bStyled);
+        user.Settle();
+        // Each box cut out of what surrounds it, from its top-left corner: a classic box's lit edges are white.
+        const Picture buttonPicture = CaptureClient(button).Cropped(CRect(0, 0, 17, rcItem.Height()));
+        const Picture system = buttonPicture.Cropped(buttonPicture.BoundsOfAllBut(::GetSysColor(COLOR_BTNFACE)));
+        const Picture listPicture =
+            CaptureClient(list).Cropped(CRect(rcItem.left, rcItem.top, rcItem.left + 17, rcItem.bottom));
+        const CPoint ptCorner = CRect(listPicture.BoundsOfAllBut(::GetSysColor(COLOR_WINDOW))).TopLeft();
+        EXPECT_EQ(listPicture.Cropped(CRect(ptCorner, CSize(system.Width(), system.Height()))), system);
+    }
+    button.DestroyWindow();
 }
 } // namespace

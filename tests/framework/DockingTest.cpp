@@ -370,6 +370,20 @@ TEST_F(Docking, HiddenBarsGiveUpTheirRoomAndComeBack)
     }
 }
 
+TEST_F(Docking, ABarThatTheFrameLaidOutAsItsOwnChildGivesItsRoomBackWhenItFloats)
+{
+    const CRect rcPane = InFrame(pFrame->pane);
+    PlainBar views;
+    views.Open(*pFrame, L"Views", ID_VIEWS);
+    pFrame->RecalcLayout();
+    ASSERT_LT(InFrame(pFrame->pane).Height(), rcPane.Height()) << "the bar takes room as the frame's own";
+    pFrame->FloatControlBar(&views, At(hFrame, 300, 250));
+    user.Settle();
+    EXPECT_TRUE(views.IsFloating());
+    EXPECT_EQ(InFrame(pFrame->pane), rcPane);
+    views.DestroyWindow();
+}
+
 TEST_F(Docking, AnIdleFrameDoesNoLayout)
 {
     Float(brushes);

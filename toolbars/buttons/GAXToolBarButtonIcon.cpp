@@ -11,6 +11,8 @@ namespace
 constexpr int kIconMarginX = 8;
 constexpr int kIconMarginY = 10;
 constexpr int kIconStartSize = 16;
+/// The colour button's swatch leaves this much of the button round it, on each side.
+constexpr CSize kSwatchInset{3, 4};
 } // namespace
 
 // ---- Icon
@@ -92,7 +94,8 @@ void GAXToolbarColourButton::DrawButtonFace(CDC* pDC)
     const int y = m_pt.y;
     const int r = x + m_nWidth;
     const int b = y + m_nHeight;
-    pDC->FillSolidRect(x + 3, y + 4, m_nWidth - 6, m_nHeight - 8, m_colour);
+    pDC->FillSolidRect(x + kSwatchInset.cx, y + kSwatchInset.cy, m_nWidth - 2 * kSwatchInset.cx,
+                       m_nHeight - 2 * kSwatchInset.cy, m_colour);
 
     // A black arrow in a white outline, in the bottom-right corner of the swatch.
     constexpr COLORREF kArrow = RGB(0, 0, 0);

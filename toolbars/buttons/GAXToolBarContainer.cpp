@@ -142,6 +142,8 @@ namespace
 {
 /// Whatever style the map words give, the hosted window is a shown child of the toolbar.
 constexpr DWORD kHostedStyle = WS_CHILD | WS_VISIBLE;
+/// The notification code of the command that a press on the drop-down part sends, as split buttons send it.
+constexpr WORD kDropDownCode = 1;
 
 CPoint PointOfWords(UINT_PTR x, UINT_PTR y)
 {
@@ -411,7 +413,7 @@ int GAXTwoPartContainer::BtnPressDown(CPoint pt)
         if (!pOwner)
             pOwner = pBar->GetParent();
         if (pOwner)
-            pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(m_nID, 1), reinterpret_cast<LPARAM>(pBar->m_hWnd));
+            pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(m_nID, kDropDownCode), reinterpret_cast<LPARAM>(pBar->m_hWnd));
     }
     return 1;
 }

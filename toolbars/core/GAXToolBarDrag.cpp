@@ -23,13 +23,47 @@ constexpr int kLeastSmallDrag = 2;
 constexpr DWORD kFloatingStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
 constexpr DWORD kFloatingExStyle = WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
 
-/// How many of the buttons that were in front of an index are gone from the bar now.
-int CountGoneInFront(const std::vector<GAXToolBarButton*>& before, int nIndex, const GAXToolBar& bar)
+/// Where a drop lands in a row when no button was under the cursor: after the first button whose right edge, with the
+/// row's visible buttons laid end to end from the inside's left edge, passes the marker's left edge.
+int IndexAcrossRow(const std::vector<GAXToolBarButton*>& buttons, const CRect& rcInside, const CRect& rcIBar,
+                   int nFirst, int nLast)
 {
+    if (rcIBar.left < rcInside.left)
+        return nFirst;
+    int x = rcInside.left;
+    for (int i = nFirst; i <= nLast && i < static_cast<int>(buttons.size()); ++i)
+    {
+        if (buttons[i]->IsHidden())
+            continue;
+        x += buttons[i]->GetWidth();
+        if (x > rcIBar.left)
+            return i + 1;
+    }
+    return nLast + 1;
+}
+
+/// Whether the button at an index is an unwrapped separator that lies inside the marker: the dropped button takes
+/// its place.
+bool IsSeparatorUnder(const std::vector<GAXToolBarButton*>& buttons, int nIndex, const CRect& rcIBar)
+{
+    if (nIndex < 0 || nIndex >= static_cast<int>(buttons.size()))
+        return false;
+    const GAXToolBarButton* pThere = buttons[nIndex];
+    CRect rcThere;
+    pThere->GetItemRect(rcThere);
+    return pThere->IsSeparator() && !pThere->IsWrapped() && rcIBar.left + 1 < rcThere.left &&
+           rcIBar.right + 1 > rcThere.right;
+}
+
+/// Takes the current button off its bar for a move within the bar, and answers where a drop index lies now. The
+/// removal may take a separator in front of the index too, so the buttons come as a copy taken before it.
+int TakeCurrentOff(GAXToolBar& bar, std::vector<GAXToolBarButton*> before, int nIndex)
+{
+    bar.RemoveButton(bar.GetCurBtn(), TRUE);
     int nGone = 0;
     for (int i = 0; i < nIndex && i < static_cast<int>(before.size()); ++i)
         nGone += bar.BtnToIndex(before[i]) == -1 ? 1 : 0;
-    return nGone;
+    return nIndex - nGone;
 }
 } // namespace
 
@@ -61,14 +95,14 @@ int GAXToolBar::DragButton(GAXToolBarManager* pMgr, GAXToolBarButton* pBtn, int 
         if (const HCURSOR hCopy = GAXLoadCursor(IDC_GAX_COPY_BUTTON))
             ::SetCursor(hCopy);
 
-    // The press point is the capturing window's; the loop compares screen points.
     GAXToolBar* pCapture = dynamic_cast<GAXToolBar*>(pWnd);
     if (!pCapture)
         pCapture = pSrc;
     if (!pCapture)
         return 1;
+    // The press point is the capturing window's; the loop compares screen points.
     CPoint ptStart = pt;
-    pCapture->ClientToScreen(&ptStart);
+    (pWnd && pWnd->GetSafeHwnd() ? pWnd : pCapture)->ClientToScreen(&ptStart);
     if (!GAXTrackToolBarButtonDrag(pCapture, ptStart.x, ptStart.y, state))
         return 1;
 
@@ -83,7 +117,7 @@ int GAXToolBar::DragButton(GAXToolBarManager* pMgr, GAXToolBarButton* pBtn, int 
         return 1;
     if (!pTarget && bCopy)
     {
-        NewToolBar(CPoint(state.x, state.y), *pBtn, pMgr, m_bAltDrag);
+        NewToolBar(CPoint(state.x, state.y), *pBtn, pMgr, pSrc ? m_bAltDrag : 0);
         return 1;
     }
     // Dragged off the bars, or onto one that refuses it: the button goes.
@@ -177,7 +211,6 @@ int GAXToolBar::DropButton(CRect& rcIBar, GAXToolBarButton* pBtn, int bCopy, int
 {
     if (!pBtn)
         return 1;
-    int nResult = 1;
     CRect rcInside;
     GetClientRect(rcInside);
     CalcInsideRect(rcInside, IsBarHorizontal(), !IsBarHorizontal());
@@ -187,20 +220,19 @@ int GAXToolBar::DropButton(CRect& rcIBar, GAXToolBarButton* pBtn, int bCopy, int
     if (!pSource && !bCopy)
         return 1;
 
+    int nResult = 1;
     int nIndex = 0;
     if (GetButtonCount() == 0)
     {
+        // An emptied user toolbar is gone with this call; its answer says so.
         if (!bCopy)
-        {
-            // An emptied user toolbar is gone with this call; its answer says so.
             nResult = pSource->RemoveButton(pSource->GetCurBtn(), FALSE);
-        }
-        nIndex = 0;
     }
     else if (GetButtonCount() == 1 && pSource == this && !bCopy)
         return 1;
     else if (rcIBar.bottom < rcInside.top)
     {
+        // Above the bar: first, with a gap after it. The source keeps its button.
         AddButton(0, 0, nullptr, TRUE, TRUE);
         nIndex = 0;
     }
@@ -216,55 +248,23 @@ int GAXToolBar::DropButton(CRect& rcIBar, GAXToolBarButton* pBtn, int bCopy, int
         FindRow(rcInside, rcIBar, nFirst, nLast);
         if (SmallDrag(rcIBar, nFirst, nLast, bCopy, bNoLayout))
             return 1;
-        nIndex = nLast + 1;
-        if (rcIBar.left < rcInside.left)
-            nIndex = nFirst;
-        else
-        {
-            int x = rcInside.left;
-            for (int i = nFirst; i <= nLast && i < GetButtonCount(); ++i)
-            {
-                if (m_buttons[i]->IsHidden())
-                    continue;
-                x += m_buttons[i]->GetWidth();
-                if (x > rcIBar.left)
-                {
-                    nIndex = i + 1;
-                    break;
-                }
-            }
-        }
-        if (m_nTrackIndex != -1)
-            nIndex = m_nTrackIndex;
-
+        nIndex = m_nTrackIndex != -1 ? m_nTrackIndex : IndexAcrossRow(m_buttons, rcInside, rcIBar, nFirst, nLast);
         if (!bCopy && pSource == this)
         {
-            const int nCurrent = m_nCurBtn;
-            if (nIndex == nCurrent)
+            if (nIndex == m_nCurBtn)
                 return 1;
-            // The removal may take a separator in front of the index too.
-            const std::vector<GAXToolBarButton*> before = m_buttons;
-            RemoveButton(nCurrent, TRUE);
-            nIndex -= CountGoneInFront(before, nIndex, *this);
+            nIndex = TakeCurrentOff(*this, m_buttons, nIndex);
         }
         else if (!bCopy)
             nResult = pSource->RemoveButton(pSource->GetCurBtn(), FALSE);
-
-        if (nIndex >= 0 && nIndex < GetButtonCount())
-        {
-            const GAXToolBarButton* pThere = m_buttons[nIndex];
-            CRect rcThere;
-            pThere->GetItemRect(rcThere);
-            if (pThere->IsSeparator() && !pThere->IsWrapped() && rcIBar.left + 1 < rcThere.left &&
-                rcIBar.right + 1 > rcThere.right)
-                RemoveButton(nIndex, bNoLayout);
-        }
+        if (IsSeparatorUnder(m_buttons, nIndex, rcIBar))
+            RemoveButton(nIndex, bNoLayout);
     }
 
-    nIndex = std::min(nIndex, GetButtonCount());
-    AddButton(nIndex, CreateButton(nID), bNoLayout);
-    if (!m_bAltDrag && nIndex < GetButtonCount())
-        SetConfigFocus(nIndex, TRUE);
+    GAXToolBarButton* pDropped = CreateButton(nID);
+    AddButton(nIndex, pDropped, bNoLayout);
+    if (!m_bAltDrag && pDropped)
+        SetConfigFocus(pDropped, TRUE);
     return nResult;
 }
 

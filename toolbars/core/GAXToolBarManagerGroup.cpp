@@ -416,12 +416,12 @@ BOOL GAXToolBarManager::DeleteState(LPCWSTR lpszBarSection)
 GAXToolBar* GAXToolBarFromScreenPoint(int x, int y)
 {
     const HWND hUnder = ::WindowFromPoint(CPoint(x, y));
-    CWnd* pUnder = hUnder ? CWnd::FromHandlePermanent(hUnder) : nullptr;
-    if (!pUnder)
-        return nullptr;
-    if (auto* pBar = dynamic_cast<GAXToolBar*>(pUnder))
-        return pBar;
-    if (!pUnder->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
+    // A window that a button hosts on a bar, and any window inside that one, counts as the bar.
+    for (HWND hWnd = hUnder; hWnd && (::GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD); hWnd = ::GetParent(hWnd))
+        if (auto* pBar = dynamic_cast<GAXToolBar*>(CWnd::FromHandlePermanent(hWnd)))
+            return pBar;
+    const CWnd* pUnder = hUnder ? CWnd::FromHandlePermanent(hUnder) : nullptr;
+    if (!pUnder || !pUnder->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)))
         return nullptr;
     const CWnd* pDockBar = pUnder->GetWindow(GW_CHILD);
     if (!pDockBar || !pDockBar->IsKindOf(RUNTIME_CLASS(CDockBar)))
@@ -433,9 +433,8 @@ bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAX
 {
     if (!pCapture || !pCapture->GetSafeHwnd() || ::GetCapture())
         return false;
-    const HWND hDesktop = ::GetDesktopWindow();
-    CDC dc;
-    dc.Attach(::GetDCEx(hDesktop, nullptr, DCX_WINDOW | DCX_CACHE));
+    // The markers are drawn on the screen, over whichever toolbar is under the cursor.
+    CWindowDC dc(nullptr);
     state.x = xStart;
     state.y = yStart;
     // Kept by handle: a toolbar under the cursor may go while the loop dispatches.
@@ -462,7 +461,6 @@ bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAX
     const DragResult drag = RunDragLoop(*pCapture, handlers);
     if (GAXToolBar* pMarked = marked())
         pMarked->DrawTrackBar(dc, CPoint(state.x, state.y), TRUE);
-    ::ReleaseDC(hDesktop, dc.Detach());
     // Only a release drops; a lost capture or a quit ends the drag with nothing moved.
     return drag.WasDropped() && (state.x != xStart || state.y != yStart);
 }

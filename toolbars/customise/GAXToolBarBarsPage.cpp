@@ -167,10 +167,14 @@ void GAXToolBarBarsPage::OnNew()
 {
     if (!m_pManager)
         return;
+    // The frame is usable beside the customise dialog only while commands are being dragged; afterwards it is as it
+    // was, or the user could close it under the dialog.
+    const bool bFrameWasEnabled = m_pManager->IsMainFrameEnabled() != 0;
     m_pManager->DisableMainFrame();
     GAXNewToolBarDlg dialog;
     const INT_PTR nAnswer = dialog.DoModal();
-    m_pManager->EnableMainFrame();
+    if (bFrameWasEnabled)
+        m_pManager->EnableMainFrame();
     if (nAnswer != IDOK)
         return;
     GAXToolBar* pBar = m_pManager->CreateUserToolBar(dialog.m_strName);

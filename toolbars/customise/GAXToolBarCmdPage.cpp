@@ -267,7 +267,7 @@ void GAXToolBarCmdPage::OnCategoryChange()
         return;
     if (GAXBtnGroup* pCurrent = GroupAt(m_nCurrentGroup))
         pCurrent->EnableGroupConfigMode(0);
-    if (GAXToolBar* pFocus = m_groups.empty() ? nullptr : m_groups.front()->GetBar()->GetConfigFocus())
+    if (GAXToolBar* pFocus = m_pManager->GetConfigFocus())
         pFocus->RemoveConfigFocus(TRUE);
     GAXBtnGroup* pSelected = GroupAt(nSelected);
     if (!pSelected)

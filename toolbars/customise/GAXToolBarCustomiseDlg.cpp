@@ -81,6 +81,7 @@ BOOL GAXToolBarCustomiseDlg::OnInitDialog()
     KTResourceDialog::OnInitDialog();
     // The dialog's keyboard interface reaches into the pages through the tab control.
     m_tabs.ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    // The tabs' height is measured on an item, which the pages' own tabs then replace.
     CRect rcTab;
     m_tabs.InsertItem(0, L" ");
     m_tabs.GetItemRect(0, rcTab);
@@ -89,11 +90,12 @@ BOOL GAXToolBarCustomiseDlg::OnInitDialog()
     rcPages.top += rcTab.Height();
     rcPages.DeflateRect(kPageMargin, kPageMargin);
 
+    // A page whose window cannot be made gets no tab, and leaves the list so that tabs and pages stay in step.
+    std::erase_if(m_pages,
+                  [&](GAXToolBarPage* pPage) { return !pPage->m_hWnd && !pPage->Create(pPage->GetID(), &m_tabs); });
     for (size_t i = 0; i < m_pages.size(); ++i)
     {
         GAXToolBarPage* pPage = m_pages[i];
-        if (!pPage->m_hWnd && !pPage->Create(pPage->GetID(), &m_tabs))
-            continue;
         pPage->ModifyStyle(WS_CAPTION, 0);
         pPage->SetWindowPos(nullptr, rcPages.left, rcPages.top, rcPages.Width(), rcPages.Height(),
                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);

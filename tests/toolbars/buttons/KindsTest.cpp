@@ -3,6 +3,8 @@
 #include <OrvelUI/toolbars/buttons/GAXToolBarButtonIcon.h>
 #include <OrvelUI/toolbars/buttons/GAXToolBarContainer.h>
 
+#include <OrvelFramework/Controls.h>
+
 namespace
 {
 constexpr UINT kKindsResource = 9100;
@@ -14,6 +16,8 @@ constexpr UINT kBox = 1042;
 constexpr UINT kSplitBox = 1043;
 constexpr UINT kSplitDrop = 1044;
 constexpr UINT kBadBox = 1045;
+constexpr UINT kNoClassBox = 1046;
+constexpr UINT kUncreatableBox = 1047;
 constexpr int kBoxWidth = 60;
 constexpr int kBoxHeight = 20;
 
@@ -75,7 +79,7 @@ protected:
         return CaptureClient(bar).At(rc.CenterPoint());
     }
 
-    const GAXBtnMapEntry map[6] = {
+    const GAXBtnMapEntry map[8] = {
         {&GAXToolBarButtonIcon::classGAXToolBarButtonIcon, kIcon, TBBS_IMAGE, {kRedImage, kGreenImage}},
         {&GAXToolbarColourButton::classGAXToolbarColourButton, kColour, TBBS_IMAGE, {}},
         {&GAXToolBarContainer::classGAXToolBarContainer,
@@ -86,11 +90,16 @@ protected:
          kSplitBox,
          0,
          {kSplitDrop, 0, 0, 0, kBoxWidth, kBoxHeight, ClassWord(RUNTIME_CLASS(PressCounter)), 0, 0}},
-        // A class that makes no window.
+        // Classes that make no window: one whose objects are no windows, none, and one that makes no objects.
         {&GAXToolBarContainer::classGAXToolBarContainer,
          kBadBox,
          0,
          {0, 0, kBoxWidth, kBoxHeight, ClassWord(RUNTIME_CLASS(GAXToolBarManager)), 0, 0}},
+        {&GAXToolBarContainer::classGAXToolBarContainer, kNoClassBox, 0, {0, 0, kBoxWidth, kBoxHeight, 0, 0, 0}},
+        {&GAXTwoPartContainer::classGAXTwoPartContainer,
+         kUncreatableBox,
+         0,
+         {kSplitDrop, 0, 0, 0, kBoxWidth, kBoxHeight, ClassWord(RUNTIME_CLASS(CCheckListBox)), 0, 0}},
         {},
     };
 };
@@ -164,6 +173,19 @@ TEST_F(ButtonKinds, AHostedWindowGetsItsClicksUnlessTheBarIsCustomised)
     EXPECT_FALSE(::IsWindow(hWindow));
 }
 
+TEST_F(ButtonKinds, AButtonDroppedOnAHostedWindowLandsBesideIt)
+{
+    GAXToolBar& bar = NewBar({kOpen, kBox, kSave});
+    CWnd& window = WindowOf(KindOf<GAXToolBarContainer>(bar, kBox));
+    manager.EnableConfigMode(TRUE);
+    const CRect rcWindow = window.GetWindowRect();
+    user.Press(ButtonCentre(bar, 0)).GlideTo(CPoint(rcWindow.right - 5, rcWindow.CenterPoint().y)).Release();
+    std::vector<UINT> ids;
+    for (int i = 0; i < bar.GetButtonCount(); ++i)
+        ids.push_back(bar.IndexToCommand(i));
+    EXPECT_EQ(ids, (std::vector<UINT>{kBox, kOpen, kSave}));
+}
+
 TEST_F(ButtonKinds, InAVerticalBarAContainerHidesItsWindowAndASplitOneGrowsDownwards)
 {
     GAXToolBar& bar = NewBar({kBox, kSplitBox, kOpen});
@@ -221,10 +243,11 @@ TEST_F(ButtonKinds, AStoredContainerHidesItsWindowUntilItComesBack)
 
 TEST_F(ButtonKinds, AClassThatMakesNoWindowLeavesAContainerWithout)
 {
-    GAXToolBar& bar = NewBar({kBadBox, kOpen});
-    auto& box = KindOf<GAXToolBarContainer>(bar, kBadBox);
-    EXPECT_EQ(box.GetContainer(), nullptr);
-    user.Click(ButtonCentre(bar, 1));
+    GAXToolBar& bar = NewBar({kBadBox, kNoClassBox, kUncreatableBox, kOpen});
+    EXPECT_EQ(KindOf<GAXToolBarContainer>(bar, kBadBox).GetContainer(), nullptr);
+    EXPECT_EQ(KindOf<GAXToolBarContainer>(bar, kNoClassBox).GetContainer(), nullptr);
+    EXPECT_EQ(KindOf<GAXTwoPartContainer>(bar, kUncreatableBox).GetContainer(), nullptr);
+    user.Click(ButtonCentre(bar, 3));
     EXPECT_EQ(pFrame->commands, (std::vector<UINT>{kOpen}));
 }
 } // namespace

@@ -149,17 +149,28 @@ TEST_F(ButtonDrag, OffEveryBarAMoveRemovesTheButtonAndACopyFloatsANewToolbar)
 TEST_F(ButtonDrag, TheLastButtonOfAUserToolbarTakesTheBarWithIt)
 {
     GAXToolBar& target = NewBar({kOpen, kSave}, 0xE901);
-    GAXToolBar* pUser = manager.CreateUserToolBar(L"Mine");
-    ASSERT_NE(pUser, nullptr);
-    pUser->AddButton(0, kCut, nullptr, FALSE, TRUE);
-    pFrame->DockControlBar(pUser, AFX_IDW_DOCKBAR_LEFT);
-    pFrame->RecalcLayout();
+    GAXToolBar* pEmpty = manager.CreateUserToolBar(L"Empty");
+    ASSERT_NE(pEmpty, nullptr);
+    pFrame->FloatControlBar(pEmpty, CPoint(900, 600));
     user.Settle();
-    const UINT nUserID = pUser->GetID();
-
-    DragInCustomiseMode(ButtonCentre(*pUser, 0), NearLeft(target, 1));
-    EXPECT_EQ(manager.ToolBarFromID(nUserID), nullptr);
+    const CRect rcEmpty = pEmpty->GetParentFrame()->GetWindowRect();
+    for (const bool bIntoEmpty : {false, true})
+    {
+        SCOPED_TRACE(bIntoEmpty ? "into an empty bar" : "onto a bar with buttons");
+        GAXToolBar* pUser = manager.CreateUserToolBar(L"Mine");
+        ASSERT_NE(pUser, nullptr);
+        pUser->AddButton(0, kCut, nullptr, FALSE, TRUE);
+        pFrame->DockControlBar(pUser, AFX_IDW_DOCKBAR_LEFT);
+        pFrame->RecalcLayout();
+        user.Settle();
+        const UINT nUserID = pUser->GetID();
+        const CPoint ptTo = bIntoEmpty ? CPoint(rcEmpty.left + 4, rcEmpty.top + 4) : NearLeft(target, 1);
+        DragInCustomiseMode(ButtonCentre(*pUser, 0), ptTo);
+        EXPECT_EQ(manager.ToolBarFromID(nUserID), nullptr);
+    }
     EXPECT_EQ(Commands(target), (std::vector<UINT>{kOpen, kCut, kSave}));
+    EXPECT_EQ(Commands(*pEmpty), (std::vector<UINT>{kCut}));
+    EXPECT_EQ(manager.GetConfigFocus(), pEmpty);
 }
 
 TEST_F(ButtonDrag, ADropIntoAnEmptyToolbarPutsTheButtonFirst)
@@ -239,6 +250,57 @@ TEST_F(ButtonDrag, WithAltHeldAButtonMovesOutsideCustomiseModeAndKeepsNoFocus)
     EXPECT_EQ(GAXToolBar::m_bAltDrag, 0);
 }
 
+TEST_F(ButtonDrag, WithAltHeldTheLastButtonOfAUserToolbarTakesTheBarWithIt)
+{
+    // User toolbars of this manager take Alt-drags.
+    manager.Create(pFrame, nullptr, TRUE, FALSE);
+    GAXToolBar& target = NewBar({kOpen, kSave}, 0xE901);
+    for (const bool bOntoTarget : {true, false})
+    {
+        SCOPED_TRACE(bOntoTarget ? "onto another bar" : "off the bars");
+        GAXToolBar* pUser = manager.CreateUserToolBar(L"Mine");
+        ASSERT_NE(pUser, nullptr);
+        pUser->AddButton(0, kCut, nullptr, FALSE, TRUE);
+        pFrame->DockControlBar(pUser, AFX_IDW_DOCKBAR_LEFT);
+        pFrame->RecalcLayout();
+        user.Settle();
+        const UINT nUserID = pUser->GetID();
+        const CPoint ptTo = bOntoTarget ? NearLeft(target, 1) : EmptyPlace();
+        user.KeyDown(VK_MENU).Press(ButtonCentre(*pUser, 0)).GlideTo(ptTo).Release().KeyUp(VK_MENU);
+        EXPECT_EQ(manager.ToolBarFromID(nUserID), nullptr);
+        EXPECT_EQ(manager.GetConfigFocus(), nullptr);
+        EXPECT_EQ(GAXToolBar::m_bAltDrag, 0);
+    }
+    EXPECT_EQ(Commands(target), (std::vector<UINT>{kOpen, kCut, kSave}));
+}
+
+TEST_F(ButtonDrag, AButtonOfAnotherGroupIsCopiedButNeverMovedOntoABar)
+{
+    GAXToolBar& source = NewBar({kOpen, kSave}, 0xE901);
+    GAXToolBarManager others(pFrame, nullptr);
+    others.SetBitmapManager(&images);
+    others.SetName(L"Others");
+    auto* pOther = new GAXToolBar;
+    pOther->SetManager(&others, true);
+    ASSERT_TRUE(pOther->Create(L"Others", pFrame, nullptr, 0xE902, kStyle, 0));
+    const UINT ids[] = {kCut, kCopy};
+    pOther->SetButtons(ids, 2);
+    pFrame->DockControlBar(pOther);
+    pFrame->RecalcLayout();
+    user.Settle();
+    others.EnableConfigMode(TRUE);
+
+    // The bar's own group has no focus to take the button from.
+    DragInCustomiseMode(ButtonCentre(source, 0), NearLeft(*pOther, 1));
+    EXPECT_EQ(Commands(source), (std::vector<UINT>{kOpen, kSave}));
+    EXPECT_EQ(Commands(*pOther), (std::vector<UINT>{kCut, kCopy}));
+    DragInCustomiseMode(ButtonCentre(source, 0), NearLeft(*pOther, 1), true);
+    EXPECT_EQ(Commands(source), (std::vector<UINT>{kOpen, kSave}));
+    EXPECT_EQ(Commands(*pOther), (std::vector<UINT>{kCut, kOpen, kCopy}));
+    pOther->DestroyWindow();
+    delete pOther;
+}
+
 TEST_F(ButtonDrag, ALostCaptureEndsTheDragWithNothingMoved)
 {
     GAXToolBar& first = NewBar({kOpen, kSave}, 0xE901);
@@ -264,6 +326,29 @@ TEST_F(ButtonDrag, TheMarkerFollowsTheHalfOfTheButtonUnderTheCursor)
     const CRect rcSeparator = ButtonRect(bar, 1);
     bar.DrawTrackBar(dc, rcSeparator.CenterPoint(), FALSE);
     EXPECT_EQ(bar.GetTrackIndex(), -1);
+}
+
+TEST_F(ButtonDrag, InAVerticalBarTheMarkerFollowsTheHalfAboveOrBelowTheMiddle)
+{
+    GAXToolBar& bar = NewBar({kOpen, kSave, kCut});
+    pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+    pFrame->RecalcLayout();
+    user.Settle();
+    ASSERT_FALSE(bar.IsBarHorizontal());
+    const auto nearTop = [&](int nIndex) {
+        const CRect rc = ButtonRect(bar, nIndex);
+        return CPoint(rc.CenterPoint().x, rc.top + 2);
+    };
+    const auto nearBottom = [&](int nIndex) {
+        const CRect rc = ButtonRect(bar, nIndex);
+        return CPoint(rc.CenterPoint().x, rc.bottom - 2);
+    };
+    CClientDC dc(pFrame);
+    bar.DrawTrackBar(dc, nearTop(1), FALSE);
+    EXPECT_EQ(bar.GetTrackIndex(), 1);
+    bar.DrawTrackBar(dc, nearTop(1), TRUE);
+    DragInCustomiseMode(ButtonCentre(bar, 0), nearBottom(2));
+    EXPECT_EQ(Commands(bar), (std::vector<UINT>{kSave, kCut, kOpen}));
 }
 
 TEST_F(ButtonDrag, OnlyAToolbarOrAFrameFloatingOneIsFoundUnderAPoint)

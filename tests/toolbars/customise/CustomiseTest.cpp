@@ -135,6 +135,25 @@ TEST_F(Customise, TheCommandPageCustomisesTheFrameWhileItIsShown)
     EXPECT_EQ(manager.GetNoDropWnd(), nullptr);
 }
 
+TEST_F(Customise, ACommandDroppedOffTheBarsFloatsAToolbarOfItsOwnAndLeavesTheFrameAsItWas)
+{
+    // The frame's view takes what its bars leave.
+    const HWND hView = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, pFrame->m_hWnd,
+                                         reinterpret_cast<HMENU>(UINT_PTR{AFX_IDW_PANE_FIRST}), nullptr, nullptr);
+    pFrame->RecalcLayout();
+    const CRect rcView = ScreenRectOf(hView);
+    const auto answer = user.Start([&] { return dialog.DoModal(); });
+    const CRect rcFrame = pFrame->GetWindowRect();
+    user.Press(ButtonCentre(*CategoryBar(0), 2)).GlideTo(CPoint(rcFrame.left + 60, rcFrame.bottom - 60)).Release();
+    GAXToolBar* pMade = manager.ToolBarFromID(GAXToolBar::kFirstUserBarID);
+    ASSERT_NE(pMade, nullptr);
+    EXPECT_TRUE(pMade->IsFloating());
+    EXPECT_EQ(Commands(*pMade), (std::vector<UINT>{kCloseDoc}));
+    user.Click(::GetDlgItem(dialog.m_hWnd, IDOK));
+    EXPECT_EQ(answer.Value(), IDOK);
+    EXPECT_EQ(ScreenRectOf(hView), rcView);
+}
+
 TEST_F(Customise, TheToolbarsPageMakesRenamesHidesAndDeletesToolbars)
 {
     const auto answer = user.Start([&] { return dialog.DoModal(); });
@@ -182,6 +201,40 @@ TEST_F(Customise, TheToolbarsPageMakesRenamesHidesAndDeletesToolbars)
     EXPECT_EQ(answer.Value(), IDCANCEL);
 }
 
+TEST_F(Customise, NamingANewToolbarLeavesTheFrameBehindTheDialogDisabled)
+{
+    const auto answer = user.Start([&] { return dialog.DoModal(); });
+    user.Click(Tab(1));
+    ASSERT_FALSE(pFrame->IsWindowEnabled());
+    for (const UINT nKey : {VK_ESCAPE, VK_RETURN})
+    {
+        SCOPED_TRACE(nKey);
+        user.Click(Item(bars, IDC_GAX_TOOLBAR_NEW));
+        ASSERT_NE(VisibleWindowTitled(L"New Toolbar"), nullptr);
+        user.Key(nKey);
+        EXPECT_FALSE(pFrame->IsWindowEnabled());
+    }
+    user.Key(VK_ESCAPE);
+    EXPECT_EQ(answer.Value(), IDCANCEL);
+}
+
+TEST_F(Customise, NewMakesNothingWhenEveryUserToolbarIdentifierIsTaken)
+{
+    while (manager.CreateUserToolBar(nullptr))
+        ;
+    const auto answer = user.Start([&] { return dialog.DoModal(); });
+    user.Click(Tab(1));
+    const HWND hList = Item(bars, IDC_GAX_CUSTOMISE_LIST);
+    const size_t nListed = ListTexts(hList).size();
+    user.Click(Item(bars, IDC_GAX_TOOLBAR_NEW));
+    ASSERT_NE(VisibleWindowTitled(L"New Toolbar"), nullptr);
+    user.Type(L"One too many").Key(VK_RETURN);
+    EXPECT_EQ(ListTexts(hList).size(), nListed);
+    EXPECT_FALSE(answer.IsDone());
+    user.Key(VK_ESCAPE);
+    EXPECT_EQ(answer.Value(), IDCANCEL);
+}
+
 TEST_F(Customise, ResettingEveryToolbarKeepsTheCategoriesAndTheFrameWorks)
 {
     GAXToolBar& standard = FrameBar(kStandard);
@@ -219,6 +272,30 @@ TEST_F(Customise, ADialogOfOnePageWithoutAManagerOpensAndCloses)
     user.Click(ListItem(Item(alone, IDC_GAX_CUSTOMISE_LIST), 1));
     user.Key(VK_RETURN);
     EXPECT_EQ(answer.Value(), IDOK);
+}
+
+TEST_F(Customise, APageWithoutATemplateGetsNoTabAndTheOthersKeepTheirs)
+{
+    GAXToolBarPage missing(4242, nullptr, nullptr, nullptr);
+    GAXToolBarCustomiseDlg three(pFrame);
+    three.AddPage(&missing);
+    three.AddPage(&bars);
+    three.AddPage(&commands);
+    const auto answer = user.Start([&] { return three.DoModal(); });
+    ASSERT_FALSE(answer.IsDone()) << answer.Value();
+    const HWND hTabs = ::GetDlgItem(three.m_hWnd, IDC_GAX_CUSTOMISE_TABS);
+    ASSERT_EQ(::SendMessage(hTabs, TCM_GETITEMCOUNT, 0, 0), 2);
+    EXPECT_TRUE(bars.IsWindowVisible());
+    // The second tab is the command page's, in third place, and still ends customising.
+    CRect rc;
+    ::SendMessage(hTabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rc));
+    ::MapWindowPoints(hTabs, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    user.Click(rc.CenterPoint());
+    EXPECT_TRUE(commands.IsWindowVisible());
+    EXPECT_TRUE(manager.InConfigMode());
+    user.Key(VK_RETURN);
+    EXPECT_EQ(answer.Value(), IDOK);
+    EXPECT_FALSE(manager.InConfigMode());
 }
 
 TEST_F(Customise, ACategoryTooltipIsTheCommandsCutToItsBuffer)

@@ -185,9 +185,10 @@ public:
 constexpr UINT CLBN_CHKCHANGE = 40;
 #define ON_CLBN_CHKCHANGE(id, handler) ON_CONTROL(CLBN_CHKCHANGE, id, handler)
 
-/// A list box with a check box before each item. Make it owner-drawn with strings (`LBS_OWNERDRAWFIXED` |
-/// `LBS_HASSTRINGS`); the item data stay the caller's. A click on the box or the space bar changes the selected
-/// item's mark, as the check style says, and tells the parent with CLBN_CHKCHANGE.
+/// A list box with a check box before each item, drawn like the system's own check boxes: in the window's visual style
+/// when it has one. Make it owner-drawn with strings (`LBS_OWNERDRAWFIXED` | `LBS_HASSTRINGS`); the item data stay the
+/// caller's. A click on the box or the space bar changes the selected item's mark, as the check style says, and tells
+/// the parent with CLBN_CHKCHANGE.
 class ORVELFRAMEWORK_API CCheckListBox : public CListBox
 {
     DECLARE_DYNAMIC(CCheckListBox)

@@ -220,13 +220,17 @@ void CDockBar::TakeIn(CControlBar& bar, int nIndex, const CRect& rcClient)
     bar.SetBarStyle(dwKept | (m_dwStyle & CBRS_ALIGN_ANY) | (m_bFloating ? CBRS_FLOATING : 0));
     if (m_bFloating && GetDockedCount() == 1)
         SetWindowText(bar.GetWindowText());
-    if (::GetParent(bar.m_hWnd) != m_hWnd)
+    const HWND hOldParent = ::GetParent(bar.m_hWnd);
+    if (hOldParent != m_hWnd)
         bar.SetParent(this);
     bar.SetWindowPos(nullptr, rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_FRAMECHANGED);
 
     if (CFrameWnd* pFrame = GetDockingFrame())
         pFrame->DelayRecalcLayout();
+    // A bar that was no dock bar's may have been laid out by its frame as a child of its own, whose room it frees.
+    if (auto* pOldFrame = pFrom ? nullptr : dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(hOldParent)))
+        pOldFrame->DelayRecalcLayout();
     if (pFrom && pFrom != this)
         pFrom->OnBarLeft(bar);
 }

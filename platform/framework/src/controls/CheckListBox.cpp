@@ -1,15 +1,32 @@
 #include <OrvelFramework/Controls.h>
 #include <OrvelFramework/DC.h>
 
+#include <uxtheme.h>
+#include <vssym32.h>
+
 #include <algorithm>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CCheckListBox, CListBox)
 
 namespace
 {
-/// The check box of the classic look, and the space round it.
+/// The check box, and the space round it.
 constexpr int kBox = 13;
 constexpr int kBoxMargin = 2;
+
+/// The box in the window's visual style, as the system's own check boxes beside the list show it. False, with nothing
+/// drawn, when the window has no style.
+bool DrawThemedBox(HWND hWnd, HDC hDC, const CRect& rcBox, int nCheck, bool bEnabled)
+{
+    const std::unique_ptr<void, decltype(&::CloseThemeData)> theme(::OpenThemeData(hWnd, L"BUTTON"), &::CloseThemeData);
+    if (!theme)
+        return false;
+    const int nState = nCheck == 1   ? (bEnabled ? CBS_CHECKEDNORMAL : CBS_CHECKEDDISABLED)
+                       : nCheck == 2 ? (bEnabled ? CBS_MIXEDNORMAL : CBS_MIXEDDISABLED)
+                                     : (bEnabled ? CBS_UNCHECKEDNORMAL : CBS_UNCHECKEDDISABLED);
+    return SUCCEEDED(::DrawThemeBackground(theme.get(), hDC, BP_CHECKBOX, nState, &rcBox, nullptr));
+}
 } // namespace
 
 int CCheckListBox::BoxSize()
@@ -92,15 +109,18 @@ void CCheckListBox::DrawItem(LPDRAWITEMSTRUCT pItem)
     rcBox.bottom = rcBox.top + kBox;
     pDC->FillSolidRect(CRect(rcItem.left, rcItem.top, rcItem.left + BoxSize(), rcItem.bottom),
                        ::GetSysColor(COLOR_WINDOW));
-    UINT nState = DFCS_BUTTONCHECK | DFCS_FLAT;
     const int nCheck = pMark ? pMark->nCheck : 0;
-    if (nCheck == 1)
-        nState |= DFCS_CHECKED;
-    else if (nCheck == 2)
-        nState = DFCS_BUTTON3STATE | DFCS_CHECKED | DFCS_FLAT;
-    if (!bEnabled)
-        nState |= DFCS_INACTIVE;
-    ::DrawFrameControl(pDC->m_hDC, &rcBox, DFC_BUTTON, nState);
+    if (!DrawThemedBox(m_hWnd, pDC->m_hDC, rcBox, nCheck, bEnabled))
+    {
+        UINT nState = DFCS_BUTTONCHECK;
+        if (nCheck == 1)
+            nState |= DFCS_CHECKED;
+        else if (nCheck == 2)
+            nState = DFCS_BUTTON3STATE | DFCS_CHECKED;
+        if (!bEnabled)
+            nState |= DFCS_INACTIVE;
+        ::DrawFrameControl(pDC->m_hDC, &rcBox, DFC_BUTTON, nState);
+    }
 
     CRect rcText(rcItem.left + BoxSize(), rcItem.top, rcItem.right, rcItem.bottom);
     pDC->FillSolidRect(rcText, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));

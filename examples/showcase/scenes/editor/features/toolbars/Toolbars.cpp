@@ -128,6 +128,8 @@ Toolbars::Toolbars(EditorFrame& frame) : EditorFeature(frame)
     for (const auto& [nCommand, nImage] : kImages)
         m_images.AddBitmap(nCommand, nImage);
     m_toolbars.SetBitmapManager(&m_images);
+    // With Alt held a button can be dragged outside the customise dialog too.
+    m_toolbars.Create(&m_frame, kButtonMap, TRUE, FALSE);
     m_toolbars.SetName(kLayout);
     m_managers.AddMgr(&m_toolbars);
 
@@ -168,6 +170,9 @@ void Toolbars::OnOpened()
 {
     if (!GAXControlBarMgr::LoadState(kGroup, kLayout, &m_frame, &m_managers, kLayoutVersion))
         m_toolbars.SetDefaultDockState();
+    // Toolbars made again from a stored layout keep only whether they save their buttons, so Alt-drag is given back.
+    for (GAXToolBar* pBar : m_toolbars.GroupToolBars())
+        pBar->SetToolBarStyle(pBar->GetToolBarStyle() | CBRS_EX_FLYBYCUSTOM);
 }
 
 void Toolbars::OnClosing()
