@@ -42,11 +42,13 @@ int GAXDropdownButton::BtnPressDown(CPoint /*pt*/)
     Invalidate(TRUE);
     const GAXToolBar* pToolBar = Bar();
     const HWND hFrame = pToolBar ? HandleOf(pToolBar->GetParentWnd()) : nullptr;
-    // The handler may rebuild the bar and delete this button.
+    // The handler may rebuild the bar and delete this button: after the command only what was kept on the stack is
+    // asked whether the button is still there.
     const WindowWatch watch(*pBar);
     const UINT nID = m_nID;
+    const GAXToolBarButton* pSelf = this; // the virtual base is found through the object itself
     pBar->SendMessage(WM_COMMAND, nID, reinterpret_cast<LPARAM>(hFrame));
-    if (!watch.IsAlive() || !Bar() || Bar()->GetButton(nID) != this)
+    if (!watch.IsAlive() || !pToolBar || pToolBar->GetButton(nID) != pSelf)
         return 0;
     m_nStyle &= ~TBBS_PRESSED;
     Invalidate(TRUE);
