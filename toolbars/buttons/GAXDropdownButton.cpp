@@ -135,7 +135,7 @@ INT_PTR GAXFlyoutColourButton::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         return CWnd::OnToolHitTest(point, pTI);
     if (pTI)
     {
-        pTI->cbSize = TTTOOLINFOW_V2_SIZE;
+        pTI->cbSize = sizeof(TOOLINFO);
         pTI->uFlags = TTF_IDISHWND | TTF_ABSOLUTE | TTF_ALWAYSTIP;
         pTI->hwnd = m_hWnd;
         pTI->uId = reinterpret_cast<UINT_PTR>(m_hWnd);

@@ -88,6 +88,7 @@ TEST_F(PopupButtons, AColourButtonShowsItsTipOnlyWithATipText)
 
     TOOLINFO info{};
     EXPECT_EQ(tipped.OnToolHitTest(CPoint(5, 5), &info), 1);
+    EXPECT_EQ(info.cbSize, sizeof(TOOLINFO));
     EXPECT_EQ(info.uId, reinterpret_cast<UINT_PTR>(tipped.m_hWnd));
     EXPECT_EQ(plain.OnToolHitTest(CPoint(5, 5), nullptr), -1);
 
