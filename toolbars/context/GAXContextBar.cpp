@@ -102,8 +102,6 @@ void GAXContextBar::UpdateItemLayout()
         pWnd->SetWindowPos(nullptr, x, (rcClient.Height() - rcActual.Height()) / 2, 0, 0, kPlaceOnly | SWP_NOSIZE);
         x += rcActual.Width();
     }
-    // Windows that follow an item, as an edit's flying slider does, may move without repainting where they were.
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
 void GAXContextBar::HideItems()

@@ -215,6 +215,19 @@ TEST_F(ContextBar, SetDlgItemIntSetsAUnitValueAsASignedNumber)
     EXPECT_EQ(value.GetNumber(), -5.0);
 }
 
+TEST_F(ContextBar, AnEditsFlyingSliderIsHiddenUntilTheItemsAreShown)
+{
+    bar.AddItem(new GAXContextBarItemEdit(kEdit, 50, 0, 100, 0, 0, 0), -1);
+    bar.UpdateItemLayout();
+    for (HWND hChild = ::GetWindow(bar, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        EXPECT_FALSE(::IsWindowVisible(hChild)) << "no window before ShowItems";
+    Show();
+    int nVisible = 0;
+    for (HWND hChild = ::GetWindow(bar, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        nVisible += ::IsWindowVisible(hChild) ? 1 : 0;
+    EXPECT_EQ(nVisible, 2) << "the edit and its slider";
+}
+
 TEST_F(ContextBar, ImageButtonsAreSizedByTheirModeAndHaveNoImageWithoutAManager)
 {
     bar.SetBitmapManager(&images);
