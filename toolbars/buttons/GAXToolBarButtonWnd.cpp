@@ -39,6 +39,13 @@ UINT CodeOf(WPARAM wParam)
 {
     return HIWORD(wParam);
 }
+
+/// A text without a background of its own shows the toolbar's, painted afresh, so that no old text stays under it.
+void DrawBarBehind(const CWnd& wnd, CDC& dc)
+{
+    if (auto* pBar = dynamic_cast<GAXControlBar*>(wnd.GetParent()))
+        pBar->DrawControlBackground(&wnd, &dc);
+}
 } // namespace
 
 // ---- The base
@@ -614,6 +621,7 @@ void GAXToolBarButtonLabel::OnPaint()
     CString strText = m_strStatic.IsEmpty() ? m_strText : m_strStatic;
     CRect rc = m_rcText;
     rc.OffsetRect(-rc.TopLeft());
+    DrawBarBehind(*this, dc);
     dc.SetBkMode(TRANSPARENT);
     const ScopedSelect font(dc, static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
     dc.DrawText(strText, rc, DT_NOCLIP);
@@ -691,7 +699,7 @@ void GAXToolBarButtonStatic::OnPaint()
         nFormat |= DT_CENTER;
     else if ((dwStyle & SS_TYPEMASK) == SS_RIGHT)
         nFormat |= DT_RIGHT;
-    // A static has no background of its own: the toolbar's shows through the erased parent.
+    DrawBarBehind(*this, dc);
     dc.SetTextColor(::GetSysColor(IsWindowEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     dc.SetBkMode(TRANSPARENT);
     const ScopedSelect font(dc, reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));

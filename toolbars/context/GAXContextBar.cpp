@@ -208,10 +208,13 @@ void GAXContextBar::OnNcPaint()
 
 HBRUSH GAXContextBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
-    // Labels, buttons and check boxes show the bar's background.
+    // Labels, buttons and check boxes show the bar's background. It is painted under them here, as they draw
+    // themselves, so that a label whose text changes shows no trace of the old one.
     const CWnd* pChild = CWnd::FromHandlePermanent(HandleOf(pWnd));
     if (pChild && (pChild->IsKindOf(RUNTIME_CLASS(CStatic)) || pChild->IsKindOf(RUNTIME_CLASS(CButton))))
     {
+        if (nCtlColor == CTLCOLOR_STATIC)
+            DrawControlBackground(pChild, pDC);
         pDC->SetBkMode(TRANSPARENT);
         return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
     }

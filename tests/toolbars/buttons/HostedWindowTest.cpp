@@ -1,5 +1,6 @@
 #include "../core/ToolBarFixture.h"
 
+#include <support/Capture.h>
 #include <support/Leaks.h>
 
 #include <OrvelCommon/KTGuiFont.h>
@@ -174,6 +175,25 @@ TEST_F(HostedWindows, WindowsSitInTheirButtonsAndATextStandsInFrontOfTheWindow)
         EXPECT_EQ(rcWnd.left, rcButton.left + nText);
         EXPECT_EQ(rcWnd.top, rcButton.top + (rcButton.Height() - rcWnd.Height()) / 2);
     }
+}
+
+TEST_F(HostedWindows, AStaticTextThatChangesShowsNoTraceOfTheOldText)
+{
+    GAXToolBar& bar = NewBar({kStatic});
+    auto& text = Button<GAXToolBarButtonStatic>(bar, kStatic);
+    pFrame->texts[kStatic] = L"WWWWWWWWWW";
+    Idle();
+    pFrame->texts[kStatic] = L"1";
+    Idle();
+
+    // The text stands at the right: its left half was covered by the old one only.
+    CRect rcWasText = text.GetWindowRect();
+    bar.ScreenToClient(rcWasText);
+    rcWasText.right = rcWasText.CenterPoint().x;
+    const CRect rcClient = bar.GetClientRect();
+    const Picture background = Picture::Drawn(rcClient.Width(), rcClient.Height(),
+                                              [&](HDC hDC) { bar.DrawBackground(CDC::FromHandle(hDC), rcClient); });
+    EXPECT_EQ(CaptureClient(bar).Cropped(rcWasText), background.Cropped(rcWasText)) << "only the toolbar's background";
 }
 
 TEST_F(HostedWindows, UpdateHandlersEnableAndDisableTheWindows)

@@ -215,6 +215,21 @@ TEST_F(ContextBar, SetDlgItemIntSetsAUnitValueAsASignedNumber)
     EXPECT_EQ(value.GetNumber(), -5.0);
 }
 
+TEST_F(ContextBar, ALabelWhoseTextChangesShowsNoTraceOfTheOldText)
+{
+    bar.AddItem(new GAXContextBarItemText(L"WWWWWWWW", kLabel, true), -1);
+    Show();
+    bar.SetDlgItemInt(kLabel, 1, FALSE);
+    user.Settle();
+
+    const CRect rcLabel = PlaceOf(kLabel);
+    const int nOne = KTGuiFont::Instance()->GetTextSize(L"1").cx * 2;
+    const CRect rcWasText(rcLabel.left + nOne, rcLabel.top, rcLabel.right, rcLabel.bottom);
+    const CRect rcEmpty = rcWasText + CPoint(bar.GetClientRect().right - rcWasText.right - 4, 0);
+    const Picture picture = CaptureClient(bar);
+    EXPECT_EQ(picture.Cropped(rcWasText), picture.Cropped(rcEmpty)) << "only the bar's background";
+}
+
 TEST_F(ContextBar, AnEditsFlyingSliderIsHiddenUntilTheItemsAreShown)
 {
     bar.AddItem(new GAXContextBarItemEdit(kEdit, 50, 0, 100, 0, 0, 0), -1);
