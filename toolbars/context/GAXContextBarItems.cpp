@@ -21,6 +21,8 @@ constexpr int kComboButtonRoom = 25; ///< What a list adds to its widest string.
 constexpr int kButtonImageX = 4;     ///< Where an image button's image starts.
 constexpr int kButtonImageY = 6;
 constexpr int kEditCreateSize = 50;
+/// The control identifier of items that have none, as of static texts in dialogs.
+constexpr UINT kNoControlID = 0xFFFF;
 
 void SetGuiFont(CWnd& wnd, const CFont& font)
 {
@@ -364,7 +366,7 @@ GAXContextBarSeparator::~GAXContextBarSeparator()
 void GAXContextBarSeparator::Create(GAXContextBar* pBar)
 {
     const CSize size = GetSize();
-    CWnd::Create(nullptr, L"", WS_CHILD, CRect(CPoint(0, 0), size), pBar, 0xFFFF);
+    CWnd::Create(nullptr, L"", WS_CHILD, CRect(CPoint(0, 0), size), pBar, kNoControlID);
 }
 
 BOOL GAXContextBarSeparator::OnEraseBkgnd(CDC* /*pDC*/)
