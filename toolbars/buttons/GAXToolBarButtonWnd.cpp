@@ -840,8 +840,9 @@ int GAXToolBarComboBox::CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, int
 {
     if (!CComboBox::Create(dwStyle, rect, pParent, static_cast<UINT>(nID)))
         return 0;
-    // The toolbar raises and presses its buttons itself: the combo box follows no mouse of its own.
-    IsCustomDraw(false);
+    // The toolbar raises and presses its buttons itself: the combo box is drawn flat, and sunk only with the focus,
+    // following no mouse of its own.
+    m_bTrackHover = false;
     SetGuiFont(*this);
     SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kFlatComboFieldHeight);
     return 1;

@@ -196,6 +196,19 @@ TEST_F(HostedWindows, AStaticTextThatChangesShowsNoTraceOfTheOldText)
     EXPECT_EQ(CaptureClient(bar).Cropped(rcWasText), background.Cropped(rcWasText)) << "only the toolbar's background";
 }
 
+TEST_F(HostedWindows, AFlatComboIsDrawnFlatAndSunkWithTheFocus)
+{
+    GAXToolBar& bar = NewBar({kFlat});
+    auto& flat = Button<GAXToolBarComboBox>(bar, kFlat);
+    user.MoveTo(CPoint(20, 20));
+    flat.RedrawWindow();
+    EXPECT_EQ(CaptureClient(flat).At(0, 0), ::GetSysColor(COLOR_BTNFACE)) << "its frame in the face colour";
+
+    flat.SetFocus();
+    user.Settle();
+    EXPECT_EQ(CaptureClient(flat).At(0, 0), ::GetSysColor(COLOR_BTNSHADOW));
+}
+
 TEST_F(HostedWindows, UpdateHandlersEnableAndDisableTheWindows)
 {
     GAXToolBar& bar = NewBar({kEdit, kFlat});
