@@ -1,5 +1,7 @@
 #include "ShowcaseTest.h"
 
+#include <support/Capture.h>
+
 #include <scenes/editor/EditorFrame.h>
 #include <scenes/editor/features/context/ContextIds.h>
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
@@ -72,6 +74,9 @@ TEST_F(EditorContextTest, TheFillButtonsArrowOffersColoursAndItsFaceFillsWithThe
     });
     const HWND hRed = ::GetDlgItem(hPalette, 101);
     ASSERT_NE(hRed, nullptr);
+    const Picture palette = CaptureClient(hPalette);
+    EXPECT_EQ(palette.At(palette.Width() - 1, palette.Height() - 1), ::GetSysColor(COLOR_BTNFACE))
+        << "the palette is painted to its edges";
     user.Click(hRed);
     EXPECT_EQ(TheShape().fill, RGB(232, 72, 64));
 
