@@ -330,6 +330,12 @@ void GAXContextBarCmdUI::SetCheck(int nCheck)
 
 void GAXContextBarCmdUI::SetText(LPCTSTR pszText)
 {
-    if (m_pOther && m_pOther->GetSafeHwnd())
-        m_pOther->SetWindowText(pszText ? pszText : L"");
+    if (!m_pOther || !m_pOther->GetSafeHwnd())
+        return;
+    // Idle updates set the same text again and again: only a change is shown, and repaints the button.
+    const CString strText(pszText ? pszText : L"");
+    if (m_pOther->GetWindowText() == strText)
+        return;
+    m_pOther->SetWindowText(strText);
+    m_pOther->Invalidate();
 }

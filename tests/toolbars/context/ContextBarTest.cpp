@@ -258,6 +258,22 @@ TEST_F(ContextBar, ImageButtonsAreSizedByTheirModeAndHaveNoImageWithoutAManager)
     EXPECT_TRUE(bar.GetItemWindow(kButton)->IsWindowVisible());
 }
 
+TEST_F(ContextBar, AnImageButtonsUpdateRepaintsItOnlyForANewText)
+{
+    bar.AddItem(new GAXContextBarToolBarButton(kButton, L"Apply", GAXContextBarButton::DisplayText), -1);
+    Show();
+    auto& button = static_cast<GAXContextBarToolBarButton*>(bar.GetItem(kButton))->GetButton();
+    GAXContextBarCmdUI state;
+    state.m_nID = kButton;
+    state.m_pOther = &button;
+
+    state.SetText(L"Apply");
+    EXPECT_FALSE(::GetUpdateRect(button, nullptr, FALSE)) << "as an idle update that changes nothing";
+    state.SetText(L"Apply All");
+    EXPECT_EQ(button.GetWindowText(), L"Apply All");
+    EXPECT_TRUE(::GetUpdateRect(button, nullptr, FALSE)) << "the new text is shown";
+}
+
 TEST_F(ContextBar, TooltipsNameTheItemUnderTheMouseAndNoneForItemsWithoutAnIdentifier)
 {
     bar.AddItem(new GAXContextBarItemText(L"Width:", -1, true), -1);
