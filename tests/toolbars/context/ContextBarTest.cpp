@@ -274,6 +274,36 @@ TEST_F(ContextBar, AnImageButtonsUpdateRepaintsItOnlyForANewText)
     EXPECT_TRUE(::GetUpdateRect(button, nullptr, FALSE)) << "the new text is shown";
 }
 
+/// An image button whose own update the test runs.
+class UpdatedButton : public GAXContextBarButton
+{
+public:
+    using GAXContextBarButton::GAXContextBarButton;
+    using GAXContextBarButton::UpdateButton;
+};
+
+TEST_F(ContextBar, AnImageButtonAsksTheMainWindowForItsStateAndKeepsItWithoutOne)
+{
+    UpdatedButton button(kButton);
+    ASSERT_TRUE(
+        button.Create(GAXContextBarButton::DisplayText, L"Apply", 0, false, CRect(0, 0, 40, 20), &bar, kButton));
+    CWinThread& thread = *AfxGetThread();
+    CWnd* pMain = thread.m_pMainWnd;
+    pFrame->disabled = {kButton};
+
+    thread.m_pMainWnd = nullptr;
+    pFrame->ShowWindow(SW_HIDE);
+    ASSERT_EQ(thread.GetMainWnd(), nullptr);
+    button.UpdateButton();
+    EXPECT_TRUE(button.IsWindowEnabled()) << "no window to ask";
+    pFrame->ShowWindow(SW_SHOW);
+
+    thread.m_pMainWnd = pFrame;
+    button.UpdateButton();
+    thread.m_pMainWnd = pMain;
+    EXPECT_FALSE(button.IsWindowEnabled()) << "the main window's handler disabled it";
+}
+
 TEST_F(ContextBar, TooltipsNameTheItemUnderTheMouseAndNoneForItemsWithoutAnIdentifier)
 {
     bar.AddItem(new GAXContextBarItemText(L"Width:", -1, true), -1);
