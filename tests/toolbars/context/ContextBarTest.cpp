@@ -172,6 +172,11 @@ TEST_F(ContextBar, TabMovesThroughTheItemsAndTheHostSeesEachChange)
     ASSERT_FALSE(observer.scrolls.empty());
     EXPECT_EQ(observer.scrolls.back().first, static_cast<UINT>(TB_ENDTRACK));
     EXPECT_GT(slider.GetPos(), 50);
+
+    observer.scrolls.clear();
+    bar.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    bar.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_TRUE(observer.scrolls.empty()) << "a scroll from no control has no identifier to reflect";
 }
 
 TEST_F(ContextBar, TheCheckBoxTogglesWithEveryClickTheHostHearsOfAndNoOther)
