@@ -223,10 +223,22 @@ bool GAXToolBarButtonWnd::SetCursor()
 int GAXToolBarButtonWnd::Notify(UINT nCode)
 {
     LRESULT result = 0;
+    return SendNotify(nCode, result);
+}
+
+void GAXToolBarButtonWnd::Notify(UINT nCode, LRESULT* pResult)
+{
+    if (pResult)
+        SendNotify(nCode, *pResult);
+}
+
+BOOL GAXToolBarButtonWnd::SendNotify(UINT nCode, LRESULT& result)
+{
     CWnd* pWnd = GetWnd();
     CWnd* pTarget = m_pToolBar && m_pToolBar->GetSafeHwnd() ? m_pToolBar->GetOwner() : nullptr;
     if (!pWnd || !pTarget)
         return FALSE;
+    // The owner's ON_NOTIFY entry runs as for a WM_NOTIFY, though none is sent.
     NMTBWND record{};
     record.hdr.hwndFrom = nullptr;
     record.hdr.idFrom = static_cast<UINT_PTR>(pWnd->GetDlgCtrlID());
@@ -235,21 +247,6 @@ int GAXToolBarButtonWnd::Notify(UINT nCode)
     AFX_NOTIFY notify{&result, &record.hdr};
     return pTarget->OnCmdMsg(static_cast<UINT>(record.hdr.idFrom), static_cast<int>(MAKELONG(nCode, WM_NOTIFY)),
                              &notify, nullptr);
-}
-
-void GAXToolBarButtonWnd::Notify(UINT nCode, LRESULT* pResult)
-{
-    CWnd* pWnd = GetWnd();
-    CWnd* pTarget = m_pToolBar && m_pToolBar->GetSafeHwnd() ? m_pToolBar->GetOwner() : nullptr;
-    if (!pWnd || !pTarget || !pResult)
-        return;
-    NMTBWND record{};
-    record.hdr.idFrom = static_cast<UINT_PTR>(pWnd->GetDlgCtrlID());
-    record.hdr.code = nCode;
-    record.pButton = this;
-    AFX_NOTIFY notify{pResult, &record.hdr};
-    pTarget->OnCmdMsg(static_cast<UINT>(record.hdr.idFrom), static_cast<int>(MAKELONG(nCode, WM_NOTIFY)), &notify,
-                      nullptr);
 }
 
 // ---- Push button
