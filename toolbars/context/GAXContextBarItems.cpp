@@ -20,6 +20,10 @@ constexpr int kCheckHeight = 26;
 constexpr int kComboButtonRoom = 25; ///< What a list adds to its widest string.
 constexpr int kButtonImageX = 4;     ///< Where an image button's image starts.
 constexpr int kButtonImageY = 6;
+constexpr int kButtonTextRoom = 10;   ///< What an image button adds to its text alone,
+constexpr int kButtonImageRoom = 8;   ///< to its image alone, and to its image
+constexpr int kButtonBothRoom = 12;   ///< and text together.
+constexpr int kButtonHeightRoom = 10; ///< What it adds to the image's height, whatever it shows.
 constexpr int kEditCreateSize = 50;
 /// The control identifier of items that have none, as of static texts in dialogs.
 constexpr UINT kNoControlID = 0xFFFF;
@@ -273,14 +277,15 @@ CSize GAXContextBarButton::GetButtonSize() const
     CString strText;
     GetText(strText);
     const int nText = KTGuiFont::Instance()->GetTextSize(strText).cx;
+    const int nHeight = image.cy + kButtonHeightRoom;
     switch (m_nDisplayMode)
     {
     case DisplayText:
-        return CSize(nText + 10, image.cy + 10);
+        return CSize(nText + kButtonTextRoom, nHeight);
     case DisplayImageAndText:
-        return CSize(nText + image.cx + 12, image.cy + 10);
+        return CSize(nText + image.cx + kButtonBothRoom, nHeight);
     default:
-        return CSize(image.cx + 8, image.cy + 10);
+        return CSize(image.cx + kButtonImageRoom, nHeight);
     }
 }
 
@@ -320,7 +325,7 @@ void GAXContextBarButton::DrawImage(CDC* pDC, CPoint /*offset*/) const
             if (pair.first)
                 GAXBitmapManager::DrawImage(*pDC, CPoint(kButtonImageX, kButtonImageY), pair, image);
         }
-        x = image.cx + 8;
+        x = image.cx + kButtonImageRoom;
     }
     if (m_nDisplayMode == DisplayImage)
         return;
