@@ -20,10 +20,11 @@ constexpr int kCheckHeight = 26;
 constexpr int kComboButtonRoom = 25; ///< What a list adds to its widest string.
 constexpr int kButtonImageX = 4;     ///< Where an image button's image starts.
 constexpr int kButtonImageY = 6;
-constexpr int kButtonTextRoom = 10;   ///< What an image button adds to its text alone,
-constexpr int kButtonImageRoom = 8;   ///< to its image alone, and to its image
-constexpr int kButtonBothRoom = 12;   ///< and text together.
-constexpr int kButtonHeightRoom = 10; ///< What it adds to the image's height, whatever it shows.
+// What an image button adds round what it shows: its text, its image, or both; and below and above the image.
+constexpr int kButtonTextRoom = 10;
+constexpr int kButtonImageRoom = 8;
+constexpr int kButtonBothRoom = 12;
+constexpr int kButtonHeightRoom = 10;
 constexpr int kEditCreateSize = 50;
 /// The control identifier of items that have none, as of static texts in dialogs.
 constexpr UINT kNoControlID = 0xFFFF;
