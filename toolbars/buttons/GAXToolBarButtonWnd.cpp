@@ -403,10 +403,12 @@ void GAXToolBarButtonCombo::EditOutput(bool bEditOutput)
 
 void GAXToolBarButtonCombo::SetTheText(const wchar_t* pszText, int bExact)
 {
+    // Update handlers set the same text again and again: only a change reaches the control, which repaints.
     const CString strText(pszText ? pszText : L"");
     const int nFound = bExact ? FindStringExact(-1, strText) : FindString(-1, strText);
-    SetCurSel(nFound);
-    if (nFound == CB_ERR)
+    if (nFound != GetCurSel())
+        SetCurSel(nFound);
+    if (nFound == CB_ERR && GetWindowText() != strText)
         SetWindowText(strText);
 }
 

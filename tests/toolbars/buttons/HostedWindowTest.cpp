@@ -131,6 +131,16 @@ TEST_F(HostedWindows, EnterInACombo_SelectsTheItemThatMatchesExactly)
     CString strText;
     combo.GetTheText(strText);
     EXPECT_EQ(strText, L"200%");
+
+    for (LPCWSTR pszText : {L"200%", L"75%"})
+    {
+        combo.SetTheText(pszText, TRUE);
+        user.Settle();
+        combo.SetTheText(pszText, TRUE);
+        EXPECT_FALSE(::GetUpdateRect(::GetWindow(combo, GW_CHILD), nullptr, FALSE))
+            << pszText << " again changes nothing";
+    }
+    EXPECT_EQ(combo.GetWindowText(), L"75%");
 }
 
 TEST_F(HostedWindows, DockedAtASideTheWindowsVanishAndComeBackAtTheTop)
