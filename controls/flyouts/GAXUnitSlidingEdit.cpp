@@ -15,10 +15,11 @@ void MoveAgain(CWnd& edit, const RECT& rect)
                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
-/// An inner window: visible, in the edit's parent, and with the edit as its buddy.
+/// An inner window: in the edit's parent, visible when the edit is, and with the edit as its buddy, which shows and
+/// hides it from then on.
 BOOL CreateInner(GAXUnitSpin& inner, GAXUnitEdit& edit)
 {
-    if (!inner.Create(WS_VISIBLE, CRect(), edit.GetParent(), 0))
+    if (!inner.Create(edit.GetStyle() & WS_VISIBLE, CRect(), edit.GetParent(), 0))
         return FALSE;
     inner.SetBuddy(&edit);
     return TRUE;

@@ -176,7 +176,7 @@ void GAXFlatComboBox::OnPaint()
 
 void GAXFlatComboBox::OnMouseMove(UINT, CPoint)
 {
-    if (m_bCustomDraw)
+    if (m_bCustomDraw && m_bTrackHover)
     {
         SetTimer(kHoverTimer, kHoverMilliseconds);
         OnUpdateState();
@@ -186,14 +186,14 @@ void GAXFlatComboBox::OnMouseMove(UINT, CPoint)
 
 void GAXFlatComboBox::OnLButtonDown(UINT, CPoint)
 {
-    if (m_bCustomDraw)
+    if (m_bCustomDraw && m_bTrackHover)
         m_bLBtnDown = true;
     Default();
 }
 
 void GAXFlatComboBox::OnLButtonUp(UINT, CPoint)
 {
-    if (m_bCustomDraw)
+    if (m_bCustomDraw && m_bTrackHover)
     {
         m_bLBtnDown = false;
         Invalidate(TRUE);

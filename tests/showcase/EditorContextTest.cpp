@@ -1,5 +1,7 @@
 #include "ShowcaseTest.h"
 
+#include <support/Capture.h>
+
 #include <scenes/editor/EditorFrame.h>
 #include <scenes/editor/features/context/ContextIds.h>
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
@@ -11,6 +13,13 @@
 namespace
 {
 using namespace Showcase;
+
+void AddWithDescendants(HWND hWnd, std::vector<HWND>& windows)
+{
+    windows.push_back(hWnd);
+    for (HWND hChild = ::GetWindow(hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        AddWithDescendants(hChild, windows);
+}
 
 class EditorContextTest : public ShowcaseTest
 {
@@ -72,11 +81,33 @@ TEST_F(EditorContextTest, TheFillButtonsArrowOffersColoursAndItsFaceFillsWithThe
     });
     const HWND hRed = ::GetDlgItem(hPalette, 101);
     ASSERT_NE(hRed, nullptr);
+    const Picture palette = CaptureClient(hPalette);
+    EXPECT_EQ(palette.At(palette.Width() - 1, palette.Height() - 1), ::GetSysColor(COLOR_BTNFACE))
+        << "the palette is painted to its edges";
     user.Click(hRed);
     EXPECT_EQ(TheShape().fill, RGB(232, 72, 64));
 
     user.Click(At(tools, rc.left + 6, rc.CenterPoint().y));
     EXPECT_EQ(Editor().GetDocument().UndoName(), L"Fill");
+}
+
+TEST_F(EditorContextTest, IdleUpdatesThatChangeNothingRepaintNothing)
+{
+    std::vector<HWND> windows;
+    for (CWnd* pBar : {static_cast<CWnd*>(&Context()), static_cast<CWnd*>(&Bar(ID_TOOLBAR_TOOLS)),
+                       static_cast<CWnd*>(&Bar(ID_TOOLBAR_VIEW))})
+        AddWithDescendants(pBar->m_hWnd, windows);
+    for (const HWND hWnd : windows)
+        ::ValidateRect(hWnd, nullptr);
+
+    Frame().SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    for (const HWND hWnd : windows)
+    {
+        wchar_t szClass[64] = {};
+        ::GetClassNameW(hWnd, szClass, int(std::size(szClass)));
+        EXPECT_FALSE(::GetUpdateRect(hWnd, nullptr, FALSE))
+            << "a " << CStringA(szClass).GetString() << " " << ::GetDlgCtrlID(hWnd);
+    }
 }
 
 TEST_F(EditorContextTest, DockedAtASideTheToolbarBoxesVanish)

@@ -42,11 +42,13 @@ int GAXDropdownButton::BtnPressDown(CPoint /*pt*/)
     Invalidate(TRUE);
     const GAXToolBar* pToolBar = Bar();
     const HWND hFrame = pToolBar ? HandleOf(pToolBar->GetParentWnd()) : nullptr;
-    // The handler may rebuild the bar and delete this button.
+    // The handler may rebuild the bar and delete this button: after the command only what was kept on the stack is
+    // asked whether the button is still there.
     const WindowWatch watch(*pBar);
     const UINT nID = m_nID;
+    const GAXToolBarButton* pSelf = this; // the virtual base is found through the object itself
     pBar->SendMessage(WM_COMMAND, nID, reinterpret_cast<LPARAM>(hFrame));
-    if (!watch.IsAlive() || !Bar() || Bar()->GetButton(nID) != this)
+    if (!watch.IsAlive() || !pToolBar || pToolBar->GetButton(nID) != pSelf)
         return 0;
     m_nStyle &= ~TBBS_PRESSED;
     Invalidate(TRUE);
@@ -133,7 +135,7 @@ INT_PTR GAXFlyoutColourButton::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         return CWnd::OnToolHitTest(point, pTI);
     if (pTI)
     {
-        pTI->cbSize = TTTOOLINFOW_V2_SIZE;
+        pTI->cbSize = sizeof(TOOLINFO);
         pTI->uFlags = TTF_IDISHWND | TTF_ABSOLUTE | TTF_ALWAYSTIP;
         pTI->hwnd = m_hWnd;
         pTI->uId = reinterpret_cast<UINT_PTR>(m_hWnd);

@@ -39,6 +39,13 @@ UINT CodeOf(WPARAM wParam)
 {
     return HIWORD(wParam);
 }
+
+/// A text without a background of its own shows the toolbar's, painted afresh, so that no old text stays under it.
+void DrawBarBehind(const CWnd& wnd, CDC& dc)
+{
+    if (auto* pBar = dynamic_cast<GAXControlBar*>(wnd.GetParent()))
+        pBar->DrawControlBackground(&wnd, &dc);
+}
 } // namespace
 
 // ---- The base
@@ -216,10 +223,22 @@ bool GAXToolBarButtonWnd::SetCursor()
 int GAXToolBarButtonWnd::Notify(UINT nCode)
 {
     LRESULT result = 0;
+    return SendNotify(nCode, result);
+}
+
+void GAXToolBarButtonWnd::Notify(UINT nCode, LRESULT* pResult)
+{
+    if (pResult)
+        SendNotify(nCode, *pResult);
+}
+
+BOOL GAXToolBarButtonWnd::SendNotify(UINT nCode, LRESULT& result)
+{
     CWnd* pWnd = GetWnd();
     CWnd* pTarget = m_pToolBar && m_pToolBar->GetSafeHwnd() ? m_pToolBar->GetOwner() : nullptr;
     if (!pWnd || !pTarget)
         return FALSE;
+    // The owner's ON_NOTIFY entry runs as for a WM_NOTIFY, though none is sent.
     NMTBWND record{};
     record.hdr.hwndFrom = nullptr;
     record.hdr.idFrom = static_cast<UINT_PTR>(pWnd->GetDlgCtrlID());
@@ -228,21 +247,6 @@ int GAXToolBarButtonWnd::Notify(UINT nCode)
     AFX_NOTIFY notify{&result, &record.hdr};
     return pTarget->OnCmdMsg(static_cast<UINT>(record.hdr.idFrom), static_cast<int>(MAKELONG(nCode, WM_NOTIFY)),
                              &notify, nullptr);
-}
-
-void GAXToolBarButtonWnd::Notify(UINT nCode, LRESULT* pResult)
-{
-    CWnd* pWnd = GetWnd();
-    CWnd* pTarget = m_pToolBar && m_pToolBar->GetSafeHwnd() ? m_pToolBar->GetOwner() : nullptr;
-    if (!pWnd || !pTarget || !pResult)
-        return;
-    NMTBWND record{};
-    record.hdr.idFrom = static_cast<UINT_PTR>(pWnd->GetDlgCtrlID());
-    record.hdr.code = nCode;
-    record.pButton = this;
-    AFX_NOTIFY notify{pResult, &record.hdr};
-    pTarget->OnCmdMsg(static_cast<UINT>(record.hdr.idFrom), static_cast<int>(MAKELONG(nCode, WM_NOTIFY)), &notify,
-                      nullptr);
 }
 
 // ---- Push button
@@ -399,10 +403,12 @@ void GAXToolBarButtonCombo::EditOutput(bool bEditOutput)
 
 void GAXToolBarButtonCombo::SetTheText(const wchar_t* pszText, int bExact)
 {
+    // Update handlers set the same text again and again: only a change reaches the control, which repaints.
     const CString strText(pszText ? pszText : L"");
     const int nFound = bExact ? FindStringExact(-1, strText) : FindString(-1, strText);
-    SetCurSel(nFound);
-    if (nFound == CB_ERR)
+    if (nFound != GetCurSel())
+        SetCurSel(nFound);
+    if (nFound == CB_ERR && GetWindowText() != strText)
         SetWindowText(strText);
 }
 
@@ -614,6 +620,7 @@ void GAXToolBarButtonLabel::OnPaint()
     CString strText = m_strStatic.IsEmpty() ? m_strText : m_strStatic;
     CRect rc = m_rcText;
     rc.OffsetRect(-rc.TopLeft());
+    DrawBarBehind(*this, dc);
     dc.SetBkMode(TRANSPARENT);
     const ScopedSelect font(dc, static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)));
     dc.DrawText(strText, rc, DT_NOCLIP);
@@ -691,7 +698,7 @@ void GAXToolBarButtonStatic::OnPaint()
         nFormat |= DT_CENTER;
     else if ((dwStyle & SS_TYPEMASK) == SS_RIGHT)
         nFormat |= DT_RIGHT;
-    // A static has no background of its own: the toolbar's shows through the erased parent.
+    DrawBarBehind(*this, dc);
     dc.SetTextColor(::GetSysColor(IsWindowEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     dc.SetBkMode(TRANSPARENT);
     const ScopedSelect font(dc, reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
@@ -832,8 +839,9 @@ int GAXToolBarComboBox::CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, int
 {
     if (!CComboBox::Create(dwStyle, rect, pParent, static_cast<UINT>(nID)))
         return 0;
-    // The toolbar raises and presses its buttons itself: the combo box follows no mouse of its own.
-    IsCustomDraw(false);
+    // The toolbar raises and presses its buttons itself: the combo box is drawn flat, and sunk only with the focus,
+    // following no mouse of its own.
+    m_bTrackHover = false;
     SetGuiFont(*this);
     SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kFlatComboFieldHeight);
     return 1;

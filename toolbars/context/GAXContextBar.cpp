@@ -102,8 +102,6 @@ void GAXContextBar::UpdateItemLayout()
         pWnd->SetWindowPos(nullptr, x, (rcClient.Height() - rcActual.Height()) / 2, 0, 0, kPlaceOnly | SWP_NOSIZE);
         x += rcActual.Width();
     }
-    // Windows that follow an item, as an edit's flying slider does, may move without repainting where they were.
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
 void GAXContextBar::HideItems()
@@ -210,10 +208,13 @@ void GAXContextBar::OnNcPaint()
 
 HBRUSH GAXContextBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
-    // Labels, buttons and check boxes show the bar's background.
+    // Labels, buttons and check boxes show the bar's background. It is painted under them here, as they draw
+    // themselves, so that a label whose text changes shows no trace of the old one.
     const CWnd* pChild = CWnd::FromHandlePermanent(HandleOf(pWnd));
     if (pChild && (pChild->IsKindOf(RUNTIME_CLASS(CStatic)) || pChild->IsKindOf(RUNTIME_CLASS(CButton))))
     {
+        if (nCtlColor == CTLCOLOR_STATIC)
+            DrawControlBackground(pChild, pDC);
         pDC->SetBkMode(TRANSPARENT);
         return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
     }
@@ -329,6 +330,12 @@ void GAXContextBarCmdUI::SetCheck(int nCheck)
 
 void GAXContextBarCmdUI::SetText(LPCTSTR pszText)
 {
-    if (m_pOther && m_pOther->GetSafeHwnd())
-        m_pOther->SetWindowText(pszText ? pszText : L"");
+    if (!m_pOther || !m_pOther->GetSafeHwnd())
+        return;
+    // Idle updates set the same text again and again: only a change is shown, and repaints the button.
+    const CString strText(pszText ? pszText : L"");
+    if (m_pOther->GetWindowText() == strText)
+        return;
+    m_pOther->SetWindowText(strText);
+    m_pOther->Invalidate();
 }

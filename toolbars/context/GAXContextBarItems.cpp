@@ -20,7 +20,14 @@ constexpr int kCheckHeight = 26;
 constexpr int kComboButtonRoom = 25; ///< What a list adds to its widest string.
 constexpr int kButtonImageX = 4;     ///< Where an image button's image starts.
 constexpr int kButtonImageY = 6;
+// What an image button adds round what it shows: its text, its image, or both; and below and above the image.
+constexpr int kButtonTextRoom = 10;
+constexpr int kButtonImageRoom = 8;
+constexpr int kButtonBothRoom = 12;
+constexpr int kButtonHeightRoom = 10;
 constexpr int kEditCreateSize = 50;
+/// The control identifier of items that have none, as of static texts in dialogs.
+constexpr UINT kNoControlID = 0xFFFF;
 
 void SetGuiFont(CWnd& wnd, const CFont& font)
 {
@@ -271,14 +278,15 @@ CSize GAXContextBarButton::GetButtonSize() const
     CString strText;
     GetText(strText);
     const int nText = KTGuiFont::Instance()->GetTextSize(strText).cx;
+    const int nHeight = image.cy + kButtonHeightRoom;
     switch (m_nDisplayMode)
     {
     case DisplayText:
-        return CSize(nText + 10, image.cy + 10);
+        return CSize(nText + kButtonTextRoom, nHeight);
     case DisplayImageAndText:
-        return CSize(nText + image.cx + 12, image.cy + 10);
+        return CSize(nText + image.cx + kButtonBothRoom, nHeight);
     default:
-        return CSize(image.cx + 8, image.cy + 10);
+        return CSize(image.cx + kButtonImageRoom, nHeight);
     }
 }
 
@@ -318,7 +326,7 @@ void GAXContextBarButton::DrawImage(CDC* pDC, CPoint /*offset*/) const
             if (pair.first)
                 GAXBitmapManager::DrawImage(*pDC, CPoint(kButtonImageX, kButtonImageY), pair, image);
         }
-        x = image.cx + 8;
+        x = image.cx + kButtonImageRoom;
     }
     if (m_nDisplayMode == DisplayImage)
         return;
@@ -364,7 +372,7 @@ GAXContextBarSeparator::~GAXContextBarSeparator()
 void GAXContextBarSeparator::Create(GAXContextBar* pBar)
 {
     const CSize size = GetSize();
-    CWnd::Create(nullptr, L"", WS_CHILD, CRect(CPoint(0, 0), size), pBar, 0xFFFF);
+    CWnd::Create(nullptr, L"", WS_CHILD, CRect(CPoint(0, 0), size), pBar, kNoControlID);
 }
 
 BOOL GAXContextBarSeparator::OnEraseBkgnd(CDC* /*pDC*/)

@@ -1,5 +1,6 @@
 #include "../core/ToolBarFixture.h"
 
+#include <support/Capture.h>
 #include <support/Leaks.h>
 
 #include <OrvelCommon/KTGuiFont.h>
@@ -130,6 +131,16 @@ TEST_F(HostedWindows, EnterInACombo_SelectsTheItemThatMatchesExactly)
     CString strText;
     combo.GetTheText(strText);
     EXPECT_EQ(strText, L"200%");
+
+    for (LPCWSTR pszText : {L"200%", L"75%"})
+    {
+        combo.SetTheText(pszText, TRUE);
+        user.Settle();
+        combo.SetTheText(pszText, TRUE);
+        EXPECT_FALSE(::GetUpdateRect(::GetWindow(combo, GW_CHILD), nullptr, FALSE))
+            << pszText << " again changes nothing";
+    }
+    EXPECT_EQ(combo.GetWindowText(), L"75%");
 }
 
 TEST_F(HostedWindows, DockedAtASideTheWindowsVanishAndComeBackAtTheTop)
@@ -174,6 +185,38 @@ TEST_F(HostedWindows, WindowsSitInTheirButtonsAndATextStandsInFrontOfTheWindow)
         EXPECT_EQ(rcWnd.left, rcButton.left + nText);
         EXPECT_EQ(rcWnd.top, rcButton.top + (rcButton.Height() - rcWnd.Height()) / 2);
     }
+}
+
+TEST_F(HostedWindows, AStaticTextThatChangesShowsNoTraceOfTheOldText)
+{
+    GAXToolBar& bar = NewBar({kStatic});
+    auto& text = Button<GAXToolBarButtonStatic>(bar, kStatic);
+    pFrame->texts[kStatic] = L"WWWWWWWWWW";
+    Idle();
+    pFrame->texts[kStatic] = L"1";
+    Idle();
+
+    // The text stands at the right: its left half was covered by the old one only.
+    CRect rcWasText = text.GetWindowRect();
+    bar.ScreenToClient(rcWasText);
+    rcWasText.right = rcWasText.CenterPoint().x;
+    const CRect rcClient = bar.GetClientRect();
+    const Picture background = Picture::Drawn(rcClient.Width(), rcClient.Height(),
+                                              [&](HDC hDC) { bar.DrawBackground(CDC::FromHandle(hDC), rcClient); });
+    EXPECT_EQ(CaptureClient(bar).Cropped(rcWasText), background.Cropped(rcWasText)) << "only the toolbar's background";
+}
+
+TEST_F(HostedWindows, AFlatComboIsDrawnFlatAndSunkWithTheFocus)
+{
+    GAXToolBar& bar = NewBar({kFlat});
+    auto& flat = Button<GAXToolBarComboBox>(bar, kFlat);
+    user.MoveTo(CPoint(20, 20));
+    flat.RedrawWindow();
+    EXPECT_EQ(CaptureClient(flat).At(0, 0), ::GetSysColor(COLOR_BTNFACE)) << "its frame in the face colour";
+
+    flat.SetFocus();
+    user.Settle();
+    EXPECT_EQ(CaptureClient(flat).At(0, 0), ::GetSysColor(COLOR_BTNSHADOW));
 }
 
 TEST_F(HostedWindows, UpdateHandlersEnableAndDisableTheWindows)

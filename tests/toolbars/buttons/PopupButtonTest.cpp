@@ -13,6 +13,7 @@ using Support::Report;
 
 constexpr UINT kDropdown = 1050;
 constexpr UINT kDynamic = 1051;
+constexpr UINT kPlain = 1052;
 constexpr UINT kColourID = 100;
 
 const GAXBtnMapEntry kMap[] = {
@@ -41,6 +42,41 @@ TEST_F(PopupButtons, ADropDownButtonGivesItsCommandOnThePressAndNoneOnTheRelease
     EXPECT_EQ(pFrame->commands.size(), 1u) << "a disabled button sends nothing";
 }
 
+/// A toolbar that trades its buttons for others whenever one of them gives a command, as a host's handler may.
+class RebuildingBar : public GAXToolBar
+{
+public:
+    int nRebuilt = 0;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        const UINT ids[] = {kPlain, kPlain + 1};
+        SetButtons(ids, 2);
+        ++nRebuilt;
+        return GAXToolBar::OnCommand(wParam, lParam);
+    }
+};
+
+TEST_F(PopupButtons, ADropDownButtonWhoseCommandRebuildsTheBarTouchesNothingAfterwards)
+{
+    auto* pBar = new RebuildingBar;
+    pBar->SetManager(&manager, true);
+    ASSERT_TRUE(pBar->Create(L"Rebuilt", pFrame, nullptr, 0xE901, kStyle, 0));
+    const UINT ids[] = {kDropdown};
+    pBar->SetButtons(ids, 1);
+    pFrame->DockControlBar(pBar);
+    pFrame->RecalcLayout();
+    user.Settle();
+
+    user.Press(ButtonCentre(*pBar, 0));
+    EXPECT_EQ(pBar->nRebuilt, 1);
+    user.Release();
+    EXPECT_EQ(pBar->GetButtonCount(), 2);
+    EXPECT_EQ(pBar->GetButton(kDropdown), nullptr);
+    EXPECT_EQ(pBar->GetButtonStyle(0) & TBBS_PRESSED, 0u);
+}
+
 TEST_F(PopupButtons, AColourButtonShowsItsTipOnlyWithATipText)
 {
     const HostWindow host;
@@ -52,6 +88,7 @@ TEST_F(PopupButtons, AColourButtonShowsItsTipOnlyWithATipText)
 
     TOOLINFO info{};
     EXPECT_EQ(tipped.OnToolHitTest(CPoint(5, 5), &info), 1);
+    EXPECT_EQ(info.cbSize, sizeof(TOOLINFO));
     EXPECT_EQ(info.uId, reinterpret_cast<UINT_PTR>(tipped.m_hWnd));
     EXPECT_EQ(plain.OnToolHitTest(CPoint(5, 5), nullptr), -1);
 

@@ -123,7 +123,16 @@ TEST_F(UnitButtons, TheSliderStandsUprightInAVerticalBarAndSendsItsCommandToTheM
     CWnd* pMain = thread.m_pMainWnd;
     thread.m_pMainWnd = pFrame;
     user.Click(slider.m_hWnd).Key(VK_RIGHT);
-    thread.m_pMainWnd = pMain;
     EXPECT_THAT(pFrame->commands, testing::Contains(kSlider)) << "each scroll goes to the main window";
+
+    // With no main window and no active window to stand in for it, the scroll goes nowhere.
+    pFrame->commands.clear();
+    thread.m_pMainWnd = nullptr;
+    pFrame->ShowWindow(SW_HIDE);
+    ASSERT_EQ(thread.GetMainWnd(), nullptr);
+    bar.SendMessage(WM_HSCROLL, MAKEWPARAM(TB_LINEDOWN, 0), reinterpret_cast<LPARAM>(slider.m_hWnd));
+    pFrame->ShowWindow(SW_SHOW);
+    thread.m_pMainWnd = pMain;
+    EXPECT_THAT(pFrame->commands, testing::IsEmpty());
 }
 } // namespace

@@ -172,6 +172,11 @@ TEST_F(ContextBar, TabMovesThroughTheItemsAndTheHostSeesEachChange)
     ASSERT_FALSE(observer.scrolls.empty());
     EXPECT_EQ(observer.scrolls.back().first, static_cast<UINT>(TB_ENDTRACK));
     EXPECT_GT(slider.GetPos(), 50);
+
+    observer.scrolls.clear();
+    bar.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    bar.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_TRUE(observer.scrolls.empty()) << "a scroll from no control has no identifier to reflect";
 }
 
 TEST_F(ContextBar, TheCheckBoxTogglesWithEveryClickTheHostHearsOfAndNoOther)
@@ -215,6 +220,34 @@ TEST_F(ContextBar, SetDlgItemIntSetsAUnitValueAsASignedNumber)
     EXPECT_EQ(value.GetNumber(), -5.0);
 }
 
+TEST_F(ContextBar, ALabelWhoseTextChangesShowsNoTraceOfTheOldText)
+{
+    bar.AddItem(new GAXContextBarItemText(L"WWWWWWWW", kLabel, true), -1);
+    Show();
+    bar.SetDlgItemInt(kLabel, 1, FALSE);
+    user.Settle();
+
+    const CRect rcLabel = PlaceOf(kLabel);
+    const int nOne = KTGuiFont::Instance()->GetTextSize(L"1").cx * 2;
+    const CRect rcWasText(rcLabel.left + nOne, rcLabel.top, rcLabel.right, rcLabel.bottom);
+    const CRect rcEmpty = rcWasText + CPoint(bar.GetClientRect().right - rcWasText.right - 4, 0);
+    const Picture picture = CaptureClient(bar);
+    EXPECT_EQ(picture.Cropped(rcWasText), picture.Cropped(rcEmpty)) << "only the bar's background";
+}
+
+TEST_F(ContextBar, AnEditsFlyingSliderIsHiddenUntilTheItemsAreShown)
+{
+    bar.AddItem(new GAXContextBarItemEdit(kEdit, 50, 0, 100, 0, 0, 0), -1);
+    bar.UpdateItemLayout();
+    for (HWND hChild = ::GetWindow(bar, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        EXPECT_FALSE(::IsWindowVisible(hChild)) << "no window before ShowItems";
+    Show();
+    int nVisible = 0;
+    for (HWND hChild = ::GetWindow(bar, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        nVisible += ::IsWindowVisible(hChild) ? 1 : 0;
+    EXPECT_EQ(nVisible, 2) << "the edit and its slider";
+}
+
 TEST_F(ContextBar, ImageButtonsAreSizedByTheirModeAndHaveNoImageWithoutAManager)
 {
     bar.SetBitmapManager(&images);
@@ -228,6 +261,52 @@ TEST_F(ContextBar, ImageButtonsAreSizedByTheirModeAndHaveNoImageWithoutAManager)
     EXPECT_EQ(bar.GetItem(kOther)->GetSize(), CSize(nText + 10, 16 + 10));
     EXPECT_EQ(bar.GetItem(kLabel)->GetSize(), CSize(8, 10));
     EXPECT_TRUE(bar.GetItemWindow(kButton)->IsWindowVisible());
+}
+
+TEST_F(ContextBar, AnImageButtonsUpdateRepaintsItOnlyForANewText)
+{
+    bar.AddItem(new GAXContextBarToolBarButton(kButton, L"Apply", GAXContextBarButton::DisplayText), -1);
+    Show();
+    auto& button = static_cast<GAXContextBarToolBarButton*>(bar.GetItem(kButton))->GetButton();
+    GAXContextBarCmdUI state;
+    state.m_nID = kButton;
+    state.m_pOther = &button;
+
+    state.SetText(L"Apply");
+    EXPECT_FALSE(::GetUpdateRect(button, nullptr, FALSE)) << "as an idle update that changes nothing";
+    state.SetText(L"Apply All");
+    EXPECT_EQ(button.GetWindowText(), L"Apply All");
+    EXPECT_TRUE(::GetUpdateRect(button, nullptr, FALSE)) << "the new text is shown";
+}
+
+/// An image button whose own update the test runs.
+class UpdatedButton : public GAXContextBarButton
+{
+public:
+    using GAXContextBarButton::GAXContextBarButton;
+    using GAXContextBarButton::UpdateButton;
+};
+
+TEST_F(ContextBar, AnImageButtonAsksTheMainWindowForItsStateAndKeepsItWithoutOne)
+{
+    UpdatedButton button(kButton);
+    ASSERT_TRUE(
+        button.Create(GAXContextBarButton::DisplayText, L"Apply", 0, false, CRect(0, 0, 40, 20), &bar, kButton));
+    CWinThread& thread = *AfxGetThread();
+    CWnd* pMain = thread.m_pMainWnd;
+    pFrame->disabled = {kButton};
+
+    thread.m_pMainWnd = nullptr;
+    pFrame->ShowWindow(SW_HIDE);
+    ASSERT_EQ(thread.GetMainWnd(), nullptr);
+    button.UpdateButton();
+    EXPECT_TRUE(button.IsWindowEnabled()) << "no window to ask";
+    pFrame->ShowWindow(SW_SHOW);
+
+    thread.m_pMainWnd = pFrame;
+    button.UpdateButton();
+    thread.m_pMainWnd = pMain;
+    EXPECT_FALSE(button.IsWindowEnabled()) << "the main window's handler disabled it";
 }
 
 TEST_F(ContextBar, TooltipsNameTheItemUnderTheMouseAndNoneForItemsWithoutAnIdentifier)

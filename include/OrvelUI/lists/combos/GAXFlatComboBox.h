@@ -73,6 +73,9 @@ protected:
     bool m_bHasFocus = false;
     bool m_bEditOutput = false;
     bool m_bCustomDraw = true;
+    /// While set, the mouse is followed for the look under it and a held left button presses the drop button. A
+    /// derived control that shows those looks another way clears it; the flat look at rest and with the focus stays.
+    bool m_bTrackHover = true;
 
     COLORREF m_clrBtnHilite;
     COLORREF m_clrBtnShadow;

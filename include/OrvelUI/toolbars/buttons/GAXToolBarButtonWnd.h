@@ -115,6 +115,9 @@ protected:
     int m_nWndWidth = 0;
     int m_nWndHeight = 0;
     CSize m_szText{0, 0};
+
+private:
+    BOOL SendNotify(UINT nCode, LRESULT& result);
 };
 
 /// A push button; a click tells NM_TBWND_BUTTONCLICK.

@@ -273,8 +273,9 @@ void ContextBar::OnUpdateOpacity(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
     auto* pSlider = dynamic_cast<CSliderCtrl*>(m_bar.GetItemWindow(ID_CONTEXT_OPACITY));
-    if (pSlider && ::GetCapture() != pSlider->m_hWnd)
-        pSlider->SetPos(static_cast<int>(std::lround(m_document.GetShape().opacity * 100)));
+    const int nPos = static_cast<int>(std::lround(m_document.GetShape().opacity * 100));
+    if (pSlider && ::GetCapture() != pSlider->m_hWnd && pSlider->GetPos() != nPos)
+        pSlider->SetPos(nPos);
 }
 
 void ContextBar::OnUpdateTurn(CCmdUI* pCmdUI)

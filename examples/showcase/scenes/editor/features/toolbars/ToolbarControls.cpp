@@ -64,8 +64,15 @@ public:
         const int nRows = (int(std::size(kFillChoices)) + kFillColumns - 1) / kFillColumns;
         const CSize size(2 * kPaletteMargin + kFillColumns * kSwatchSize,
                          2 * kPaletteMargin + (nRows + 1) * kSwatchSize);
-        if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW)), L"",
-                      WS_POPUP | WS_BORDER, CRect(ptScreen, size), &owner, 0))
+        // The swatches fill the client area; its margins and the border lie round them.
+        constexpr DWORD dwStyle = WS_POPUP | WS_BORDER;
+        constexpr DWORD dwExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+        CRect rcWindow(ptScreen, size);
+        ::AdjustWindowRectEx(rcWindow, dwStyle, FALSE, dwExStyle);
+        rcWindow.OffsetRect(ptScreen - rcWindow.TopLeft());
+        const LPCWSTR pszClass =
+            AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
+        if (!CreateEx(dwExStyle, pszClass, L"", dwStyle, rcWindow, &owner, 0))
             return;
         m_swatches.clear();
         for (size_t n = 0; n < std::size(kFillChoices); ++n)
@@ -76,8 +83,8 @@ public:
                             kPaletteMargin + int(n) / kFillColumns * kSwatchSize);
             pButton->Create(this, CRect(pt, CSize(kSwatchSize, kSwatchSize)));
         }
-        m_more.Create(this, CRect(kPaletteMargin, kPaletteMargin + nRows * kSwatchSize, size.cx - kPaletteMargin - 2,
-                                  size.cy - kPaletteMargin - 2));
+        m_more.Create(this, CRect(kPaletteMargin, kPaletteMargin + nRows * kSwatchSize, size.cx - kPaletteMargin,
+                                  size.cy - kPaletteMargin));
         ShowWindow(SW_SHOWNORMAL);
         SetFocus();
     }
