@@ -337,7 +337,8 @@ BOOL GAXInPlaceListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
 
 BOOL GAXInPlaceListCtrl::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message != WM_KEYDOWN)
+    // Pre-translation walks up from an open editor too, but its keys are its own: Up and Down step a measurement.
+    if (pMsg->message != WM_KEYDOWN || pMsg->hwnd != m_hWnd)
         return FALSE;
     const UINT nKey = static_cast<UINT>(pMsg->wParam);
     if (nKey != VK_RETURN && nKey != VK_UP && nKey != VK_DOWN)

@@ -198,6 +198,19 @@ TEST_F(InPlaceEditors, AMeasurementIsShownInTheListsUnit)
     EXPECT_EQ(list.GetItemValue(1, kSize), KTUnit(1, KTUnit::Inches));
 }
 
+TEST_F(InPlaceEditors, UpAndDownBelongToTheOpenEditorAndLeaveTheSelectedRow)
+{
+    user.Click(Cell(1, kSize)).Key(VK_UP).Key(VK_UP);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+    user.Key(VK_RETURN);
+    EXPECT_GT(list.GetItemValue(1, kSize), KTUnit(2, KTUnit::Millimetres));
+
+    user.Click(Cell(0, kName)).Key(VK_DOWN);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
+    EXPECT_NE(EditorOf(list), nullptr);
+    user.Key(VK_ESCAPE);
+}
+
 TEST_F(InPlaceEditors, AHexadecimalUnitEditReportsTheNumberInDecimal)
 {
     list.SetUnitType(KTUnit::Number);

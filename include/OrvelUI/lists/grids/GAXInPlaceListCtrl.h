@@ -94,7 +94,8 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void DrawItem(LPDRAWITEMSTRUCT pItem) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    /// Enter edits the selected row; Up and Down move the selection by one and go no further than the ends.
+    /// Keys to the list itself: Enter edits the selected row; Up and Down move the selection by one and go no further
+    /// than the ends. The keys of an open editor stay the editor's.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     void OnLButtonDown(UINT nFlags, CPoint point);
