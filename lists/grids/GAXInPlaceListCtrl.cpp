@@ -377,6 +377,12 @@ bool GAXInPlaceListCtrl::CellAt(CPoint point, int& nItem, int& nSubItem) const
 
 void GAXInPlaceListCtrl::OnLButtonDown(UINT, CPoint point)
 {
+    // The press does not reach the list view, which would take the focus itself.
+    const WindowWatch watch(*this);
+    TakeFocusFromEditor();
+    // An editor that refuses its text keeps the focus, and has said why.
+    if (!watch.IsAlive() || ::GetFocus() != m_hWnd)
+        return;
     int nItem = -1;
     int nSubItem = -1;
     if (!CellAt(point, nItem, nSubItem))

@@ -215,6 +215,16 @@ TEST_F(InPlaceList, UpAndDownStopAtTheEndsAndEnterEditsTheSelectedRow)
     EXPECT_EQ(s_opened[0].nSubItem, 0);
 }
 
+TEST_F(InPlaceList, AClickGivesTheListTheKeys)
+{
+    Make(3);
+    user.Click(Cell(0, 1)).Key(VK_DOWN);
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    user.Key(VK_RETURN);
+    ASSERT_EQ(s_opened.size(), 1u);
+    EXPECT_EQ(s_opened[0].nItem, 1);
+}
+
 TEST_F(InPlaceList, EnterOnARowWhoseFirstColumnIsReadOnlyOnlyTellsTheParent)
 {
     Make(2);

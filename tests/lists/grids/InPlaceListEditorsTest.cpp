@@ -6,6 +6,8 @@
 #include <OrvelUI/lists/grids/GAXInPlaceListEdit.h>
 #include <OrvelUI/lists/grids/GAXInPlaceUnitEdit.h>
 
+#include <functional>
+
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
@@ -157,24 +159,56 @@ TEST_F(InPlaceEditors, EscapeClosesARefusingNumberWithoutAChange)
     EXPECT_EQ(list.GetItemText(0, kCount), CString(L"3"));
 }
 
-TEST_F(InPlaceEditors, TabFromARefusedNumberKeepsItOpenAndTheNextEditorGoesQuietly)
+TEST_F(InPlaceEditors, ARefusedNumberKeepsTheFocusHoweverItIsLeft)
 {
-    user.Click(Cell(0, kCount));
-    const HWND hEdit = EditorOf(list);
-    Retype(L"0");
-    user.Key(VK_TAB).Settle();
-    EXPECT_EQ(app.warnings.size(), 1u);
-    EXPECT_EQ(::GetFocus(), hEdit);
-    // The colour box that the Tab opened has gone, reporting nothing.
-    EXPECT_EQ(VisibleWindowOfClass(L"ListBox"), nullptr);
-    EXPECT_THAT(EndsOf(form.notices), IsEmpty());
+    const struct
+    {
+        LPCWSTR pszWay;
+        std::function<void()> leave;
+    } ways[] = {
+        // Each of these opens another editor, which goes quietly.
+        {L"Tab to the colour", [&] { user.Key(VK_TAB); }},
+        {L"Shift+Tab to the name", [&] { user.KeyDown(VK_SHIFT).Key(VK_TAB).KeyUp(VK_SHIFT); }},
+        {L"a click on a size", [&] { user.Click(Cell(1, kSize)); }},
+        {L"a click below the rows", [&] { user.Click(At(list, 50, list.GetClientRect().bottom - 10)); }},
+    };
+    for (const auto& way : ways)
+    {
+        app.warnings.clear();
+        user.Click(Cell(0, kCount));
+        const HWND hEdit = EditorOf(list);
+        Retype(L"0");
+        way.leave();
+        user.Settle();
+        EXPECT_EQ(app.warnings.size(), 1u) << way.pszWay;
+        EXPECT_EQ(::GetFocus(), hEdit) << way.pszWay;
+        EXPECT_EQ(::FindWindowExW(list, nullptr, L"Edit", nullptr), hEdit) << way.pszWay;
+        EXPECT_EQ(::FindWindowExW(list, hEdit, L"Edit", nullptr), nullptr) << way.pszWay;
+        EXPECT_EQ(VisibleWindowOfClass(L"ListBox"), nullptr) << way.pszWay;
+        EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0) << way.pszWay;
+        EXPECT_THAT(EndsOf(form.notices), IsEmpty()) << way.pszWay;
+        user.Key(VK_ESCAPE);
+        form.notices.clear();
+    }
 
     // Put right, Tab goes on to the colour.
+    user.Click(Cell(0, kCount));
     Retype(L"7");
     user.Key(VK_TAB);
     EXPECT_EQ(list.GetItemText(0, kCount), CString(L"7"));
     EXPECT_THAT(EndsOf(form.notices), ElementsAre(FieldsAre(LVN_ENDLABELEDITW, 0, kCount, L"7", L"7")));
+    EXPECT_NE(VisibleWindowOfClass(L"ListBox"), nullptr);
     user.Key(VK_ESCAPE);
+}
+
+TEST_F(InPlaceEditors, AClickOnTheListOffTheCellsEndsTheEdit)
+{
+    user.Click(Cell(0, kName));
+    Retype(L"Charcoal");
+    user.Click(At(list, 50, list.GetClientRect().bottom - 10));
+    EXPECT_EQ(EditorOf(list), nullptr);
+    EXPECT_EQ(::GetFocus(), list.m_hWnd);
+    EXPECT_EQ(list.GetItemText(0, kName), CString(L"Charcoal"));
 }
 
 TEST_F(InPlaceEditors, TabAndShiftTabMoveThroughTheCellsAndOnToTheNextRow)

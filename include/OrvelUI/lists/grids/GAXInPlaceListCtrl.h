@@ -17,7 +17,8 @@ using GAXInPlaceEditItemFn = void (*)(GAXInPlaceListCtrl* pList, int nItem, int 
 /// the one unit type of the list. The host names, per column, the function that opens an editor over a cell, and
 /// whether the column shows a drop-down arrow.
 ///
-/// A click on a cell, Enter on the selected row and Tab in an editor open the editor of a cell. The editor ends with
+/// A click on a cell, Enter on the selected row and Tab in an editor open the editor of a cell. A click anywhere on
+/// the list gives it the focus, which ends an open editor. The editor ends with
 /// LVN_ENDLABELEDITW, which the list takes first, storing the text and the value read from it, before the parent's own
 /// handler runs. The parent hears LVN_BEGINLABELEDITW as each edit starts; its answer cannot cancel the edit.
 ///
