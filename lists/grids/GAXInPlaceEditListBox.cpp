@@ -109,8 +109,12 @@ void GAXInPlaceEditListBox::OnKillFocus(CWnd*)
         DestroyWindow();
 }
 
-LRESULT GAXInPlaceEditListBox::OnAbandon(WPARAM, LPARAM)
+LRESULT GAXInPlaceEditListBox::OnAbandon(WPARAM wParam, LPARAM)
 {
+    // Posted by the box itself while it was being made, or sent by its list as the list goes.
+    if (wParam && reinterpret_cast<HWND>(wParam) != m_hRealParent)
+        return 0;
+    m_bClosing = true;
     DestroyWindow();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include <OrvelUI/lists/grids/GAXInPlaceListCtrl.h>
 
+#include "InPlaceEditing.h"
+
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/GdiObjects.h>
@@ -448,6 +450,7 @@ void GAXInPlaceListCtrl::OnSetFocus(CWnd*)
 
 void GAXInPlaceListCtrl::OnDestroy()
 {
+    InPlaceEditing::CloseDropListOf(m_hWnd);
     // The items go with the window, and a window made later starts empty.
     Default();
     m_values.Clear();

@@ -337,11 +337,9 @@ TEST_F(InPlaceEditors, AnOpenEditorGoesWithItsList)
         const HWND hEditor = ::GetFocus();
         ASSERT_NE(hEditor, list.m_hWnd);
         list.DestroyWindow();
-        // The drop list is a pop-up of the frame, and goes as soon as it loses the focus.
-        if (nColumn == kColour)
-            user.Click(At(form, 300, 300));
-        user.Settle();
+        // Also the drop list, which is a pop-up of the frame.
         EXPECT_FALSE(::IsWindow(hEditor)) << nColumn;
+        user.Settle();
 
         // The same object again, with a new window, which starts with no values.
         list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(20, 20, 420, 220), &form, kID);
