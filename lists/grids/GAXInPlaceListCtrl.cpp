@@ -187,6 +187,9 @@ void GAXInPlaceListCtrl::EditItem(int nItem, int nSubItem)
     const GAXInPlaceEditItemFn pfnEdit = GetOnEditItemFn(nSubItem);
     if (!pfnEdit || !watch.IsAlive())
         return;
+    // An editor over a cell that is not there would take the keys out of sight.
+    if (!KT_VERIFY(HasCell(nItem, nSubItem)))
+        return;
     EnsureVisible(nItem, FALSE);
     pfnEdit(this, nItem, nSubItem, CellRect(nItem, nSubItem));
 }
@@ -202,6 +205,12 @@ void GAXInPlaceListCtrl::NotifyBeginEdit(int nItem, int nSubItem)
     info.item.iItem = nItem;
     info.item.iSubItem = nSubItem;
     pParent->SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+}
+
+bool GAXInPlaceListCtrl::HasCell(int nItem, int nSubItem) const
+{
+    const CHeaderCtrl* pHeader = GetHeaderCtrl();
+    return nItem >= 0 && nItem < GetItemCount() && nSubItem >= 0 && pHeader && nSubItem < pHeader->GetItemCount();
 }
 
 CRect GAXInPlaceListCtrl::CellRect(int nItem, int nSubItem) const

@@ -271,6 +271,26 @@ TEST_F(InPlaceList, AColumnBeyondTheEditorsIsReadOnly)
     user.Click(Cell(0, 3));
     EXPECT_EQ(s_opened.size(), 1u);
 }
+TEST_F(InPlaceList, NoEditorOpensOverACellThatIsNotThere)
+{
+    Make(2);
+    // An editor for a column that the list does not have.
+    list.SetOnEditItemFn(3, &RecordEdit, false);
+    const struct
+    {
+        int nItem;
+        int nSubItem;
+    } cells[] = {{2, 0}, {-1, 0}, {0, 3}};
+    for (const auto& cell : cells)
+    {
+        ExpectedReports reports(Report::Contract);
+        list.EditItem(cell.nItem, cell.nSubItem);
+    }
+    EXPECT_TRUE(s_opened.empty());
+    // Only the telling of each.
+    EXPECT_EQ(form.notices.size(), std::size(cells));
+}
+
 TEST_F(InPlaceList, EditingARowOfAListWithoutEditorsIsAContractFault)
 {
     Make(1);

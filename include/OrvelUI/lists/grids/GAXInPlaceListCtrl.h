@@ -69,7 +69,7 @@ public:
     /// Edits the first editable cell of the item. A list without editable columns is a contract fault.
     void EditItem(int nItem);
     /// Tells the parent, then opens the column's editor over the cell, scrolled into view. Only the telling for a
-    /// column without an editor.
+    /// column without an editor; a cell that the list does not have is a contract fault.
     void EditItem(int nItem, int nSubItem);
     /// The editors call it on Tab, with Shift as `bBackwards`: opens the next (or previous) editable cell, going on
     /// to the next (or previous) row. False before the first or past the last editable cell, leaving Tab to the
@@ -126,5 +126,7 @@ private:
     /// The cell under a client point, as item and sub-item; false off the items.
     bool CellAt(CPoint point, int& nItem, int& nSubItem) const;
     void NotifyBeginEdit(int nItem, int nSubItem);
+    /// Whether the list has the item and the column.
+    bool HasCell(int nItem, int nSubItem) const;
     CRect CellRect(int nItem, int nSubItem) const;
 };
