@@ -103,6 +103,14 @@ TEST_F(InPlaceList, ValuesStayWithTheirItemsAndColumns)
     EXPECT_EQ(list.GetItemValue(-1, 0), KTUnit());
 }
 
+TEST_F(InPlaceList, AColumnThatTheListViewRefusesGetsNoCells)
+{
+    Make(1, 2);
+    EXPECT_EQ(list.InsertColumn(-1, L"Refused", LVCFMT_LEFT, kColumnWidth, -1), -1);
+    list.SetItemValue(0, 2, Points(1));
+    EXPECT_EQ(list.GetItemValue(0, 2), KTUnit());
+}
+
 TEST_F(InPlaceList, AValueIsShownInTheListsUnit)
 {
     Make(1);
