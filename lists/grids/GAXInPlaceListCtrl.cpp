@@ -14,6 +14,7 @@ BEGIN_MESSAGE_MAP(GAXInPlaceListCtrl, CListCtrl)
     ON_WM_DRAWITEM()
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
+    ON_WM_MOUSEWHEEL()
     ON_WM_SETFOCUS()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -338,10 +339,12 @@ BOOL GAXInPlaceListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
     if (pHeader->hwndFrom == HandleOf(GetHeaderCtrl()) &&
         (pHeader->code == HDN_BEGINTRACKW || pHeader->code == HDN_BEGINTRACKA))
     {
-        const WindowWatch watch(*this);
-        TakeFocusFromEditor();
-        if (!watch.IsAlive())
+        // An editor that refuses its text keeps the column as wide as it is, so that it stays over its cell.
+        if (!TakeFocusFromEditor())
+        {
+            *pResult = TRUE;
             return TRUE;
+        }
     }
     return CListCtrl::OnNotify(wParam, lParam, pResult);
 }
@@ -388,11 +391,9 @@ bool GAXInPlaceListCtrl::CellAt(CPoint point, int& nItem, int& nSubItem) const
 
 void GAXInPlaceListCtrl::OnLButtonDown(UINT, CPoint point)
 {
-    // The press does not reach the list view, which would take the focus itself.
-    const WindowWatch watch(*this);
-    TakeFocusFromEditor();
-    // An editor that refuses its text keeps the focus, and has said why.
-    if (!watch.IsAlive() || ::GetFocus() != m_hWnd)
+    // The press does not reach the list view, which would take the focus itself. An editor that refuses its text
+    // keeps the focus, and has said why.
+    if (!TakeFocusFromEditor())
         return;
     int nItem = -1;
     int nSubItem = -1;
@@ -429,26 +430,36 @@ BOOL GAXInPlaceListCtrl::OnEndlabeledit(NMHDR* pHeader, LRESULT* pResult)
     return FALSE;
 }
 
-void GAXInPlaceListCtrl::TakeFocusFromEditor()
+bool GAXInPlaceListCtrl::TakeFocusFromEditor()
 {
-    if (::GetFocus() != m_hWnd)
-        SetFocus();
+    if (::GetFocus() == m_hWnd)
+        return true;
+    const WindowWatch watch(*this);
+    SetFocus();
+    return watch.IsAlive() && ::GetFocus() == m_hWnd;
 }
+
+// An editor that refuses its text stays over its cell, so the list does not scroll under it. The end of a scroll
+// moves nothing, and asking the editor again would only repeat its message.
 
 void GAXInPlaceListCtrl::OnVScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const WindowWatch watch(*this);
-    TakeFocusFromEditor();
-    if (watch.IsAlive())
+    if (nCode == SB_ENDSCROLL || TakeFocusFromEditor())
         CListCtrl::OnVScroll(nCode, nPos, pScrollBar);
 }
 
 void GAXInPlaceListCtrl::OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const WindowWatch watch(*this);
-    TakeFocusFromEditor();
-    if (watch.IsAlive())
+    if (nCode == SB_ENDSCROLL || TakeFocusFromEditor())
         CListCtrl::OnHScroll(nCode, nPos, pScrollBar);
+}
+
+BOOL GAXInPlaceListCtrl::OnMouseWheel(UINT nFlags, short nDelta, CPoint point)
+{
+    // An open edit hands the wheel on to the list.
+    if (::IsChild(m_hWnd, ::GetFocus()) && !TakeFocusFromEditor())
+        return TRUE;
+    return CListCtrl::OnMouseWheel(nFlags, nDelta, point);
 }
 
 void GAXInPlaceListCtrl::OnSetFocus(CWnd*)

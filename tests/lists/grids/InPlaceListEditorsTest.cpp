@@ -308,6 +308,54 @@ TEST_F(InPlaceEditors, ScrollingOrResizingAColumnEndsTheEdit)
     user.Press(At(header, rcHeading.right - 1, rcHeading.CenterPoint().y)).MoveBy(20, 0).Release();
     EXPECT_EQ(EditorOf(list), nullptr);
     EXPECT_EQ(list.GetItemText(0, kName), CString(L"Resized"));
+
+    // The edit hands the wheel on to the list.
+    user.Click(Cell(0, kName));
+    Retype(L"Wheeled");
+    user.MoveTo(Cell(5, kColour)).Wheel(-2);
+    EXPECT_EQ(EditorOf(list), nullptr);
+    EXPECT_EQ(list.GetItemText(0, kName), CString(L"Wheeled"));
+    EXPECT_GT(list.GetTopIndex(), 0);
+}
+
+TEST_F(InPlaceEditors, ARefusedNumberStaysOverItsCell)
+{
+    for (int nRow = 2; nRow < 40; ++nRow)
+        list.InsertItem(nRow, L"Spare", 0);
+    const CRect rcClient = list.GetClientRect();
+    const struct
+    {
+        LPCWSTR pszWay;
+        std::function<void()> scroll;
+    } ways[] = {
+        {L"the scroll arrow",
+         [&] { user.Click(At(list, rcClient.right + ::GetSystemMetrics(SM_CXVSCROLL) / 2, rcClient.bottom - 4)); }},
+        {L"the wheel", [&] { user.MoveTo(Cell(5, kColour)).Wheel(-1); }},
+        {L"a column's edge",
+         [&] {
+             CRect rcHeading;
+             list.GetHeaderCtrl()->GetItemRect(kName, rcHeading);
+             const CWnd& header = *list.GetHeaderCtrl();
+             user.Press(At(header, rcHeading.right - 1, rcHeading.CenterPoint().y)).MoveBy(20, 0).Release();
+         }},
+    };
+    for (const auto& way : ways)
+    {
+        app.warnings.clear();
+        user.Click(Cell(0, kCount));
+        const HWND hEdit = EditorOf(list);
+        const CRect rcEdit = ScreenRectOf(hEdit);
+        Retype(L"0");
+        way.scroll();
+        user.Settle();
+        // Asked once, however many scroll messages came.
+        EXPECT_EQ(app.warnings.size(), 1u) << way.pszWay;
+        EXPECT_EQ(::GetFocus(), hEdit) << way.pszWay;
+        EXPECT_EQ(ScreenRectOf(hEdit), rcEdit) << way.pszWay;
+        EXPECT_EQ(list.GetTopIndex(), 0) << way.pszWay;
+        EXPECT_EQ(list.GetColumnWidth(kName), 90) << way.pszWay;
+        user.Key(VK_ESCAPE);
+    }
 }
 
 TEST_F(InPlaceEditors, AnEmptiedListTakesNewRowsWithFreshValues)

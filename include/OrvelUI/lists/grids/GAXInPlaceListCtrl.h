@@ -105,6 +105,7 @@ protected:
     void MeasureItem(MEASUREITEMSTRUCT* pItem);
     void OnVScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar);
     void OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short nDelta, CPoint point);
     void OnSetFocus(CWnd* pOldWnd);
     void OnDestroy();
 
@@ -121,8 +122,9 @@ protected:
 private:
     bool StepBack(int& nItem, int& nSubItem) const;
     bool StepOn(int& nItem, int& nSubItem) const;
-    /// Takes the focus from an open editor, which then ends.
-    void TakeFocusFromEditor();
+    /// Takes the focus from an open editor, which then ends. False when the editor refuses its text and keeps the
+    /// focus, or when the list has gone meanwhile.
+    bool TakeFocusFromEditor();
     /// The cell under a client point, as item and sub-item; false off the items.
     bool CellAt(CPoint point, int& nItem, int& nSubItem) const;
     void NotifyBeginEdit(int nItem, int nSubItem);
