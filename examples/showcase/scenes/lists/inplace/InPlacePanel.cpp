@@ -192,6 +192,8 @@ private:
         pList->SetExcludeRect(rcExclude);
         m_pFinishes = pList;
         pList->ShowInPlace();
+        // The button looks pressed while its list is open.
+        GetDlgItem(IDC_INPLACE_FINISH_DROP)->Invalidate();
     }
 
     LRESULT OnInPlaceEditEnd(WPARAM, LPARAM)
