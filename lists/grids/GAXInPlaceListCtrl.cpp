@@ -301,34 +301,39 @@ void GAXInPlaceListCtrl::DrawItem(LPDRAWITEMSTRUCT pItem)
     const COLORREF clrOldText = dc.SetTextColor(look.text);
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
 
+    CRect rcVisible;
+    dc.GetClipBox(rcVisible);
     const CHeaderCtrl* pHeader = GetHeaderCtrl();
     const int nColumns = pHeader ? pHeader->GetItemCount() : 1;
     int nLeft = pItem->rcItem.left;
-    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+    for (int nColumn = 0; nColumn < nColumns && nLeft < rcVisible.right; ++nColumn)
     {
         const int nWidth = GetColumnWidth(nColumn);
-        // Neighbouring boxes share their border lines.
+        // A row's bottom line is the top line of the next.
         const CRect rcBox(nLeft, pItem->rcItem.top, nLeft + nWidth, pItem->rcItem.bottom + 1);
         nLeft += nWidth;
-        if (rcBox.right < pItem->rcItem.left || nWidth <= 0)
-            continue;
-        dc.Rectangle(rcBox);
-
-        CRect rcText = rcBox;
-        if (IsDrawDropButton(nColumn))
-        {
-            DrawDropArrow(dc, rcBox);
-            rcText.right -= kDropButtonWidth;
-        }
-        rcText.DeflateRect(kTextMargin, 0);
-        LVCOLUMNW column{};
-        column.mask = LVCF_FMT;
-        GetColumn(nColumn, &column);
-        dc.DrawText(GetItemText(nItem, nColumn), rcText,
-                    DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | AlignmentOf(column.fmt));
+        if (nWidth > 0 && rcBox.right > rcVisible.left)
+            DrawCell(dc, nItem, nColumn, rcBox);
     }
     dc.SetBkMode(nOldMode);
     dc.SetTextColor(clrOldText);
+}
+
+void GAXInPlaceListCtrl::DrawCell(CDC& dc, int nItem, int nColumn, const CRect& rcBox) const
+{
+    dc.Rectangle(rcBox);
+    CRect rcText = rcBox;
+    if (IsDrawDropButton(nColumn))
+    {
+        DrawDropArrow(dc, rcBox);
+        rcText.right -= kDropButtonWidth;
+    }
+    rcText.DeflateRect(kTextMargin, 0);
+    LVCOLUMNW column{};
+    column.mask = LVCF_FMT;
+    GetColumn(nColumn, &column);
+    dc.DrawText(GetItemText(nItem, nColumn), rcText,
+                DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | AlignmentOf(column.fmt));
 }
 
 // ---- Messages

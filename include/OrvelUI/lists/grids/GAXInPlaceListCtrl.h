@@ -131,4 +131,6 @@ private:
     /// Whether the list has the item and the column.
     bool HasCell(int nItem, int nSubItem) const;
     CRect CellRect(int nItem, int nSubItem) const;
+    /// The box of one cell in the current pen and brush, its drop-down arrow and its text.
+    void DrawCell(CDC& dc, int nItem, int nColumn, const CRect& rcBox) const;
 };
