@@ -149,6 +149,15 @@ TEST_F(InPlaceEditors, ANumberOutOfRangeIsRefusedUntilItIsPutRight)
     EXPECT_EQ(app.warnings.size(), 1u);
 }
 
+TEST_F(InPlaceEditors, ANumberWithSomethingAfterItPassesAndIsKeptAsTyped)
+{
+    user.Click(Cell(1, kCount));
+    Retype(L"5x");
+    user.Key(VK_RETURN);
+    EXPECT_THAT(app.warnings, IsEmpty());
+    EXPECT_EQ(list.GetItemText(1, kCount), CString(L"5x"));
+}
+
 TEST_F(InPlaceEditors, EscapeClosesARefusingNumberWithoutAChange)
 {
     user.Click(Cell(0, kCount));
