@@ -68,7 +68,11 @@ void DrawDropArrow(CDC& dc, const CRect& rcBox)
 
 GAXInPlaceListCtrl::GAXInPlaceListCtrl() = default;
 
-GAXInPlaceListCtrl::~GAXInPlaceListCtrl() = default;
+GAXInPlaceListCtrl::~GAXInPlaceListCtrl()
+{
+    // So that the list's own end closes an open drop list.
+    DestroyWindow();
+}
 
 // ---- Rows, columns and values
 

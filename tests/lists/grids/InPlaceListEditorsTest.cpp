@@ -7,6 +7,7 @@
 #include <OrvelUI/lists/grids/GAXInPlaceUnitEdit.h>
 
 #include <functional>
+#include <memory>
 
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -406,5 +407,17 @@ TEST_F(InPlaceEditors, AnOpenEditorGoesWithItsList)
         EXPECT_EQ(list.GetItemValue(0, kSize), KTUnit());
         user.Settle();
     }
+
+    // A list whose object goes first.
+    auto pList = std::make_unique<GAXInPlaceListCtrl>();
+    pList->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(20, 240, 420, 340), &form, kID + 1);
+    pList->InsertColumn(0, L"Colour", LVCFMT_LEFT, 90);
+    pList->SetOnEditItemFn(0, &ColourBox::OnEditItemFn, true);
+    pList->InsertItem(0, L"Red");
+    pList->EditItem(0, 0);
+    const HWND hBox = ::GetFocus();
+    ASSERT_NE(hBox, pList->m_hWnd);
+    pList.reset();
+    EXPECT_FALSE(::IsWindow(hBox));
 }
 } // namespace
