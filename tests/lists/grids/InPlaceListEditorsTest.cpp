@@ -1,4 +1,5 @@
 #include "InPlaceForm.h"
+#include "InPlaceTabIds.h"
 
 #include <OrvelCommon/KTUnit.h>
 #include <OrvelFramework/App.h>
@@ -419,5 +420,52 @@ TEST_F(InPlaceEditors, AnOpenEditorGoesWithItsList)
     ASSERT_NE(hBox, pList->m_hWnd);
     pList.reset();
     EXPECT_FALSE(::IsWindow(hBox));
+}
+
+/// A list of names and colours in a dialog, between an edit and a button.
+class InPlaceTabOut : public UiTest
+{
+protected:
+    static constexpr UINT kID = 170;
+    static constexpr int kNameColumn = 0;
+    static constexpr int kColourColumn = 1;
+
+    InPlaceTabOut()
+    {
+        dialog.Create(IDD_TEST_INPLACE_TAB, CWnd::FromHandle(host));
+        list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(16, 60, 316, 200), &dialog, kID);
+        ::SetWindowPos(list, ::GetDlgItem(dialog, IDC_TEST_INPLACE_BEFORE), 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        list.InsertColumn(kNameColumn, L"Name", LVCFMT_LEFT, 90);
+        list.InsertColumn(kColourColumn, L"Colour", LVCFMT_LEFT, 90);
+        list.SetOnEditItemFn(kNameColumn, &GAXInPlaceListEdit::OnEditItemFn, false);
+        list.SetOnEditItemFn(kColourColumn, &ColourBox::OnEditItemFn, true);
+        list.InsertItem(0, L"Brush");
+        list.SetItemText(0, kColourColumn, L"Red");
+        user.Settle();
+    }
+
+    POINT Cell(int nSubItem) const
+    {
+        CRect rc;
+        list.GetSubItemRect(0, nSubItem, LVIR_BOUNDS, rc);
+        return At(list, rc.left + 10, rc.CenterPoint().y);
+    }
+
+    HostWindow host;
+    CDialog dialog;
+    GAXInPlaceListCtrl list;
+};
+
+TEST_F(InPlaceTabOut, TabPastTheEndsMovesOnInTheDialogFromEitherEditor)
+{
+    user.Click(Cell(kColourColumn)).Key(VK_DOWN).Key(VK_TAB);
+    EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog, IDC_TEST_INPLACE_AFTER));
+    EXPECT_EQ(list.GetItemText(0, kColourColumn), CString(L"Green"));
+    EXPECT_EQ(VisibleWindowOfClass(L"ListBox"), nullptr);
+
+    user.Click(Cell(kNameColumn)).Type(L"Quill").KeyDown(VK_SHIFT).Key(VK_TAB).KeyUp(VK_SHIFT);
+    EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog, IDC_TEST_INPLACE_BEFORE));
+    EXPECT_EQ(list.GetItemText(0, kNameColumn), CString(L"Quill"));
 }
 } // namespace
