@@ -48,10 +48,20 @@ void GAXInPlaceEditListBox::Populate() {}
 
 BOOL GAXInPlaceEditListBox::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN &&
-        (pMsg->wParam == VK_TAB || pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
-        return InPlaceEditing::PreTranslateKey(pMsg, m_hRealParent, m_nItem, m_nSubItem);
-    return CListBox::PreTranslateMessage(pMsg);
+    if (pMsg->message != WM_KEYDOWN ||
+        (pMsg->wParam != VK_TAB && pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE))
+        return CListBox::PreTranslateMessage(pMsg);
+    const HWND hList = m_hRealParent;
+    if (InPlaceEditing::PreTranslateKey(pMsg, hList, m_nItem, m_nSubItem))
+        return TRUE;
+    if (pMsg->wParam != VK_TAB || !::IsWindow(hList))
+        return FALSE;
+    // Past the last editable cell the list's dialog moves the focus on, but no dialog sees the keys of a pop-up. The
+    // box takes its choice as it goes.
+    const bool bBackwards = ::GetKeyState(VK_SHIFT) < 0;
+    ReturnFocus();
+    ::SendMessage(::GetParent(hList), WM_NEXTDLGCTL, bBackwards, FALSE);
+    return TRUE;
 }
 
 int GAXInPlaceEditListBox::OnCreate(CREATESTRUCT* pCreate)
@@ -109,8 +119,12 @@ void GAXInPlaceEditListBox::OnKillFocus(CWnd*)
         DestroyWindow();
 }
 
-LRESULT GAXInPlaceEditListBox::OnAbandon(WPARAM, LPARAM)
+LRESULT GAXInPlaceEditListBox::OnAbandon(WPARAM wParam, LPARAM)
 {
+    // Posted by the box itself while it was being made, or sent by its list as the list goes.
+    if (wParam && reinterpret_cast<HWND>(wParam) != m_hRealParent)
+        return 0;
+    m_bClosing = true;
     DestroyWindow();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include <OrvelUI/lists/grids/GAXInPlaceListCtrl.h>
 
+#include "InPlaceEditing.h"
+
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/GdiObjects.h>
@@ -12,6 +14,7 @@ BEGIN_MESSAGE_MAP(GAXInPlaceListCtrl, CListCtrl)
     ON_WM_DRAWITEM()
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
+    ON_WM_MOUSEWHEEL()
     ON_WM_SETFOCUS()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -65,7 +68,11 @@ void DrawDropArrow(CDC& dc, const CRect& rcBox)
 
 GAXInPlaceListCtrl::GAXInPlaceListCtrl() = default;
 
-GAXInPlaceListCtrl::~GAXInPlaceListCtrl() = default;
+GAXInPlaceListCtrl::~GAXInPlaceListCtrl()
+{
+    // So that the list's own end closes an open drop list.
+    DestroyWindow();
+}
 
 // ---- Rows, columns and values
 
@@ -185,6 +192,9 @@ void GAXInPlaceListCtrl::EditItem(int nItem, int nSubItem)
     const GAXInPlaceEditItemFn pfnEdit = GetOnEditItemFn(nSubItem);
     if (!pfnEdit || !watch.IsAlive())
         return;
+    // An editor over a cell that is not there would take the keys out of sight.
+    if (!KT_VERIFY(HasCell(nItem, nSubItem)))
+        return;
     EnsureVisible(nItem, FALSE);
     pfnEdit(this, nItem, nSubItem, CellRect(nItem, nSubItem));
 }
@@ -200,6 +210,12 @@ void GAXInPlaceListCtrl::NotifyBeginEdit(int nItem, int nSubItem)
     info.item.iItem = nItem;
     info.item.iSubItem = nSubItem;
     pParent->SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+}
+
+bool GAXInPlaceListCtrl::HasCell(int nItem, int nSubItem) const
+{
+    const CHeaderCtrl* pHeader = GetHeaderCtrl();
+    return nItem >= 0 && nItem < GetItemCount() && nSubItem >= 0 && pHeader && nSubItem < pHeader->GetItemCount();
 }
 
 CRect GAXInPlaceListCtrl::CellRect(int nItem, int nSubItem) const
@@ -289,34 +305,39 @@ void GAXInPlaceListCtrl::DrawItem(LPDRAWITEMSTRUCT pItem)
     const COLORREF clrOldText = dc.SetTextColor(look.text);
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
 
+    CRect rcVisible;
+    dc.GetClipBox(rcVisible);
     const CHeaderCtrl* pHeader = GetHeaderCtrl();
     const int nColumns = pHeader ? pHeader->GetItemCount() : 1;
     int nLeft = pItem->rcItem.left;
-    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+    for (int nColumn = 0; nColumn < nColumns && nLeft < rcVisible.right; ++nColumn)
     {
         const int nWidth = GetColumnWidth(nColumn);
-        // Neighbouring boxes share their border lines.
+        // A row's bottom line is the top line of the next.
         const CRect rcBox(nLeft, pItem->rcItem.top, nLeft + nWidth, pItem->rcItem.bottom + 1);
         nLeft += nWidth;
-        if (rcBox.right < pItem->rcItem.left || nWidth <= 0)
-            continue;
-        dc.Rectangle(rcBox);
-
-        CRect rcText = rcBox;
-        if (IsDrawDropButton(nColumn))
-        {
-            DrawDropArrow(dc, rcBox);
-            rcText.right -= kDropButtonWidth;
-        }
-        rcText.DeflateRect(kTextMargin, 0);
-        LVCOLUMNW column{};
-        column.mask = LVCF_FMT;
-        GetColumn(nColumn, &column);
-        dc.DrawText(GetItemText(nItem, nColumn), rcText,
-                    DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | AlignmentOf(column.fmt));
+        if (nWidth > 0 && rcBox.right > rcVisible.left)
+            DrawCell(dc, nItem, nColumn, rcBox);
     }
     dc.SetBkMode(nOldMode);
     dc.SetTextColor(clrOldText);
+}
+
+void GAXInPlaceListCtrl::DrawCell(CDC& dc, int nItem, int nColumn, const CRect& rcBox) const
+{
+    dc.Rectangle(rcBox);
+    CRect rcText = rcBox;
+    if (IsDrawDropButton(nColumn))
+    {
+        DrawDropArrow(dc, rcBox);
+        rcText.right -= kDropButtonWidth;
+    }
+    rcText.DeflateRect(kTextMargin, 0);
+    LVCOLUMNW column{};
+    column.mask = LVCF_FMT;
+    GetColumn(nColumn, &column);
+    dc.DrawText(GetItemText(nItem, nColumn), rcText,
+                DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | AlignmentOf(column.fmt));
 }
 
 // ---- Messages
@@ -327,17 +348,20 @@ BOOL GAXInPlaceListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult
     if (pHeader->hwndFrom == HandleOf(GetHeaderCtrl()) &&
         (pHeader->code == HDN_BEGINTRACKW || pHeader->code == HDN_BEGINTRACKA))
     {
-        const WindowWatch watch(*this);
-        TakeFocusFromEditor();
-        if (!watch.IsAlive())
+        // An editor that refuses its text keeps the column as wide as it is, so that it stays over its cell.
+        if (!TakeFocusFromEditor())
+        {
+            *pResult = TRUE;
             return TRUE;
+        }
     }
     return CListCtrl::OnNotify(wParam, lParam, pResult);
 }
 
 BOOL GAXInPlaceListCtrl::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message != WM_KEYDOWN)
+    // Pre-translation walks up from an open editor too, but its keys are its own: Up and Down step a measurement.
+    if (pMsg->message != WM_KEYDOWN || pMsg->hwnd != m_hWnd)
         return FALSE;
     const UINT nKey = static_cast<UINT>(pMsg->wParam);
     if (nKey != VK_RETURN && nKey != VK_UP && nKey != VK_DOWN)
@@ -376,6 +400,10 @@ bool GAXInPlaceListCtrl::CellAt(CPoint point, int& nItem, int& nSubItem) const
 
 void GAXInPlaceListCtrl::OnLButtonDown(UINT, CPoint point)
 {
+    // The press does not reach the list view, which would take the focus itself. An editor that refuses its text
+    // keeps the focus, and has said why.
+    if (!TakeFocusFromEditor())
+        return;
     int nItem = -1;
     int nSubItem = -1;
     if (!CellAt(point, nItem, nSubItem))
@@ -411,26 +439,36 @@ BOOL GAXInPlaceListCtrl::OnEndlabeledit(NMHDR* pHeader, LRESULT* pResult)
     return FALSE;
 }
 
-void GAXInPlaceListCtrl::TakeFocusFromEditor()
+bool GAXInPlaceListCtrl::TakeFocusFromEditor()
 {
-    if (::GetFocus() != m_hWnd)
-        SetFocus();
+    if (::GetFocus() == m_hWnd)
+        return true;
+    const WindowWatch watch(*this);
+    SetFocus();
+    return watch.IsAlive() && ::GetFocus() == m_hWnd;
 }
+
+// An editor that refuses its text stays over its cell, so the list does not scroll under it. The end of a scroll
+// moves nothing, and asking the editor again would only repeat its message.
 
 void GAXInPlaceListCtrl::OnVScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const WindowWatch watch(*this);
-    TakeFocusFromEditor();
-    if (watch.IsAlive())
+    if (nCode == SB_ENDSCROLL || TakeFocusFromEditor())
         CListCtrl::OnVScroll(nCode, nPos, pScrollBar);
 }
 
 void GAXInPlaceListCtrl::OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const WindowWatch watch(*this);
-    TakeFocusFromEditor();
-    if (watch.IsAlive())
+    if (nCode == SB_ENDSCROLL || TakeFocusFromEditor())
         CListCtrl::OnHScroll(nCode, nPos, pScrollBar);
+}
+
+BOOL GAXInPlaceListCtrl::OnMouseWheel(UINT nFlags, short nDelta, CPoint point)
+{
+    // An open edit hands the wheel on to the list.
+    if (::IsChild(m_hWnd, ::GetFocus()) && !TakeFocusFromEditor())
+        return TRUE;
+    return CListCtrl::OnMouseWheel(nFlags, nDelta, point);
 }
 
 void GAXInPlaceListCtrl::OnSetFocus(CWnd*)
@@ -441,6 +479,7 @@ void GAXInPlaceListCtrl::OnSetFocus(CWnd*)
 
 void GAXInPlaceListCtrl::OnDestroy()
 {
+    InPlaceEditing::CloseDropListOf(m_hWnd);
     // The items go with the window, and a window made later starts empty.
     Default();
     m_values.Clear();

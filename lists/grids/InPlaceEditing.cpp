@@ -1,5 +1,6 @@
 #include "InPlaceEditing.h"
 
+#include <OrvelUI/lists/grids/GAXInPlaceEditListBox.h>
 #include <OrvelUI/lists/grids/GAXInPlaceListCtrl.h>
 
 namespace InPlaceEditing
@@ -50,5 +51,12 @@ UINT AbandonMessage()
 {
     static const UINT s_nMessage = ::RegisterWindowMessageW(L"OrvelUI_InPlaceAbandon");
     return s_nMessage;
+}
+
+void CloseDropListOf(HWND hList)
+{
+    const HWND hFocus = ::GetFocus();
+    if (dynamic_cast<GAXInPlaceEditListBox*>(CWnd::FromHandlePermanent(hFocus)))
+        ::SendMessage(hFocus, AbandonMessage(), reinterpret_cast<WPARAM>(hList), 0);
 }
 } // namespace InPlaceEditing

@@ -21,6 +21,10 @@ bool PreTranslateKey(MSG* pMsg, HWND hList, int nItem, int nSubItem);
 void ReportEnd(HWND hList, HWND hTo, int nItem, int nSubItem, const CString& text, bool bChanged);
 
 /// An editor that loses the focus while it is being created, as when a refusing editor takes the focus back, closes
-/// once its creation is over and reports nothing. This is the message that it posts itself for that.
+/// once its creation is over and reports nothing. This is the message that it posts itself for that, with wParam 0.
 UINT AbandonMessage();
+
+/// Closes the list's open drop list without a report. The drop list is a pop-up of the top-level window, so it would
+/// outlive the list; being open, it has the focus.
+void CloseDropListOf(HWND hList);
 } // namespace InPlaceEditing

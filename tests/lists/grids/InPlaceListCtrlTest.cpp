@@ -103,6 +103,14 @@ TEST_F(InPlaceList, ValuesStayWithTheirItemsAndColumns)
     EXPECT_EQ(list.GetItemValue(-1, 0), KTUnit());
 }
 
+TEST_F(InPlaceList, AColumnThatTheListViewRefusesGetsNoCells)
+{
+    Make(1, 2);
+    EXPECT_EQ(list.InsertColumn(-1, L"Refused", LVCFMT_LEFT, kColumnWidth, -1), -1);
+    list.SetItemValue(0, 2, Points(1));
+    EXPECT_EQ(list.GetItemValue(0, 2), KTUnit());
+}
+
 TEST_F(InPlaceList, AValueIsShownInTheListsUnit)
 {
     Make(1);
@@ -215,6 +223,16 @@ TEST_F(InPlaceList, UpAndDownStopAtTheEndsAndEnterEditsTheSelectedRow)
     EXPECT_EQ(s_opened[0].nSubItem, 0);
 }
 
+TEST_F(InPlaceList, AClickGivesTheListTheKeys)
+{
+    Make(3);
+    user.Click(Cell(0, 1)).Key(VK_DOWN);
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    user.Key(VK_RETURN);
+    ASSERT_EQ(s_opened.size(), 1u);
+    EXPECT_EQ(s_opened[0].nItem, 1);
+}
+
 TEST_F(InPlaceList, EnterOnARowWhoseFirstColumnIsReadOnlyOnlyTellsTheParent)
 {
     Make(2);
@@ -261,6 +279,26 @@ TEST_F(InPlaceList, AColumnBeyondTheEditorsIsReadOnly)
     user.Click(Cell(0, 3));
     EXPECT_EQ(s_opened.size(), 1u);
 }
+TEST_F(InPlaceList, NoEditorOpensOverACellThatIsNotThere)
+{
+    Make(2);
+    // An editor for a column that the list does not have.
+    list.SetOnEditItemFn(3, &RecordEdit, false);
+    const struct
+    {
+        int nItem;
+        int nSubItem;
+    } cells[] = {{2, 0}, {-1, 0}, {0, 3}};
+    for (const auto& cell : cells)
+    {
+        ExpectedReports reports(Report::Contract);
+        list.EditItem(cell.nItem, cell.nSubItem);
+    }
+    EXPECT_TRUE(s_opened.empty());
+    // Only the telling of each.
+    EXPECT_EQ(form.notices.size(), std::size(cells));
+}
+
 TEST_F(InPlaceList, EditingARowOfAListWithoutEditorsIsAContractFault)
 {
     Make(1);

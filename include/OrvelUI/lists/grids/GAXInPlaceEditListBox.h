@@ -6,7 +6,8 @@
 /// A list of choices that drops down over a cell of a GAXInPlaceListCtrl. A host derives from it, fills it in
 /// `Populate`, and writes the edit call-back that creates it over the cell as a child of the list; it then floats as
 /// a pop-up. A click, Enter or Tab takes the highlighted choice and reports it to the list, which stores it; Escape
-/// reports nothing. The list's parent is not told.
+/// reports nothing. The list's parent is not told. Tab past the last editable cell then moves the focus on in the
+/// list's dialog, as it does from an edit. An open box closes, reporting nothing, when its list is destroyed.
 ///
 ///     static void EditPaper(GAXInPlaceListCtrl* pList, int nItem, int nSubItem, const CRect& rcCell)
 ///     {

@@ -17,7 +17,8 @@ using GAXInPlaceEditItemFn = void (*)(GAXInPlaceListCtrl* pList, int nItem, int 
 /// the one unit type of the list. The host names, per column, the function that opens an editor over a cell, and
 /// whether the column shows a drop-down arrow.
 ///
-/// A click on a cell, Enter on the selected row and Tab in an editor open the editor of a cell. The editor ends with
+/// A click on a cell, Enter on the selected row and Tab in an editor open the editor of a cell. A click anywhere on
+/// the list gives it the focus, which ends an open editor. The editor ends with
 /// LVN_ENDLABELEDITW, which the list takes first, storing the text and the value read from it, before the parent's own
 /// handler runs. The parent hears LVN_BEGINLABELEDITW as each edit starts; its answer cannot cancel the edit.
 ///
@@ -68,7 +69,7 @@ public:
     /// Edits the first editable cell of the item. A list without editable columns is a contract fault.
     void EditItem(int nItem);
     /// Tells the parent, then opens the column's editor over the cell, scrolled into view. Only the telling for a
-    /// column without an editor.
+    /// column without an editor; a cell that the list does not have is a contract fault.
     void EditItem(int nItem, int nSubItem);
     /// The editors call it on Tab, with Shift as `bBackwards`: opens the next (or previous) editable cell, going on
     /// to the next (or previous) row. False before the first or past the last editable cell, leaving Tab to the
@@ -94,7 +95,8 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void DrawItem(LPDRAWITEMSTRUCT pItem) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    /// Enter edits the selected row; Up and Down move the selection by one and go no further than the ends.
+    /// Keys to the list itself: Enter edits the selected row; Up and Down move the selection by one and go no further
+    /// than the ends. The keys of an open editor stay the editor's.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     void OnLButtonDown(UINT nFlags, CPoint point);
@@ -103,6 +105,7 @@ protected:
     void MeasureItem(MEASUREITEMSTRUCT* pItem);
     void OnVScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar);
     void OnHScroll(UINT nCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short nDelta, CPoint point);
     void OnSetFocus(CWnd* pOldWnd);
     void OnDestroy();
 
@@ -119,10 +122,15 @@ protected:
 private:
     bool StepBack(int& nItem, int& nSubItem) const;
     bool StepOn(int& nItem, int& nSubItem) const;
-    /// Takes the focus from an open editor, which then ends.
-    void TakeFocusFromEditor();
+    /// Takes the focus from an open editor, which then ends. False when the editor refuses its text and keeps the
+    /// focus, or when the list has gone meanwhile.
+    bool TakeFocusFromEditor();
     /// The cell under a client point, as item and sub-item; false off the items.
     bool CellAt(CPoint point, int& nItem, int& nSubItem) const;
     void NotifyBeginEdit(int nItem, int nSubItem);
+    /// Whether the list has the item and the column.
+    bool HasCell(int nItem, int nSubItem) const;
     CRect CellRect(int nItem, int nSubItem) const;
+    /// The box of one cell in the current pen and brush, its drop-down arrow and its text.
+    void DrawCell(CDC& dc, int nItem, int nColumn, const CRect& rcBox) const;
 };

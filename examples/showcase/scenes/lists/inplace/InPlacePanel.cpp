@@ -4,6 +4,7 @@
 
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/WindowQueries.h>
+#include <OrvelUI/foundation/GAXMonitors.h>
 #include <OrvelUI/lists/grids/GAXInPlaceEdit.h>
 #include <OrvelUI/lists/grids/GAXInPlaceEditListBox.h>
 #include <OrvelUI/lists/grids/GAXInPlaceList.h>
@@ -32,7 +33,18 @@ constexpr int kPaperRows = 5;
 const LPCWSTR s_papers[] = {L"A3", L"A4", L"A5", L"Letter", L"Legal", L"Tabloid"};
 const LPCWSTR s_finishes[] = {L"Matt", L"Satin", L"Gloss", L"Canvas", L"Linen"};
 
-/// The paper sizes, dropped below a cell of the paper column, with the cell's paper chosen.
+/// Where a list drops from a rectangle of the window's client area: below it, or above it where the screen ends first.
+CRect DropPlace(const CWnd& wnd, const CRect& rcFrom, int nHeight)
+{
+    const CRect rcBelow(rcFrom.left, rcFrom.bottom, rcFrom.right, rcFrom.bottom + nHeight);
+    CRect rcOnScreen = rcBelow;
+    wnd.ClientToScreen(rcOnScreen);
+    if (GAXIsOnScreen(rcOnScreen))
+        return rcBelow;
+    return CRect(rcFrom.left, rcFrom.top - nHeight, rcFrom.right, rcFrom.top);
+}
+
+/// The paper sizes, dropped from a cell of the paper column, with the cell's paper chosen.
 class PaperList : public GAXInPlaceEditListBox
 {
 public:
@@ -44,7 +56,7 @@ public:
     static void OnEditItemFn(GAXInPlaceListCtrl* pList, int nItem, int nSubItem, const CRect& rcCell)
     {
         auto* pBox = new PaperList(nItem, nSubItem, pList->GetItemText(nItem, nSubItem));
-        const CRect rcDrop(rcCell.left, rcCell.bottom, rcCell.right, rcCell.bottom + kPaperRows * rcCell.Height());
+        const CRect rcDrop = DropPlace(*pList, rcCell, kPaperRows * rcCell.Height());
         pBox->Create(WS_CHILD | WS_BORDER | WS_VSCROLL | WS_VISIBLE | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, rcDrop, pList,
                      0);
     }
@@ -112,9 +124,10 @@ protected:
 private:
     void FillJobs()
     {
-        const CRect rc = m_jobs.GetClientRect();
-        const int nUnit = rc.Width() / 12;
-        m_jobs.InsertColumn(kDocument, L"Document", LVCFMT_LEFT, rc.Width() - 9 * nUnit, -1);
+        // There are more jobs than rows, so the columns leave room for a scroll bar.
+        const int nWidth = m_jobs.GetClientRect().Width() - ::GetSystemMetrics(SM_CXVSCROLL);
+        const int nUnit = nWidth / 12;
+        m_jobs.InsertColumn(kDocument, L"Document", LVCFMT_LEFT, nWidth - 9 * nUnit, -1);
         m_jobs.InsertColumn(kCopies, L"Copies", LVCFMT_RIGHT, 2 * nUnit, -1);
         m_jobs.InsertColumn(kPaper, L"Paper", LVCFMT_LEFT, 3 * nUnit, -1);
         m_jobs.InsertColumn(kWidth, L"Width", LVCFMT_RIGHT, 4 * nUnit, -1);
@@ -131,7 +144,8 @@ private:
             LPCWSTR pszPaper;
         } jobs[] = {
             {L"Cover", 2, 210, L"A4"},         {L"Storyboard", 1, 297, L"A3"},        {L"Invitation", 40, 148, L"A5"},
-            {L"Poster", 3, 279.4, L"Tabloid"}, {L"Letterhead", 12, 215.9, L"Letter"},
+            {L"Poster", 3, 279.4, L"Tabloid"}, {L"Letterhead", 12, 215.9, L"Letter"}, {L"Brochure", 25, 210, L"A4"},
+            {L"Contract", 2, 215.9, L"Legal"},
         };
         for (const auto& job : jobs)
         {
@@ -182,7 +196,9 @@ private:
         const CRect rcButton = WindowRectIn(::GetDlgItem(m_hWnd, IDC_INPLACE_FINISH_DROP), m_hWnd);
         auto* pList = new GAXInPlaceList;
         const int nHeight = pList->CalcMaxHeight(static_cast<int>(std::size(s_finishes)));
-        if (!pList->FastCreate(CRect(rcField.left, rcField.bottom, rcButton.right, rcField.bottom + nHeight), 0, this))
+        const CRect rcDrop =
+            DropPlace(*this, CRect(rcField.left, rcField.top, rcButton.right, rcField.bottom), nHeight);
+        if (!pList->FastCreate(rcDrop, 0, this))
             return;
         for (const LPCWSTR pszFinish : s_finishes)
             pList->AddString(pszFinish);
@@ -192,6 +208,8 @@ private:
         pList->SetExcludeRect(rcExclude);
         m_pFinishes = pList;
         pList->ShowInPlace();
+        // The button looks pressed while its list is open.
+        GetDlgItem(IDC_INPLACE_FINISH_DROP)->Invalidate();
     }
 
     LRESULT OnInPlaceEditEnd(WPARAM, LPARAM)
