@@ -1,6 +1,10 @@
 #include "../core/ToolBarFixture.h"
 
 #include <support/Leaks.h>
+#include <support/Scratch.h>
+
+#include <atomic>
+#include <thread>
 
 #include <OrvelUI/foundation/GAXMessages.h>
 
@@ -12,6 +16,8 @@
 namespace
 {
 using Support::ExpectedReports;
+using Support::MessageLog;
+using Support::Picture;
 using Support::Report;
 
 constexpr UINT kFlyoutResource = 9100;
@@ -20,11 +26,13 @@ constexpr UINT kFirst = 1011;
 constexpr UINT kSecond = 1012;
 constexpr UINT kThird = 1013;
 constexpr UINT kSplit = 1020;
+constexpr UINT kColourSplit = 1021;
 
 const GAXBtnMapEntry kMap[] = {
     {&GAXFlyoutButton::classGAXFlyoutButton, kKinds, TBBS_IMAGE | TBBS_FLYOUTTIPS, {kFlyoutResource, 3, 0}},
     {&GAXTwoPartButton::classGAXTwoPartButton, kSplit, TBBS_IMAGE, {}},
     {&GAXTwoPartFlyoutButton::classGAXTwoPartFlyoutButton, 1001, TBBS_IMAGE, {kFlyoutResource, 3, 0}},
+    {&GAXTwoPartColourButton::classGAXTwoPartColourButton, kColourSplit, TBBS_IMAGE, {}},
     {nullptr, 0, 0, {}},
 };
 
@@ -151,6 +159,94 @@ TEST_F(FlyoutTest, DeactivatingTheApplicationClosesTheFlyoutAsACancel)
     EXPECT_FALSE(button.IsFlyoutOpen());
     EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
     EXPECT_EQ(button.GetFlyoutIndex(), 0);
+}
+
+TEST_F(FlyoutTest, SwitchingToAnotherProgramClosesTheFlyoutAsACancel)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    user.MoveTo(ButtonCentre(flyout, 1));
+    ASSERT_EQ(button.GetFlyoutIndex(), 1);
+
+    // Another program's window, on a thread of its own, comes to the front.
+    std::atomic<bool> bDone = false;
+    std::thread other([&] {
+        const HWND hOther = ::CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300,
+                                              300, 300, 200, nullptr, nullptr, nullptr, nullptr);
+        ::SetForegroundWindow(hOther);
+        while (!bDone)
+        {
+            MSG msg;
+            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageW(&msg);
+            ::Sleep(10);
+        }
+        ::DestroyWindow(hOther);
+    });
+    const auto stop = [&](std::thread* pThread) {
+        bDone = true;
+        pThread->join();
+    };
+    const std::unique_ptr<std::thread, decltype(stop)> stopping(&other, stop);
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_FALSE(button.IsFlyoutOpen());
+    EXPECT_EQ(button.GetFlyoutIndex(), 0);
+}
+
+TEST_F(FlyoutTest, AHandlerThatDeletesTheFlyoutButtonEndsTheFlyoutWithIt)
+{
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    button.SetIsNotifyNotCommand();
+    // The host rebuilds the bar while the flyout tells it of the choice.
+    int nNotices = 0;
+    pFrame->onNotify = [&](WPARAM, LPARAM) {
+        ++nNotices;
+        bar.RemoveButton(0, FALSE);
+    };
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    const HWND hFlyout = flyout.m_hWnd;
+    user.Click(ButtonCentre(flyout, 1));
+    user.WaitUntil([&] { return !::IsWindow(hFlyout); });
+    EXPECT_EQ(nNotices, 1);
+    EXPECT_EQ(bar.GetButtonCount(), 1);
+    EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
+    EXPECT_EQ(GAXToolBarFlyout::GetWatchedFlyout(), nullptr);
+}
+
+TEST_F(FlyoutTest, ALayoutSavedWhileAFlyoutIsOpenHoldsNoRecordOfIt)
+{
+    const std::wstring strFile = ScratchFile(L"Flyout.ini");
+    AfxGetApp()->SetProfileStore(CProfileStore::InFile(strFile.c_str()));
+    manager.SetName(L"Main");
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    Open(bar, 0);
+    GAXControlBarMgrList managers;
+    managers.AddMgr(&manager);
+    ASSERT_TRUE(GAXControlBarMgr::SaveState(L"Editor", L"Main", pFrame, &managers, 1, false));
+    user.Key(VK_ESCAPE);
+
+    std::vector<UINT> stored;
+    std::wstring strSections(0x8000, L'\0');
+    ::GetPrivateProfileSectionNamesW(strSections.data(), DWORD(strSections.size()), strFile.c_str());
+    for (const wchar_t* pszSection = strSections.c_str(); *pszSection; pszSection += wcslen(pszSection) + 1)
+        if (const UINT nID = ::GetPrivateProfileIntW(pszSection, L"BarID", 0, strFile.c_str()))
+            stored.push_back(nID);
+    EXPECT_THAT(stored, testing::Contains(0xE900u));
+    EXPECT_THAT(stored, testing::Not(testing::Contains(kFlyoutResource)));
+
+    // Loaded again, it makes no empty floating frame where the flyout was.
+    const auto ownedWindows = [&] {
+        int nOwned = 0;
+        for (HWND hWnd = ::GetTopWindow(nullptr); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+            nOwned += ::GetWindow(hWnd, GW_OWNER) == pFrame->m_hWnd;
+        return nOwned;
+    };
+    const int nBefore = ownedWindows();
+    ASSERT_TRUE(GAXControlBarMgr::LoadState(L"Editor", L"Main", pFrame, &managers, 1));
+    user.Settle();
+    EXPECT_EQ(ownedWindows(), nBefore);
 }
 
 TEST_F(FlyoutTest, ASecondFlyoutTakesOverTheWatchAndTheFirstClosingLeavesItsHook)
@@ -373,6 +469,50 @@ TEST_F(FlyoutTest, ASplitFlyoutButtonOpensItsFlyoutFromTheArrow)
     // The main part gives the button's own command.
     user.Click(CPoint(rc.left + 4, rc.CenterPoint().y));
     EXPECT_THAT(pFrame->commands, testing::ElementsAre(kThird, kOpen));
+}
+
+TEST_F(FlyoutTest, AColourSplitButtonShowsItsColourInABarUnderTheImage)
+{
+    GAXToolBar& bar = NewBar({kColourSplit, kCut});
+    auto& button = dynamic_cast<GAXTwoPartColourButton&>(*bar.IndexToBtn(0));
+    // Four pixels high across the bottom of the 16-pixel image, which is centred in the main part.
+    const CPoint pt = button.GetPos();
+    const int nLeft = pt.x + (button.GetStandardBtnWidth() - 16) / 2;
+    const int nTop = pt.y + (button.GetStandardBtnHeight() - 16) / 2 + 1 + 16 - 3;
+    const CRect rcBar(nLeft, nTop, nLeft + 16, nTop + 4);
+    const CPoint ptInside(rcBar.left + 8, rcBar.top + 2);
+    const CPoint ptEdge(rcBar.left, rcBar.top);
+    const CPoint ptBeside(rcBar.left - 1, rcBar.top + 2);
+
+    // No colour: white, framed in black.
+    Picture picture = CaptureClient(bar);
+    EXPECT_EQ(picture.At(ptInside), RGB(255, 255, 255));
+    EXPECT_EQ(picture.At(ptEdge), RGB(0, 0, 0));
+    EXPECT_EQ(picture.At(rcBar.right - 1, rcBar.bottom - 1), RGB(0, 0, 0));
+
+    const DWORD red = RGB(255, 0, 0);
+    button.SetSelectedColour(&red);
+    user.Settle();
+    picture = CaptureClient(bar);
+    EXPECT_EQ(picture.At(ptInside), red);
+    EXPECT_EQ(picture.At(ptEdge), red);
+
+    // The button-face colour would not show: only its frame is drawn.
+    const DWORD face = ::GetSysColor(COLOR_BTNFACE);
+    button.SetSelectedColour(&face);
+    user.Settle();
+    picture = CaptureClient(bar);
+    EXPECT_EQ(picture.At(ptEdge), RGB(0, 0, 0));
+    EXPECT_EQ(picture.At(ptInside), picture.At(ptBeside));
+
+    // The same colour again repaints nothing.
+    MessageLog log(bar);
+    button.SetSelectedColour(&face);
+    user.Settle();
+    EXPECT_EQ(log.Count(WM_PAINT), 0);
+    button.SetSelectedColour(nullptr);
+    user.Settle();
+    EXPECT_EQ(log.Count(WM_PAINT), 1);
 }
 
 TEST(TwoPartColourButton, RepaintsOnlyWhenTheColourChangesAndCopiesOwnTheirColour)
