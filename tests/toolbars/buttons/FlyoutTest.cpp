@@ -1,12 +1,14 @@
 #include "../core/ToolBarFixture.h"
 
 #include <support/Leaks.h>
+#include <support/Look.h>
 #include <support/Scratch.h>
 
 #include <atomic>
 #include <thread>
 
 #include <OrvelUI/foundation/GAXMessages.h>
+#include <OrvelUI/foundation/GAXThemeManager.h>
 
 #include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
 #include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
@@ -513,6 +515,35 @@ TEST_F(FlyoutTest, AColourSplitButtonShowsItsColourInABarUnderTheImage)
     button.SetSelectedColour(nullptr);
     user.Settle();
     EXPECT_EQ(log.Count(WM_PAINT), 1);
+}
+
+TEST_F(FlyoutTest, InTheClassicLookTheArrowOfAHoveredSplitButtonIsRaisedOnItsOwn)
+{
+    Support::SetVisualStyles(false);
+    GAXThemeManager::Instance().DeleteCache();
+    GAXToolBar& bar = NewBar({kSplit, kCut});
+    auto& split = dynamic_cast<GAXTwoPartButton&>(*bar.IndexToBtn(0));
+    user.MoveTo(ButtonCentre(bar, 0));
+    ASSERT_TRUE(split.IsRaised());
+    const Picture picture = CaptureClient(bar);
+    CRect rc;
+    split.GetItemRect(rc);
+    const int xDrop = rc.left + split.GetStandardBtnWidth();
+    const COLORREF highlight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    // The main part and the drop-down part each have a raised edge.
+    EXPECT_EQ(picture.At(rc.left, rc.top), highlight);
+    EXPECT_EQ(picture.At(xDrop - 1, rc.bottom - 1), shadow);
+    EXPECT_EQ(picture.At(xDrop, rc.top), highlight);
+    EXPECT_EQ(picture.At(rc.right - 1, rc.bottom - 1), shadow);
+
+    // A black arrow two pixels in from the right edge, centred in height: five, three and one pixel wide.
+    const int x0 = rc.right - 2 - 5;
+    const int y0 = rc.bottom - (rc.Height() / 2 - 2) - 3;
+    for (const CPoint pt :
+         {CPoint(x0, y0), CPoint(x0 + 4, y0), CPoint(x0 + 1, y0 + 1), CPoint(x0 + 3, y0 + 1), CPoint(x0 + 2, y0 + 2)})
+        EXPECT_EQ(picture.At(pt), RGB(0, 0, 0)) << pt.x - rc.left << ", " << pt.y - rc.top;
+    EXPECT_NE(picture.At(x0, y0 + 2), RGB(0, 0, 0));
 }
 
 TEST(TwoPartColourButton, RepaintsOnlyWhenTheColourChangesAndCopiesOwnTheirColour)
