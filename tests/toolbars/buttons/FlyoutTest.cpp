@@ -7,6 +7,7 @@
 #include <atomic>
 #include <thread>
 
+#include <OrvelCommon/KTStyleClass.h>
 #include <OrvelUI/foundation/GAXMessages.h>
 #include <OrvelUI/foundation/GAXThemeManager.h>
 
@@ -37,6 +38,11 @@ const GAXBtnMapEntry kMap[] = {
     {&GAXTwoPartColourButton::classGAXTwoPartColourButton, kColourSplit, TBBS_IMAGE, {}},
     {nullptr, 0, 0, {}},
 };
+
+const Support::AfterEveryTest unskin([] {
+    KTStyleClass::GetInstance().Reset();
+    GAXThemeManager::Instance().DeleteCache();
+});
 
 /// A frame that also counts the code-1 notifications of split buttons.
 class FlyoutTest : public ToolBarTest
@@ -544,6 +550,46 @@ TEST_F(FlyoutTest, InTheClassicLookTheArrowOfAHoveredSplitButtonIsRaisedOnItsOwn
          {CPoint(x0, y0), CPoint(x0 + 4, y0), CPoint(x0 + 1, y0 + 1), CPoint(x0 + 3, y0 + 1), CPoint(x0 + 2, y0 + 2)})
         EXPECT_EQ(picture.At(pt), RGB(0, 0, 0)) << pt.x - rc.left << ", " << pt.y - rc.top;
     EXPECT_NE(picture.At(x0, y0 + 2), RGB(0, 0, 0));
+}
+
+TEST_F(FlyoutTest, UnderASkinASplitButtonShowsItsStateOverBothPartsAndItsDropDownPartOnTop)
+{
+    constexpr COLORREF kHover = RGB(0, 200, 0);
+    constexpr COLORREF kChecked = RGB(200, 0, 0);
+    constexpr COLORREF kDropDown = RGB(0, 0, 200);
+    KTStyleClass& skin = KTStyleClass::GetInstance()["toolbar"]["button"];
+    skin.SetBackgroundColour(RGB(230, 230, 230));
+    skin["hover"].SetBackgroundColour(kHover);
+    skin["checked"].SetBackgroundColour(kChecked);
+    skin["dropdown"].SetBackgroundColour(kDropDown);
+    GAXToolBar& bar = NewBar({kSplit, kCut});
+    auto& split = dynamic_cast<GAXTwoPartButton&>(*bar.IndexToBtn(0));
+    CRect rc;
+    split.GetItemRect(rc);
+    const CPoint ptMain(rc.left + 3, rc.top + 3);
+    const CPoint ptDrop(rc.right - 2, rc.top + 3);
+
+    Picture picture = CaptureClient(bar);
+    EXPECT_NE(picture.At(ptMain), kHover);
+    EXPECT_EQ(picture.At(ptDrop), kDropDown);
+
+    user.MoveTo(ButtonCentre(bar, 0));
+    ASSERT_TRUE(split.IsRaised());
+    picture = CaptureClient(bar);
+    EXPECT_EQ(picture.At(ptMain), kHover);
+    EXPECT_EQ(picture.At(ptDrop), kDropDown);
+
+    // Checked, it shows so; hovered as well, the skin draws nothing of its own.
+    pFrame->checked.insert(kSplit);
+    bar.OnUpdateCmdUI(pFrame, FALSE);
+    user.MoveTo(CPoint(5, 1000));
+    user.WaitUntil([&] { return !split.IsRaised(); });
+    EXPECT_EQ(CaptureClient(bar).At(ptMain), kChecked);
+    user.MoveTo(ButtonCentre(bar, 0));
+    picture = CaptureClient(bar);
+    EXPECT_NE(picture.At(ptMain), kChecked);
+    EXPECT_NE(picture.At(ptMain), kHover);
+    EXPECT_EQ(picture.At(ptDrop), kDropDown);
 }
 
 TEST(TwoPartColourButton, RepaintsOnlyWhenTheColourChangesAndCopiesOwnTheirColour)
