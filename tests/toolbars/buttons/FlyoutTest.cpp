@@ -341,7 +341,7 @@ TEST_F(FlyoutTest, BadIndicesAndAMissingFlyoutAreRefused)
 
     // A flyout button on a window that is no toolbar has no flyout to ask.
     GAXFlyoutButton loose;
-    const UINT words[12] = {kFlyoutResource, 3, 0};
+    const UINT_PTR words[12] = {kFlyoutResource, 3, 0};
     loose.Init(TBBS_IMAGE, pFrame, kKinds, words);
     EXPECT_EQ(loose.GetFlyout()->GetButtonCount(), 0);
     loose.SetFlyoutIndex(1, FALSE);
@@ -372,7 +372,7 @@ TEST_F(FlyoutTest, OpeningTwiceOrOffAToolBarIsReportedAndChangesNothing)
     EXPECT_EQ(button.GetFlyout()->m_hWnd, hFlyout);
     user.Key(VK_ESCAPE);
 
-    const UINT words[12] = {kFlyoutResource, 3, 0};
+    const UINT_PTR words[12] = {kFlyoutResource, 3, 0};
     FaceOf<GAXFlyoutButton> loose;
     loose.Init(TBBS_IMAGE, pFrame, kKinds, words);
     ExpectedReports reports(Report::Contract);
@@ -385,7 +385,7 @@ TEST_F(FlyoutTest, OpeningTwiceOrOffAToolBarIsReportedAndChangesNothing)
 TEST_F(FlyoutTest, AFixedFaceShowsItsCommandAndNamesTheButtonInItsTooltip)
 {
     GAXToolBar& bar = NewBar({kKinds});
-    const UINT words[12] = {kFlyoutResource, 3, kFirst};
+    const UINT_PTR words[12] = {kFlyoutResource, 3, kFirst};
     FaceOf<GAXTwoPartButtonDynamicFace> fixed;
     fixed.Init(TBBS_IMAGE | TBBS_FLYOUTTIPS, &bar, kKinds, words);
     EXPECT_EQ(fixed.GetStyle() & TBBS_FLYOUTTIPS, 0u);
