@@ -852,7 +852,7 @@ void GAXToolBar::CancelPress()
     UpdateWindow();
 }
 
-void GAXToolBar::OnMouseMove(UINT nFlags, CPoint point)
+void GAXToolBar::OnMouseMove(UINT /*nFlags*/, CPoint point)
 {
     if (m_bConfigMode)
     {
@@ -883,16 +883,14 @@ void GAXToolBar::OnMouseMove(UINT nFlags, CPoint point)
     RaiseButton(true);
     if (m_bTracking)
         OnTrackUpdateSize(point);
-    (void)nFlags;
     Default();
 }
 
-void GAXToolBar::OnLButtonUp(UINT nFlags, CPoint point)
+void GAXToolBar::OnLButtonUp(UINT /*nFlags*/, CPoint point)
 {
     if (m_bTracking)
         StopTracking();
     Default();
-    (void)nFlags;
     if (m_bConfigMode || m_nCurBtn == -1)
         return;
     if (::GetCapture() != m_hWnd)
