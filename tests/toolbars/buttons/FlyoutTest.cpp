@@ -30,12 +30,14 @@ constexpr UINT kSecond = 1012;
 constexpr UINT kThird = 1013;
 constexpr UINT kSplit = 1020;
 constexpr UINT kColourSplit = 1021;
+constexpr UINT kTwoColumns = 1022;
 
 const GAXBtnMapEntry kMap[] = {
     {&GAXFlyoutButton::classGAXFlyoutButton, kKinds, TBBS_IMAGE | TBBS_FLYOUTTIPS, {kFlyoutResource, 3, 0}},
     {&GAXTwoPartButton::classGAXTwoPartButton, kSplit, TBBS_IMAGE, {}},
     {&GAXTwoPartFlyoutButton::classGAXTwoPartFlyoutButton, 1001, TBBS_IMAGE, {kFlyoutResource, 3, 0}},
     {&GAXTwoPartColourButton::classGAXTwoPartColourButton, kColourSplit, TBBS_IMAGE, {}},
+    {&GAXFlyoutButton::classGAXFlyoutButton, kTwoColumns, TBBS_IMAGE, {kFlyoutResource, 2, 0}},
     {nullptr, 0, 0, {}},
 };
 
@@ -101,6 +103,36 @@ TEST_F(FlyoutTest, HoveringChangesTheFaceAndEscapePutsTheOldOneBack)
     GAXToolBarFlyout& again = Open(bar, 0);
     user.MoveTo(ButtonCentre(again, 2));
     EXPECT_EQ(button.GetFlyoutIndex(), 2);
+    user.Key(VK_ESCAPE);
+}
+
+TEST_F(FlyoutTest, AFlyoutKeepsItsColumnsAndShowsEverySubButtonWhole)
+{
+    GAXToolBar& bar = NewBar({kTwoColumns});
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    const auto holds = [](const CRect& rcOuter, const CRect& rcInner) {
+        CRect rcBoth;
+        rcBoth.UnionRect(rcOuter, rcInner);
+        return rcBoth == rcOuter;
+    };
+    const auto check = [&] {
+        EXPECT_EQ(flyout.IndexToBtn(1)->GetPos().y, flyout.IndexToBtn(0)->GetPos().y);
+        EXPECT_GT(flyout.IndexToBtn(2)->GetPos().y, flyout.IndexToBtn(0)->GetPos().y);
+        const CRect rcClient = flyout.GetClientRect();
+        for (int i = 0; i < flyout.GetButtonCount(); ++i)
+        {
+            CRect rc;
+            flyout.GetItemRect(i, rc);
+            EXPECT_TRUE(holds(rcClient, rc)) << i;
+        }
+        // The frame's client area holds the whole flyout.
+        CRect rcFrameClient = flyout.GetParentFrame()->GetClientRect();
+        flyout.GetParentFrame()->ClientToScreen(rcFrameClient);
+        EXPECT_TRUE(holds(rcFrameClient, flyout.GetWindowRect()));
+    };
+    check();
+    user.MoveTo(ButtonCentre(flyout, 2)).MoveTo(ButtonCentre(flyout, 0));
+    check();
     user.Key(VK_ESCAPE);
 }
 
