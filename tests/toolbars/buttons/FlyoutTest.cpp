@@ -313,15 +313,19 @@ TEST_F(FlyoutTest, AFlyoutIsKeptOnTheMonitorWithAMarginAtTheLeftAndTop)
     GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
     CRect rcWork;
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
-    for (const CPoint ptFrame : {CPoint(rcWork.right - 30, 100), CPoint(rcWork.left - 300, rcWork.top - 200)})
+    for (const CPoint ptFrame :
+         {CPoint(rcWork.right - 30, 100), CPoint(rcWork.left - 300, rcWork.top - 200), CPoint(100, rcWork.bottom - 40)})
     {
         pFrame->SetWindowPos(nullptr, ptFrame.x, ptFrame.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         user.Settle();
         button.DoFlyout();
         ASSERT_TRUE(button.IsFlyoutOpen());
+        // As it stays, once the frame has been laid out.
+        user.Settle();
         CRect rc;
         button.GetFlyout()->GetParentFrame()->GetWindowRect(rc);
         EXPECT_LE(rc.right, rcWork.right);
+        EXPECT_LE(rc.bottom, rcWork.bottom);
         EXPECT_GE(rc.left, rcWork.left + 8);
         EXPECT_GE(rc.top, rcWork.top + 8);
         if (ptFrame.x < 0)
