@@ -13,8 +13,35 @@ IMPLEMENT_DYNCREATE(GAXMiniFlyoutFrameWnd, GAXMiniDockFrameWnd)
 
 BEGIN_MESSAGE_MAP(GAXMiniFlyoutFrameWnd, GAXMiniDockFrameWnd)
     ON_WM_NCHITTEST()
+    ON_WM_SETCURSOR()
     ON_WM_ACTIVATEAPP()
 END_MESSAGE_MAP()
+
+namespace
+{
+/// The presses that close a flyout when they land outside it.
+bool IsButtonDown(UINT message)
+{
+    switch (message)
+    {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
 
 DWORD GAXMiniFlyoutFrameWnd::GetFrameStyle(DWORD dwBarStyle) const
 {
@@ -32,6 +59,15 @@ BOOL GAXMiniFlyoutFrameWnd::Create(CWnd* pParent, DWORD dwBarStyle)
 LRESULT GAXMiniFlyoutFrameWnd::OnNcHitTest(CPoint /*point*/)
 {
     return HTNOWHERE;
+}
+
+BOOL GAXMiniFlyoutFrameWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    // Posted: the frame goes with the flyout, and may not go inside its own handler.
+    if (pWnd == this && nHitTest == HTNOWHERE && IsButtonDown(message))
+        if (GAXControlBar* pBar = GetChildGAXControlBar())
+            pBar->PostMessage(WM_FLYOUTSHOW, 0, 0);
+    return GAXMiniDockFrameWnd::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void GAXMiniFlyoutFrameWnd::OnActivateApp(BOOL bActive, DWORD dwThreadID)
@@ -247,29 +283,9 @@ LRESULT CALLBACK GAXToolBarFlyout::WatchInput(int nCode, WPARAM wParam, LPARAM l
         if (nCode != HC_ACTION || !s_hWatched)
             return;
         const MSG& msg = *reinterpret_cast<const MSG*>(lParam);
-        bool bClose = false;
-        switch (msg.message)
-        {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONDBLCLK:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCLBUTTONDBLCLK:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCRBUTTONDBLCLK:
-        case WM_NCMBUTTONDOWN:
-        case WM_NCMBUTTONDBLCLK:
-            bClose = msg.hwnd != s_hWatched && !::IsChild(s_hWatched, msg.hwnd);
-            break;
-        case WM_KEYDOWN:
-            bClose = msg.wParam == VK_ESCAPE;
-            break;
-        default:
-            break;
-        }
+        const bool bOutside = msg.hwnd != s_hWatched && !::IsChild(s_hWatched, msg.hwnd);
+        const bool bClose =
+            (IsButtonDown(msg.message) && bOutside) || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE);
         if (bClose)
             ::SendMessage(s_hWatched, WM_FLYOUTSHOW, 0, 0);
     });

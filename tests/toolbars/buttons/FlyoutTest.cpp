@@ -187,6 +187,22 @@ TEST_F(FlyoutTest, AnOutsideClickClosesTheFlyoutWithoutAChoice)
     EXPECT_TRUE(pFrame->commands.empty());
 }
 
+TEST_F(FlyoutTest, AClickOnTheEdgeOfItsFrameClosesTheFlyout)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    const CRect rcFrame = flyout.GetParentFrame()->GetWindowRect();
+    const CRect rcFlyout = flyout.GetWindowRect();
+    ASSERT_LT(rcFrame.left, rcFlyout.left);
+    user.MoveTo(ButtonCentre(flyout, 2));
+    user.Click(CPoint(rcFrame.left, rcFlyout.CenterPoint().y));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_FALSE(button.IsFlyoutOpen());
+    EXPECT_EQ(button.GetFlyoutIndex(), 0);
+    EXPECT_TRUE(pFrame->commands.empty());
+}
+
 TEST_F(FlyoutTest, DeactivatingTheApplicationClosesTheFlyoutAsACancel)
 {
     GAXToolBar& bar = NewBar({kKinds});

@@ -25,6 +25,9 @@ protected:
     DWORD GetFrameStyle(DWORD dwBarStyle) const override;
 
     LRESULT OnNcHitTest(CPoint point);
+    /// A press on the frame's edge, which answers HTNOWHERE, brings no button message, only this: it closes the
+    /// flyout as a click outside it does.
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     /// Only top-level windows hear of the application's activation: the flyout inside is told.
     void OnActivateApp(BOOL bActive, DWORD dwThreadID);
 
