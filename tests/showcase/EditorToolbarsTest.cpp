@@ -133,6 +133,61 @@ TEST_F(EditorToolbarsTest, TheShapeKindFlyoutChoosesAKindAndTheUndoArrowDropsAMe
     user.Key(VK_ESCAPE);
 }
 
+TEST_F(EditorToolbarsTest, AHoveredButtonShowsItsTooltip)
+{
+    const auto isTipShowing = [] { return VisibleWindowOfClass(TOOLTIPS_CLASS) != nullptr; };
+    user.MoveTo(ButtonOf(ID_TOOLBAR_VIEW, ID_VIEW_ZOOM_IN)).MoveBy(1, 1).WaitUntil(isTipShowing);
+    const HWND hTip = VisibleWindowOfClass(TOOLTIPS_CLASS);
+    wchar_t szText[80]{};
+    TOOLINFO tool{.cbSize = TTTOOLINFOW_V2_SIZE};
+    ::SendMessage(hTip, TTM_GETCURRENTTOOL, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = szText;
+    ::SendMessage(hTip, TTM_GETTEXT, std::size(szText), reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(szText, L"Zoom In");
+}
+
+TEST_F(EditorToolbarsTest, EscapeInTheShapeKindFlyoutPutsTheOldFaceBack)
+{
+    GAXToolBar& tools = Bar(ID_TOOLBAR_TOOLS);
+    auto& kinds = dynamic_cast<GAXFlyoutButtonBase&>(*tools.IndexToBtn(tools.CommandToIndex(ID_SHAPE_KINDS)));
+    const UINT nBefore = kinds.GetCurrentCommand();
+    user.Click(ButtonOf(ID_TOOLBAR_TOOLS, ID_SHAPE_KINDS));
+    ASSERT_TRUE(kinds.IsFlyoutOpen());
+    GAXToolBarFlyout& flyout = *kinds.GetFlyout();
+    const UINT nOther = nBefore == UINT(ID_SHAPE_STAR) ? UINT(ID_SHAPE_ELLIPSE) : UINT(ID_SHAPE_STAR);
+    CRect rc;
+    flyout.GetItemRect(flyout.CommandToIndex(nOther), rc);
+    user.MoveTo(At(flyout, rc));
+    EXPECT_EQ(kinds.GetCurrentCommand(), nOther);
+    user.Key(VK_ESCAPE);
+    EXPECT_FALSE(kinds.IsFlyoutOpen());
+    EXPECT_EQ(kinds.GetCurrentCommand(), nBefore);
+}
+
+TEST_F(EditorToolbarsTest, TheUndoArrowDropsItsMenuUnderTheButtonOnAnotherToolBarToo)
+{
+    GAXToolBar& standard = Bar(ID_TOOLBAR_STANDARD);
+    GAXToolBar& view = Bar(ID_TOOLBAR_VIEW);
+    standard.RemoveButton(standard.CommandToIndex(ID_EDIT_UNDO_CHANGE), FALSE);
+    view.InsertButton(view.CreateButton(ID_EDIT_UNDO_CHANGE), 0);
+    Frame().RecalcLayout();
+    // A change, so that there is something to undo.
+    user.Click(ButtonOf(ID_TOOLBAR_TOOLS, ID_SHAPE_ELLIPSE));
+    user.WaitUntil([&] { return (view.GetButtonStyle(0) & TBBS_DISABLED) == 0; });
+    user.Click(RightHalfOf(ID_TOOLBAR_VIEW, ID_EDIT_UNDO_CHANGE));
+    const HWND hMenu = ::FindWindowW(L"#32768", nullptr);
+    ASSERT_TRUE(hMenu);
+    CRect rcButton;
+    view.GetItemRect(0, rcButton);
+    view.ClientToScreen(rcButton);
+    CRect rcMenu;
+    ::GetWindowRect(hMenu, rcMenu);
+    // Wine puts the menu's window one pixel above the point asked for.
+    EXPECT_EQ(rcMenu.left, rcButton.left);
+    EXPECT_NEAR(rcMenu.top, rcButton.bottom, 1);
+    user.Key(VK_ESCAPE);
+}
+
 TEST_F(EditorToolbarsTest, AFloatingBarReWrapsWhenItsFrameIsNarrowed)
 {
     Frame().FloatControlBar(&Bar(ID_TOOLBAR_TOOLS), CPoint(600, 380));

@@ -58,10 +58,7 @@ void GAXFlyoutButtonBase::DoFlyout()
     m_nSavedCommand = m_nCurCommand;
     m_nSavedIndex = m_nCurIndex;
 
-    CWnd* pOwner = pBar->GetOwner();
-    CFrameWnd* pFrame = nullptr;
-    if (pOwner)
-        pFrame = pOwner->IsFrameWnd() ? static_cast<CFrameWnd*>(pOwner) : pOwner->GetParentFrame();
+    CFrameWnd* pFrame = GAXToolBarFlyout::CommandFrameOf(pBar);
     if (!m_pFlyout->Create(L"Flyout", pFrame, pBar->GetButtonMap(), m_nFlyoutID, kFlyoutStyle, m_dwFlyoutBarStyle))
         return;
     m_pFlyout->EnableDocking(0);

@@ -235,8 +235,8 @@ BOOL GAXToolBar::RemoveButton(int nIndex, int bNoLayout)
     m_buttons.erase(m_buttons.begin() + nIndex);
     ReleaseRemoved(pBtn, m_bButtonCache);
 
-    // At most one separator goes with it: none may lead, end or double up.
-    int nRemovedInFront = 1;
+    // At most one separator goes with it: none may lead, end or double up. Its index is the one it had before.
+    int nSeparatorWas = -1;
     if (!m_buttons.empty())
     {
         int nSeparator = -1;
@@ -250,29 +250,28 @@ BOOL GAXToolBar::RemoveButton(int nIndex, int bNoLayout)
         {
             delete m_buttons[nSeparator];
             m_buttons.erase(m_buttons.begin() + nSeparator);
-            if (nSeparator < nIndex)
-                ++nRemovedInFront;
+            nSeparatorWas = nSeparator < nIndex ? nSeparator : nSeparator + 1;
         }
     }
+    // An index kept past the removal moves down by the number of buttons that went in front of it; -1 when it went.
+    const auto moved = [&](int nOld) {
+        if (nOld == nIndex || (nSeparatorWas != -1 && nOld == nSeparatorWas))
+            return -1;
+        return nOld - (nOld > nIndex ? 1 : 0) - (nSeparatorWas != -1 && nOld > nSeparatorWas ? 1 : 0);
+    };
 
-    if (m_pManager && m_pManager->GetConfigFocus() == this)
+    if (m_pManager && m_pManager->GetConfigFocus() == this && m_nCurBtn >= 0)
     {
-        if (m_nCurBtn == nIndex)
-        {
+        m_nCurBtn = moved(m_nCurBtn);
+        if (m_nCurBtn == -1)
             m_pManager->SetConfigFocus(nullptr);
-            m_nCurBtn = -1;
-        }
-        else if (m_nCurBtn > nIndex)
-            m_nCurBtn -= nRemovedInFront;
     }
-    if (m_nRaisedBtn == nIndex)
+    if (m_nRaisedBtn >= 0)
     {
-        m_nRaisedBtn = -1;
-        if (GetSafeHwnd())
+        m_nRaisedBtn = moved(m_nRaisedBtn);
+        if (m_nRaisedBtn == -1 && GetSafeHwnd())
             KillTimer(kRaiseTimer);
     }
-    else if (m_nRaisedBtn > nIndex)
-        m_nRaisedBtn -= nRemovedInFront;
 
     if (!bNoLayout && GetSafeHwnd())
     {
@@ -864,7 +863,7 @@ void GAXToolBar::CancelPress()
     UpdateWindow();
 }
 
-void GAXToolBar::OnMouseMove(UINT nFlags, CPoint point)
+void GAXToolBar::OnMouseMove(UINT /*nFlags*/, CPoint point)
 {
     if (m_bConfigMode)
     {
@@ -895,16 +894,14 @@ void GAXToolBar::OnMouseMove(UINT nFlags, CPoint point)
     RaiseButton(true);
     if (m_bTracking)
         OnTrackUpdateSize(point);
-    (void)nFlags;
     Default();
 }
 
-void GAXToolBar::OnLButtonUp(UINT nFlags, CPoint point)
+void GAXToolBar::OnLButtonUp(UINT /*nFlags*/, CPoint point)
 {
     if (m_bTracking)
         StopTracking();
     Default();
-    (void)nFlags;
     if (m_bConfigMode || m_nCurBtn == -1)
         return;
     if (::GetCapture() != m_hWnd)

@@ -13,8 +13,35 @@ IMPLEMENT_DYNCREATE(GAXMiniFlyoutFrameWnd, GAXMiniDockFrameWnd)
 
 BEGIN_MESSAGE_MAP(GAXMiniFlyoutFrameWnd, GAXMiniDockFrameWnd)
     ON_WM_NCHITTEST()
+    ON_WM_SETCURSOR()
     ON_WM_ACTIVATEAPP()
 END_MESSAGE_MAP()
+
+namespace
+{
+/// The presses that close a flyout when they land outside it.
+bool IsButtonDown(UINT message)
+{
+    switch (message)
+    {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
 
 DWORD GAXMiniFlyoutFrameWnd::GetFrameStyle(DWORD dwBarStyle) const
 {
@@ -32,6 +59,15 @@ BOOL GAXMiniFlyoutFrameWnd::Create(CWnd* pParent, DWORD dwBarStyle)
 LRESULT GAXMiniFlyoutFrameWnd::OnNcHitTest(CPoint /*point*/)
 {
     return HTNOWHERE;
+}
+
+BOOL GAXMiniFlyoutFrameWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    // Posted: the frame goes with the flyout, and may not go inside its own handler.
+    if (pWnd == this && nHitTest == HTNOWHERE && IsButtonDown(message))
+        if (GAXControlBar* pBar = GetChildGAXControlBar())
+            pBar->PostMessage(WM_FLYOUTSHOW, 0, 0);
+    return GAXMiniDockFrameWnd::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void GAXMiniFlyoutFrameWnd::OnActivateApp(BOOL bActive, DWORD dwThreadID)
@@ -70,44 +106,64 @@ void GAXToolBarFlyout::StopWatching()
     s_hWatched = nullptr;
 }
 
+CFrameWnd* GAXToolBarFlyout::CommandFrameOf(CWnd* pToolBar)
+{
+    CWnd* pOwner = pToolBar ? pToolBar->GetOwner() : nullptr;
+    if (!pOwner)
+        return nullptr;
+    return pOwner->IsFrameWnd() ? static_cast<CFrameWnd*>(pOwner) : pOwner->GetParentFrame();
+}
+
 BOOL GAXToolBarFlyout::ShowFlyout(CWnd* pToolBar, UINT /*nFlyoutID*/, int x, int y, int nColumns)
+{
+    StartWatching();
+    // Laid out and floated as a sizable bar: the frame takes the size of the columns and offers no moving.
+    const DWORD dwStyle = m_dwStyle;
+    m_dwStyle = (m_dwStyle & ~CBRS_SIZE_FIXED) | CBRS_SIZE_DYNAMIC;
+    const CSize size = CalcDynamicLayout(GetStdBtnWidth() * std::max(1, nColumns), LM_HORZ | LM_COMMIT);
+    CFrameWnd* pFrame = CommandFrameOf(pToolBar);
+    FloatAt(pFrame ? pFrame : m_pParentFrame, CPoint(x, y), size);
+    m_dwStyle = dwStyle;
+    LowerSubButtons();
+    KeepOnMonitor();
+    return TRUE;
+}
+
+void GAXToolBarFlyout::StartWatching()
 {
     s_hWatched = m_hWnd;
     if (!s_hHook)
         s_hHook =
             ::SetWindowsHookEx(WH_GETMESSAGE, &GAXToolBarFlyout::WatchInput, nullptr, AfxGetThread()->m_nThreadID);
+}
 
-    const DWORD dwStyle = m_dwStyle;
-    m_dwStyle = (m_dwStyle & ~CBRS_SIZE_FIXED) | CBRS_SIZE_DYNAMIC;
-    const CSize size = CalcDynamicLayout(GetStdBtnWidth() * std::max(1, nColumns), LM_HORZ | LM_COMMIT);
-
-    CWnd* pOwner = pToolBar ? pToolBar->GetOwner() : nullptr;
-    CFrameWnd* pFrame = nullptr;
-    if (pOwner)
-        pFrame = pOwner->IsFrameWnd() ? static_cast<CFrameWnd*>(pOwner) : pOwner->GetParentFrame();
-    if (!pFrame)
-        pFrame = m_pParentFrame;
-
+void GAXToolBarFlyout::FloatAt(CFrameWnd* pFrame, CPoint ptScreen, CSize size)
+{
     GAXControlBar::ShowControlBar(TRUE, FALSE);
-    GAXControlBar::FloatControlBar(pFrame, CPoint(x, y), 0);
+    GAXControlBar::FloatControlBar(pFrame, ptScreen, 0);
+    // The bar, its dock bar and its frame all take the size of the columns; a layout of the frame would make one row.
     constexpr UINT kSizeOnly = SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE;
     SetWindowPos(nullptr, 0, 0, size.cx, size.cy, kSizeOnly);
-    CWnd* pDockBar = GetParent();
-    CFrameWnd* pFloating = GetParentFrame();
-    if (pDockBar)
+    if (CWnd* pDockBar = GetParent())
         pDockBar->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, kSizeOnly);
-    if (pFloating)
+    if (CFrameWnd* pFloating = GetParentFrame())
         pFloating->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, kSizeOnly);
+}
 
-    m_dwStyle = dwStyle;
+void GAXToolBarFlyout::LowerSubButtons()
+{
     // Nothing is raised or pressed from the last opening, so that the first hover shows.
     for (int i = 0; i < GetButtonCount(); ++i)
         RaiseButton(i, FALSE);
     m_nRaisedBtn = -1;
     m_nCurBtn = -1;
+}
 
+void GAXToolBarFlyout::KeepOnMonitor()
+{
+    CFrameWnd* pFloating = GetParentFrame();
     if (!pFloating)
-        return TRUE;
+        return;
     CRect rc;
     pFloating->GetWindowRect(rc);
     CRect rcWork;
@@ -116,10 +172,10 @@ BOOL GAXToolBarFlyout::ShowFlyout(CWnd* pToolBar, UINT /*nFlyoutID*/, int x, int
         rcWork = monitor.rcWork;
     else
         ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
-    const int nLeft = std::max(std::min(rc.left, rcWork.right - rc.Width()), rcWork.left + 8);
-    const int nTop = std::max(std::min(rc.top, rcWork.bottom - rc.Height()), rcWork.top + 8);
+    // Pushed back from the right and bottom edges, and kept a little way off the left and top ones.
+    const int nLeft = std::max(std::min(rc.left, rcWork.right - rc.Width()), rcWork.left + kScreenMargin);
+    const int nTop = std::max(std::min(rc.top, rcWork.bottom - rc.Height()), rcWork.top + kScreenMargin);
     pFloating->MoveWindow(nLeft, nTop, rc.Width(), rc.Height(), TRUE);
-    return TRUE;
 }
 
 CMiniDockFrameWnd* GAXToolBarFlyout::CreateFloatingFrame(CFrameWnd* pFrame, DWORD dwStyle)
@@ -227,29 +283,9 @@ LRESULT CALLBACK GAXToolBarFlyout::WatchInput(int nCode, WPARAM wParam, LPARAM l
         if (nCode != HC_ACTION || !s_hWatched)
             return;
         const MSG& msg = *reinterpret_cast<const MSG*>(lParam);
-        bool bClose = false;
-        switch (msg.message)
-        {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONDBLCLK:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCLBUTTONDBLCLK:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCRBUTTONDBLCLK:
-        case WM_NCMBUTTONDOWN:
-        case WM_NCMBUTTONDBLCLK:
-            bClose = msg.hwnd != s_hWatched && !::IsChild(s_hWatched, msg.hwnd);
-            break;
-        case WM_KEYDOWN:
-            bClose = msg.wParam == VK_ESCAPE;
-            break;
-        default:
-            break;
-        }
+        const bool bOutside = msg.hwnd != s_hWatched && !::IsChild(s_hWatched, msg.hwnd);
+        const bool bClose =
+            (IsButtonDown(msg.message) && bOutside) || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE);
         if (bClose)
             ::SendMessage(s_hWatched, WM_FLYOUTSHOW, 0, 0);
     });

@@ -1,8 +1,15 @@
 #include "../core/ToolBarFixture.h"
 
 #include <support/Leaks.h>
+#include <support/Look.h>
+#include <support/Scratch.h>
 
+#include <atomic>
+#include <thread>
+
+#include <OrvelCommon/KTStyleClass.h>
 #include <OrvelUI/foundation/GAXMessages.h>
+#include <OrvelUI/foundation/GAXThemeManager.h>
 
 #include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
 #include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
@@ -12,6 +19,8 @@
 namespace
 {
 using Support::ExpectedReports;
+using Support::MessageLog;
+using Support::Picture;
 using Support::Report;
 
 constexpr UINT kFlyoutResource = 9100;
@@ -20,13 +29,22 @@ constexpr UINT kFirst = 1011;
 constexpr UINT kSecond = 1012;
 constexpr UINT kThird = 1013;
 constexpr UINT kSplit = 1020;
+constexpr UINT kColourSplit = 1021;
+constexpr UINT kTwoColumns = 1022;
 
 const GAXBtnMapEntry kMap[] = {
     {&GAXFlyoutButton::classGAXFlyoutButton, kKinds, TBBS_IMAGE | TBBS_FLYOUTTIPS, {kFlyoutResource, 3, 0}},
     {&GAXTwoPartButton::classGAXTwoPartButton, kSplit, TBBS_IMAGE, {}},
     {&GAXTwoPartFlyoutButton::classGAXTwoPartFlyoutButton, 1001, TBBS_IMAGE, {kFlyoutResource, 3, 0}},
+    {&GAXTwoPartColourButton::classGAXTwoPartColourButton, kColourSplit, TBBS_IMAGE, {}},
+    {&GAXFlyoutButton::classGAXFlyoutButton, kTwoColumns, TBBS_IMAGE, {kFlyoutResource, 2, 0}},
     {nullptr, 0, 0, {}},
 };
+
+const Support::AfterEveryTest unskin([] {
+    KTStyleClass::GetInstance().Reset();
+    GAXThemeManager::Instance().DeleteCache();
+});
 
 /// A frame that also counts the code-1 notifications of split buttons.
 class FlyoutTest : public ToolBarTest
@@ -88,6 +106,36 @@ TEST_F(FlyoutTest, HoveringChangesTheFaceAndEscapePutsTheOldOneBack)
     user.Key(VK_ESCAPE);
 }
 
+TEST_F(FlyoutTest, AFlyoutKeepsItsColumnsAndShowsEverySubButtonWhole)
+{
+    GAXToolBar& bar = NewBar({kTwoColumns});
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    const auto holds = [](const CRect& rcOuter, const CRect& rcInner) {
+        CRect rcBoth;
+        rcBoth.UnionRect(rcOuter, rcInner);
+        return rcBoth == rcOuter;
+    };
+    const auto check = [&] {
+        EXPECT_EQ(flyout.IndexToBtn(1)->GetPos().y, flyout.IndexToBtn(0)->GetPos().y);
+        EXPECT_GT(flyout.IndexToBtn(2)->GetPos().y, flyout.IndexToBtn(0)->GetPos().y);
+        const CRect rcClient = flyout.GetClientRect();
+        for (int i = 0; i < flyout.GetButtonCount(); ++i)
+        {
+            CRect rc;
+            flyout.GetItemRect(i, rc);
+            EXPECT_TRUE(holds(rcClient, rc)) << i;
+        }
+        // The frame's client area holds the whole flyout.
+        CRect rcFrameClient = flyout.GetParentFrame()->GetClientRect();
+        flyout.GetParentFrame()->ClientToScreen(rcFrameClient);
+        EXPECT_TRUE(holds(rcFrameClient, flyout.GetWindowRect()));
+    };
+    check();
+    user.MoveTo(ButtonCentre(flyout, 2)).MoveTo(ButtonCentre(flyout, 0));
+    check();
+    user.Key(VK_ESCAPE);
+}
+
 TEST_F(FlyoutTest, AClickOnASubButtonSendsItsCommandAndKeepsItAsTheChoice)
 {
     GAXToolBar& bar = NewBar({kKinds, kCut});
@@ -139,6 +187,22 @@ TEST_F(FlyoutTest, AnOutsideClickClosesTheFlyoutWithoutAChoice)
     EXPECT_TRUE(pFrame->commands.empty());
 }
 
+TEST_F(FlyoutTest, AClickOnTheEdgeOfItsFrameClosesTheFlyout)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    const CRect rcFrame = flyout.GetParentFrame()->GetWindowRect();
+    const CRect rcFlyout = flyout.GetWindowRect();
+    ASSERT_LT(rcFrame.left, rcFlyout.left);
+    user.MoveTo(ButtonCentre(flyout, 2));
+    user.Click(CPoint(rcFrame.left, rcFlyout.CenterPoint().y));
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_FALSE(button.IsFlyoutOpen());
+    EXPECT_EQ(button.GetFlyoutIndex(), 0);
+    EXPECT_TRUE(pFrame->commands.empty());
+}
+
 TEST_F(FlyoutTest, DeactivatingTheApplicationClosesTheFlyoutAsACancel)
 {
     GAXToolBar& bar = NewBar({kKinds});
@@ -151,6 +215,94 @@ TEST_F(FlyoutTest, DeactivatingTheApplicationClosesTheFlyoutAsACancel)
     EXPECT_FALSE(button.IsFlyoutOpen());
     EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
     EXPECT_EQ(button.GetFlyoutIndex(), 0);
+}
+
+TEST_F(FlyoutTest, SwitchingToAnotherProgramClosesTheFlyoutAsACancel)
+{
+    GAXToolBar& bar = NewBar({kKinds});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    user.MoveTo(ButtonCentre(flyout, 1));
+    ASSERT_EQ(button.GetFlyoutIndex(), 1);
+
+    // Another program's window, on a thread of its own, comes to the front.
+    std::atomic<bool> bDone = false;
+    std::thread other([&] {
+        const HWND hOther = ::CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300,
+                                              300, 300, 200, nullptr, nullptr, nullptr, nullptr);
+        ::SetForegroundWindow(hOther);
+        while (!bDone)
+        {
+            MSG msg;
+            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageW(&msg);
+            ::Sleep(10);
+        }
+        ::DestroyWindow(hOther);
+    });
+    const auto stop = [&](std::thread* pThread) {
+        bDone = true;
+        pThread->join();
+    };
+    const std::unique_ptr<std::thread, decltype(stop)> stopping(&other, stop);
+    user.WaitUntil([&] { return !flyout.GetSafeHwnd(); });
+    EXPECT_FALSE(button.IsFlyoutOpen());
+    EXPECT_EQ(button.GetFlyoutIndex(), 0);
+}
+
+TEST_F(FlyoutTest, AHandlerThatDeletesTheFlyoutButtonEndsTheFlyoutWithIt)
+{
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
+    button.SetIsNotifyNotCommand();
+    // The host rebuilds the bar while the flyout tells it of the choice.
+    int nNotices = 0;
+    pFrame->onNotify = [&](WPARAM, LPARAM) {
+        ++nNotices;
+        bar.RemoveButton(0, FALSE);
+    };
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    const HWND hFlyout = flyout.m_hWnd;
+    user.Click(ButtonCentre(flyout, 1));
+    user.WaitUntil([&] { return !::IsWindow(hFlyout); });
+    EXPECT_EQ(nNotices, 1);
+    EXPECT_EQ(bar.GetButtonCount(), 1);
+    EXPECT_FALSE(GAXToolBarFlyout::IsHookInstalled());
+    EXPECT_EQ(GAXToolBarFlyout::GetWatchedFlyout(), nullptr);
+}
+
+TEST_F(FlyoutTest, ALayoutSavedWhileAFlyoutIsOpenHoldsNoRecordOfIt)
+{
+    const std::wstring strFile = ScratchFile(L"Flyout.ini");
+    AfxGetApp()->SetProfileStore(CProfileStore::InFile(strFile.c_str()));
+    manager.SetName(L"Main");
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    Open(bar, 0);
+    GAXControlBarMgrList managers;
+    managers.AddMgr(&manager);
+    ASSERT_TRUE(GAXControlBarMgr::SaveState(L"Editor", L"Main", pFrame, &managers, 1, false));
+    user.Key(VK_ESCAPE);
+
+    std::vector<UINT> stored;
+    std::wstring strSections(0x8000, L'\0');
+    ::GetPrivateProfileSectionNamesW(strSections.data(), DWORD(strSections.size()), strFile.c_str());
+    for (const wchar_t* pszSection = strSections.c_str(); *pszSection; pszSection += wcslen(pszSection) + 1)
+        if (const UINT nID = ::GetPrivateProfileIntW(pszSection, L"BarID", 0, strFile.c_str()))
+            stored.push_back(nID);
+    EXPECT_THAT(stored, testing::Contains(0xE900u));
+    EXPECT_THAT(stored, testing::Not(testing::Contains(kFlyoutResource)));
+
+    // Loaded again, it makes no empty floating frame where the flyout was.
+    const auto ownedWindows = [&] {
+        int nOwned = 0;
+        for (HWND hWnd = ::GetTopWindow(nullptr); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+            nOwned += ::GetWindow(hWnd, GW_OWNER) == pFrame->m_hWnd;
+        return nOwned;
+    };
+    const int nBefore = ownedWindows();
+    ASSERT_TRUE(GAXControlBarMgr::LoadState(L"Editor", L"Main", pFrame, &managers, 1));
+    user.Settle();
+    EXPECT_EQ(ownedWindows(), nBefore);
 }
 
 TEST_F(FlyoutTest, ASecondFlyoutTakesOverTheWatchAndTheFirstClosingLeavesItsHook)
@@ -177,15 +329,19 @@ TEST_F(FlyoutTest, AFlyoutIsKeptOnTheMonitorWithAMarginAtTheLeftAndTop)
     GAXFlyoutButtonBase& button = FlyoutOf(bar, 0);
     CRect rcWork;
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
-    for (const CPoint ptFrame : {CPoint(rcWork.right - 30, 100), CPoint(rcWork.left - 300, rcWork.top - 200)})
+    for (const CPoint ptFrame :
+         {CPoint(rcWork.right - 30, 100), CPoint(rcWork.left - 300, rcWork.top - 200), CPoint(100, rcWork.bottom - 40)})
     {
         pFrame->SetWindowPos(nullptr, ptFrame.x, ptFrame.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         user.Settle();
         button.DoFlyout();
         ASSERT_TRUE(button.IsFlyoutOpen());
+        // As it stays, once the frame has been laid out.
+        user.Settle();
         CRect rc;
         button.GetFlyout()->GetParentFrame()->GetWindowRect(rc);
         EXPECT_LE(rc.right, rcWork.right);
+        EXPECT_LE(rc.bottom, rcWork.bottom);
         EXPECT_GE(rc.left, rcWork.left + 8);
         EXPECT_GE(rc.top, rcWork.top + 8);
         if (ptFrame.x < 0)
@@ -237,7 +393,7 @@ TEST_F(FlyoutTest, BadIndicesAndAMissingFlyoutAreRefused)
 
     // A flyout button on a window that is no toolbar has no flyout to ask.
     GAXFlyoutButton loose;
-    const UINT words[12] = {kFlyoutResource, 3, 0};
+    const UINT_PTR words[12] = {kFlyoutResource, 3, 0};
     loose.Init(TBBS_IMAGE, pFrame, kKinds, words);
     EXPECT_EQ(loose.GetFlyout()->GetButtonCount(), 0);
     loose.SetFlyoutIndex(1, FALSE);
@@ -268,7 +424,7 @@ TEST_F(FlyoutTest, OpeningTwiceOrOffAToolBarIsReportedAndChangesNothing)
     EXPECT_EQ(button.GetFlyout()->m_hWnd, hFlyout);
     user.Key(VK_ESCAPE);
 
-    const UINT words[12] = {kFlyoutResource, 3, 0};
+    const UINT_PTR words[12] = {kFlyoutResource, 3, 0};
     FaceOf<GAXFlyoutButton> loose;
     loose.Init(TBBS_IMAGE, pFrame, kKinds, words);
     ExpectedReports reports(Report::Contract);
@@ -281,7 +437,7 @@ TEST_F(FlyoutTest, OpeningTwiceOrOffAToolBarIsReportedAndChangesNothing)
 TEST_F(FlyoutTest, AFixedFaceShowsItsCommandAndNamesTheButtonInItsTooltip)
 {
     GAXToolBar& bar = NewBar({kKinds});
-    const UINT words[12] = {kFlyoutResource, 3, kFirst};
+    const UINT_PTR words[12] = {kFlyoutResource, 3, kFirst};
     FaceOf<GAXTwoPartButtonDynamicFace> fixed;
     fixed.Init(TBBS_IMAGE | TBBS_FLYOUTTIPS, &bar, kKinds, words);
     EXPECT_EQ(fixed.GetStyle() & TBBS_FLYOUTTIPS, 0u);
@@ -373,6 +529,119 @@ TEST_F(FlyoutTest, ASplitFlyoutButtonOpensItsFlyoutFromTheArrow)
     // The main part gives the button's own command.
     user.Click(CPoint(rc.left + 4, rc.CenterPoint().y));
     EXPECT_THAT(pFrame->commands, testing::ElementsAre(kThird, kOpen));
+}
+
+TEST_F(FlyoutTest, AColourSplitButtonShowsItsColourInABarUnderTheImage)
+{
+    GAXToolBar& bar = NewBar({kColourSplit, kCut});
+    auto& button = dynamic_cast<GAXTwoPartColourButton&>(*bar.IndexToBtn(0));
+    // Four pixels high across the bottom of the 16-pixel image, which is centred in the main part.
+    const CPoint pt = button.GetPos();
+    const int nLeft = pt.x + (button.GetStandardBtnWidth() - 16) / 2;
+    const int nTop = pt.y + (button.GetStandardBtnHeight() - 16) / 2 + 1 + 16 - 3;
+    const CRect rcBar(nLeft, nTop, nLeft + 16, nTop + 4);
+    const CPoint ptInside(rcBar.left + 8, rcBar.top + 2);
+    const CPoint ptEdge(rcBar.left, rcBar.top);
+    const CPoint ptBeside(rcBar.left - 1, rcBar.top + 2);
+
+    // No colour: white, framed in black.
+    Picture picture = CaptureClient(bar);
+    EXPECT_EQ(picture.At(ptInside), RGB(255, 255, 255));
+    EXPECT_EQ(picture.At(ptEdge), RGB(0, 0, 0));
+    EXPECT_EQ(picture.At(rcBar.right - 1, rcBar.bottom - 1), RGB(0, 0, 0));
+
+    const DWORD red = RGB(255, 0, 0);
+    button.SetSelectedColour(&red);
+    user.Settle();
+    picture = CaptureClient(bar);
+    EXPECT_EQ(picture.At(ptInside), red);
+    EXPECT_EQ(picture.At(ptEdge), red);
+
+    // The button-face colour would not show: only its frame is drawn.
+    const DWORD face = ::GetSysColor(COLOR_BTNFACE);
+    button.SetSelectedColour(&face);
+    user.Settle();
+    picture = CaptureClient(bar);
+    EXPECT_EQ(picture.At(ptEdge), RGB(0, 0, 0));
+    EXPECT_EQ(picture.At(ptInside), picture.At(ptBeside));
+
+    // The same colour again repaints nothing.
+    MessageLog log(bar);
+    button.SetSelectedColour(&face);
+    user.Settle();
+    EXPECT_EQ(log.Count(WM_PAINT), 0);
+    button.SetSelectedColour(nullptr);
+    user.Settle();
+    EXPECT_EQ(log.Count(WM_PAINT), 1);
+}
+
+TEST_F(FlyoutTest, InTheClassicLookTheArrowOfAHoveredSplitButtonIsRaisedOnItsOwn)
+{
+    Support::SetVisualStyles(false);
+    GAXThemeManager::Instance().DeleteCache();
+    GAXToolBar& bar = NewBar({kSplit, kCut});
+    auto& split = dynamic_cast<GAXTwoPartButton&>(*bar.IndexToBtn(0));
+    user.MoveTo(ButtonCentre(bar, 0));
+    ASSERT_TRUE(split.IsRaised());
+    const Picture picture = CaptureClient(bar);
+    CRect rc;
+    split.GetItemRect(rc);
+    const int xDrop = rc.left + split.GetStandardBtnWidth();
+    const COLORREF highlight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    // The main part and the drop-down part each have a raised edge.
+    EXPECT_EQ(picture.At(rc.left, rc.top), highlight);
+    EXPECT_EQ(picture.At(xDrop - 1, rc.bottom - 1), shadow);
+    EXPECT_EQ(picture.At(xDrop, rc.top), highlight);
+    EXPECT_EQ(picture.At(rc.right - 1, rc.bottom - 1), shadow);
+
+    // A black arrow two pixels in from the right edge, centred in height: five, three and one pixel wide.
+    const int x0 = rc.right - 2 - 5;
+    const int y0 = rc.bottom - (rc.Height() / 2 - 2) - 3;
+    for (const CPoint pt :
+         {CPoint(x0, y0), CPoint(x0 + 4, y0), CPoint(x0 + 1, y0 + 1), CPoint(x0 + 3, y0 + 1), CPoint(x0 + 2, y0 + 2)})
+        EXPECT_EQ(picture.At(pt), RGB(0, 0, 0)) << pt.x - rc.left << ", " << pt.y - rc.top;
+    EXPECT_NE(picture.At(x0, y0 + 2), RGB(0, 0, 0));
+}
+
+TEST_F(FlyoutTest, UnderASkinASplitButtonShowsItsStateOverBothPartsAndItsDropDownPartOnTop)
+{
+    constexpr COLORREF kHover = RGB(0, 200, 0);
+    constexpr COLORREF kChecked = RGB(200, 0, 0);
+    constexpr COLORREF kDropDown = RGB(0, 0, 200);
+    KTStyleClass& skin = KTStyleClass::GetInstance()["toolbar"]["button"];
+    skin.SetBackgroundColour(RGB(230, 230, 230));
+    skin["hover"].SetBackgroundColour(kHover);
+    skin["checked"].SetBackgroundColour(kChecked);
+    skin["dropdown"].SetBackgroundColour(kDropDown);
+    GAXToolBar& bar = NewBar({kSplit, kCut});
+    auto& split = dynamic_cast<GAXTwoPartButton&>(*bar.IndexToBtn(0));
+    CRect rc;
+    split.GetItemRect(rc);
+    const CPoint ptMain(rc.left + 3, rc.top + 3);
+    const CPoint ptDrop(rc.right - 2, rc.top + 3);
+
+    Picture picture = CaptureClient(bar);
+    EXPECT_NE(picture.At(ptMain), kHover);
+    EXPECT_EQ(picture.At(ptDrop), kDropDown);
+
+    user.MoveTo(ButtonCentre(bar, 0));
+    ASSERT_TRUE(split.IsRaised());
+    picture = CaptureClient(bar);
+    EXPECT_EQ(picture.At(ptMain), kHover);
+    EXPECT_EQ(picture.At(ptDrop), kDropDown);
+
+    // Checked, it shows so; hovered as well, the skin draws nothing of its own.
+    pFrame->checked.insert(kSplit);
+    bar.OnUpdateCmdUI(pFrame, FALSE);
+    user.MoveTo(CPoint(5, 1000));
+    user.WaitUntil([&] { return !split.IsRaised(); });
+    EXPECT_EQ(CaptureClient(bar).At(ptMain), kChecked);
+    user.MoveTo(ButtonCentre(bar, 0));
+    picture = CaptureClient(bar);
+    EXPECT_NE(picture.At(ptMain), kChecked);
+    EXPECT_NE(picture.At(ptMain), kHover);
+    EXPECT_EQ(picture.At(ptDrop), kDropDown);
 }
 
 TEST(TwoPartColourButton, RepaintsOnlyWhenTheColourChangesAndCopiesOwnTheirColour)

@@ -86,6 +86,33 @@ TEST_F(ToolBarStore, RemovingTheFocusedButtonLeavesNoFocus)
     EXPECT_EQ(bar.GetCurBtn(), -1);
 }
 
+TEST_F(ToolBarStore, TheFocusStaysOnItsButtonWhenASeparatorGoesWithARemovedOne)
+{
+    struct Case
+    {
+        std::vector<UINT> before;
+        int nFocus;
+        int nRemoved;
+    };
+    for (const Case& removal : {Case{{kOpen, 0, kSave, kCut}, 3, 0}, Case{{kOpen, 0, kSave, 0, kCut}, 4, 2},
+                                Case{{kOpen, 0, kSave, kCut}, 2, 1}})
+    {
+        GAXToolBar& bar = NewBar({});
+        bar.SetButtons(removal.before.data(), static_cast<int>(removal.before.size()));
+        manager.EnableConfigMode(TRUE);
+        const UINT nFocused = removal.before[removal.nFocus];
+        bar.SetConfigFocus(removal.nFocus, FALSE);
+        bar.RemoveButton(removal.nRemoved, TRUE);
+        ASSERT_EQ(manager.GetConfigFocus(), &bar);
+        ASSERT_GE(bar.GetCurBtn(), 0);
+        ASSERT_LT(bar.GetCurBtn(), bar.GetButtonCount());
+        EXPECT_EQ(bar.IndexToCommand(bar.GetCurBtn()), nFocused);
+        manager.EnableConfigMode(FALSE);
+        bar.DestroyWindow();
+        delete &bar;
+    }
+}
+
 struct RemovalCase
 {
     std::vector<UINT> before;

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <vsstyle.h>
+
 /// A split button: a main part that behaves like a plain button, and a narrow drop-down part with an arrow on its
 /// right. A press on the drop-down part acts at once: this kind sends its command with notification code 1 to the
 /// toolbar's owner (`ON_CONTROL(1, ID, handler)`), which typically shows a menu; the toolbar takes no capture.
@@ -44,8 +46,7 @@ protected:
     using GAXToolBarButton::DrawButtonFace;
     void DrawButtonFace(CDC* pDC) override;
     void DrawButtonBackground(CDC* pDC) override;
-    /// The split button.
-    int GetButtonThemePart() const override { return 3; }
+    int GetButtonThemePart() const override { return TP_SPLITBUTTON; }
 
     int m_bDropPressed = 0;
     int m_nDropWidth = 0;

@@ -25,6 +25,9 @@ protected:
     DWORD GetFrameStyle(DWORD dwBarStyle) const override;
 
     LRESULT OnNcHitTest(CPoint point);
+    /// A press on the frame's edge, which answers HTNOWHERE, brings no button message, only this: it closes the
+    /// flyout as a click outside it does.
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     /// Only top-level windows hear of the application's activation: the flyout inside is told.
     void OnActivateApp(BOOL bActive, DWORD dwThreadID);
 
@@ -58,6 +61,8 @@ public:
     void RaiseButton(int nIndex, int bRaise) override;
 
     GAXFlyoutButtonBase* GetOwnerButton() const { return m_pOwner; }
+    /// The frame that gets a toolbar's commands: its owner, or the owner's frame; null without an owner.
+    static CFrameWnd* CommandFrameOf(CWnd* pToolBar);
     /// The flyout that Escape and outside clicks close, or null.
     static HWND GetWatchedFlyout() { return s_hWatched; }
     static bool IsHookInstalled() { return s_hHook != nullptr; }
@@ -72,7 +77,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    /// Left and top, the distance that an opened flyout keeps from the edge of its monitor's work area.
+    static constexpr int kScreenMargin = 8;
+
     static LRESULT CALLBACK WatchInput(int nCode, WPARAM wParam, LPARAM lParam);
+    /// Makes this flyout the one watched, and installs the hook when there is none.
+    void StartWatching();
+    void FloatAt(CFrameWnd* pFrame, CPoint ptScreen, CSize size);
+    void LowerSubButtons();
+    void KeepOnMonitor();
     /// Removes the hook when this window is the one watched.
     void StopWatching();
 

@@ -209,15 +209,16 @@ void Toolbars::OnCustomise()
     dialog.DoModal();
 }
 
-/// The arrow of the Undo button: the history commands, under the button.
+/// The arrow of the Undo button: the history commands, under the button, on whichever toolbar the user put it.
 void Toolbars::OnUndoDropDown()
 {
-    CControlBar* pBar = m_frame.GetControlBar(ID_TOOLBAR_STANDARD);
-    auto* pToolBar = dynamic_cast<GAXToolBar*>(pBar);
-    if (!pToolBar)
+    const HWND hSender = reinterpret_cast<HWND>(CWnd::GetCurrentMessage()->lParam);
+    auto* pToolBar = dynamic_cast<GAXToolBar*>(CWnd::FromHandlePermanent(hSender));
+    const int nIndex = pToolBar ? pToolBar->CommandToIndex(ID_EDIT_UNDO_CHANGE) : -1;
+    if (nIndex < 0)
         return;
     CRect rc;
-    pToolBar->GetItemRect(pToolBar->CommandToIndex(ID_EDIT_UNDO_CHANGE), rc);
+    pToolBar->GetItemRect(nIndex, rc);
     pToolBar->ClientToScreen(rc);
     CMenu menu;
     menu.CreatePopupMenu();
