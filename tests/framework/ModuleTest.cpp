@@ -51,6 +51,23 @@ TEST(RuntimeClass, CreatesAnObjectFromItsStoredName)
     EXPECT_EQ(RUNTIME_CLASS(CFile)->CreateObject(), nullptr);
 }
 
+TEST(RuntimeClass, ADumpNamesTheMostDerivedClassAndItsAddress)
+{
+    const std::unique_ptr<CObject> pObject(RUNTIME_CLASS(Record)->CreateObject());
+    pObject->AssertValid();
+    std::wstring text;
+    CDumpContext dc(text);
+    pObject->Dump(dc);
+    wchar_t szAddress[32];
+    swprintf(szAddress, std::size(szAddress), L"0x%0*llX", int(2 * sizeof(void*)),
+             static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(pObject.get())));
+    EXPECT_EQ(text, std::wstring(L"StoredRecord at ") + szAddress + L"\n");
+
+    text.clear();
+    dc << -12 << L" " << static_cast<const char*>(nullptr);
+    EXPECT_EQ(text, L"-12 (null)");
+}
+
 TEST(RuntimeClass, FindsAModulesClassesWhileItIsLoadedButTheApplicationsFirst)
 {
     {

@@ -4,6 +4,7 @@
 
 #include <OrvelFramework/Base.h>
 
+#include <string>
 #include <type_traits>
 
 class CArchive;
@@ -41,6 +42,8 @@ struct ORVELFRAMEWORK_API CRuntimeClass
 };
 
 /// The root of the classes that have a run-time class. It may be a second or a virtual base.
+class CDumpContext;
+
 class ORVELFRAMEWORK_API CObject
 {
 public:
@@ -60,8 +63,35 @@ public:
     /// Stores or loads the object's state. This class has none.
     virtual void Serialize(CArchive& ar);
 
+    /// Checks what must hold of the object between calls, with KT_VERIFY or the like. This class has nothing to check.
+    virtual void AssertValid() const;
+
+    /// Describes the object for a diagnostic: its class and address, and what a derived class adds.
+    virtual void Dump(CDumpContext& dc) const;
+
 protected:
     CObject() = default;
+};
+
+/// Where `CObject::Dump` writes: the debugger's output, or a text that the caller keeps.
+class ORVELFRAMEWORK_API CDumpContext
+{
+public:
+    /// Writes to the debugger's output.
+    CDumpContext() = default;
+    /// Appends to the text, which must outlive the context.
+    explicit CDumpContext(std::wstring& text) : m_pText(&text) {}
+    CDumpContext(const CDumpContext&) = delete;
+    CDumpContext& operator=(const CDumpContext&) = delete;
+
+    CDumpContext& operator<<(const wchar_t* pszText);
+    CDumpContext& operator<<(const char* pszText);
+    CDumpContext& operator<<(long long nValue);
+    CDumpContext& operator<<(int nValue) { return *this << static_cast<long long>(nValue); }
+    CDumpContext& operator<<(const void* pAddress);
+
+private:
+    std::wstring* m_pText = nullptr;
 };
 
 /// Keeps a class findable by name for as long as its module is loaded. The IMPLEMENT_ macros make these.

@@ -4,6 +4,9 @@
 #include <OrvelFramework/String.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -83,6 +86,45 @@ CRuntimeClass* CObject::GetRuntimeClass() const
 }
 
 void CObject::Serialize(CArchive&) {}
+
+void CObject::AssertValid() const {}
+
+void CObject::Dump(CDumpContext& dc) const
+{
+    dc << GetRuntimeClass()->m_lpszClassName << " at " << static_cast<const void*>(this) << "\n";
+}
+
+CDumpContext& CDumpContext::operator<<(const wchar_t* pszText)
+{
+    if (!pszText)
+        pszText = L"(null)";
+    if (m_pText)
+        m_pText->append(pszText);
+    else
+        ::OutputDebugStringW(pszText);
+    return *this;
+}
+
+CDumpContext& CDumpContext::operator<<(const char* pszText)
+{
+    std::wstring wide;
+    for (const char* p = pszText ? pszText : "(null)"; *p; ++p)
+        wide.push_back(static_cast<unsigned char>(*p));
+    return *this << wide.c_str();
+}
+
+CDumpContext& CDumpContext::operator<<(long long nValue)
+{
+    return *this << std::to_wstring(nValue).c_str();
+}
+
+CDumpContext& CDumpContext::operator<<(const void* pAddress)
+{
+    wchar_t szAddress[2 + 2 * sizeof(void*) + 1];
+    ::swprintf(szAddress, std::size(szAddress), L"0x%0*llX", int(2 * sizeof(void*)),
+               static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(pAddress)));
+    return *this << szAddress;
+}
 
 ClassRegistration::ClassRegistration(CRuntimeClass* pClass) : m_pClass(pClass)
 {
