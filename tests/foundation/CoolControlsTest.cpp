@@ -320,4 +320,21 @@ TEST_F(CoolControls, RemovingAPainterCutsOffNoLaterSubclasser)
     button.Invalidate();
     EXPECT_EQ(FramesOf(button), kInertField);
 }
+
+TEST(CoolControlsEverywhere, RunTheHookThatTheHostsModuleExports)
+{
+    // Nothing takes the hook out again, so its module stays loaded for the rest of the run.
+    const HMODULE hModule = ::LoadLibraryW(FixturePath(L"CoolHook.dll").c_str());
+    ASSERT_NE(hModule, nullptr);
+    const auto pfnCalls = reinterpret_cast<LONG (*)()>(::GetProcAddress(hModule, "HookCalls"));
+    ASSERT_NE(pfnCalls, nullptr);
+
+    // A module that exports no such procedure installs nothing.
+    GAXCoolControlsManager::Instance().InstallGlobalHook(::GetModuleHandleW(nullptr));
+    GAXCoolControlsManager::Instance().InstallGlobalHook(hModule);
+    const HostWindow host;
+    const LONG nBefore = pfnCalls();
+    ::SendMessageW(host, WM_NULL, 0, 0);
+    EXPECT_GT(pfnCalls(), nBefore);
+}
 } // namespace

@@ -5,6 +5,7 @@
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelUI/foundation/GAXBitmapManager.h>
 
+const UINT WM_TOOLBARSTYLECHANGING = ::RegisterWindowMessageW(L"WM_TOOLBARSTYLECHANGING");
 const UINT WM_BARNOTIFY = ::RegisterWindowMessageW(L"WM_BARNOTIFY");
 
 IMPLEMENT_DYNCREATE(GAXToolBarManager, CObject)

@@ -34,7 +34,9 @@ public:
 class Studio : public UiTest
 {
 protected:
-    Studio()
+    Studio() : Studio(false) {}
+
+    explicit Studio(bool bCanSizeSideways) : studio(bCanSizeSideways)
     {
         pFrame->m_pFloatingFrameClass = RUNTIME_CLASS(BarletMiniDockFrameWnd);
         // A dragged tab docks by the edges of the main window.
@@ -82,7 +84,7 @@ protected:
     }
 
     DockingFrame* pFrame = DockingFrame::Open();
-    GAXStudio::Manager studio{false};
+    GAXStudio::Manager studio;
     std::vector<CountingPage*> pages;
 };
 
@@ -479,5 +481,31 @@ TEST_F(Studio, APageTipIsThePartOfItsStringAfterTheFirstNewLineCutTo79Characters
     };
     for (const auto& c : cases)
         EXPECT_EQ(pPage->TipFor(c.nID), c.strTip) << c.nID;
+}
+
+class SidewaysStudio : public Studio
+{
+protected:
+    SidewaysStudio() : Studio(true) {}
+};
+
+TEST_F(SidewaysStudio, ASolidDragSizesTheBarletAsTheEdgeMovesAndAnOutlineDragOnlyOnRelease)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    for (const BOOL bSolid : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bSolid ? "solid" : "outline");
+        barlet.SetSolidDrag(bSolid);
+        const int nBefore = barlet.GetWindowRect().Width();
+        user.Press({barlet.GetWindowRect().left + 1, barlet.GetWindowRect().CenterPoint().y})
+            .MoveBy(-20, 0)
+            .MoveBy(-20, 0);
+        user.Settle();
+        EXPECT_EQ(barlet.GetWindowRect().Width() > nBefore, bool(bSolid));
+        user.Release().Settle();
+        EXPECT_GT(barlet.GetWindowRect().Width(), nBefore);
+    }
 }
 } // namespace

@@ -279,6 +279,9 @@ public:
     void SetPageWidth(int nWidth);
     /// The dock context calls these around a dock or float, whose layouts would overwrite the page size.
     void IgnoreNextSize(int nCount) { m_nSkipLayouts += nCount; }
+    /// Set, an edge drag resizes the bars as it goes; clear, it draws a tracker line. This replaces the system's
+    /// full-window-drag setting until the system's settings next change.
+    void SetSolidDrag(int bSolid) { m_bDragShowContent = bSolid; }
     int GetLayoutSkipCount() const { return m_nSkipLayouts; }
     void ClearLayoutSkips() { m_nSkipLayouts = 0; }
     virtual void DoSize();

@@ -11,6 +11,10 @@
 class GAXBitmapManager;
 class GAXDockState;
 
+/// The registered message "WM_TOOLBARSTYLECHANGING". It is registered when the library loads, so that a host and the
+/// modules that it loads share one number for it; the library itself neither sends nor handles it.
+ORVELUI_API extern const UINT WM_TOOLBARSTYLECHANGING;
+
 /// The registered message with which a toolbar manager tells its notify windows of a toolbar's life: wParam is the
 /// toolbar's control identifier, lParam a GAXToolBar::BarNotifyCode.
 ORVELUI_API extern const UINT WM_BARNOTIFY;
