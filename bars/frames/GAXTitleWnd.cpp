@@ -5,7 +5,8 @@
 
 namespace
 {
-/// In pixels: as a point size it would be far too small to read.
+/// In pixels on a screen of 96 dots to the inch, and more on a finer one: as a point size it would be far too small to
+/// read.
 constexpr int kFontHeight = 12;
 constexpr int kTextInset = 5;
 } // namespace
@@ -18,7 +19,8 @@ END_MESSAGE_MAP()
 GAXTitleWnd::GAXTitleWnd()
 {
     LOGFONTW font;
-    KTGuiFontMap::MapFont(&font, KTGuiFontMap::kDialogFace, kFontHeight, 0, FW_NORMAL, false, false, 0);
+    const int nHeight = MulDiv(kFontHeight, CWindowDC(nullptr).GetDeviceCaps(LOGPIXELSY), USER_DEFAULT_SCREEN_DPI);
+    KTGuiFontMap::MapFont(&font, KTGuiFontMap::kDialogFace, nHeight, 0, FW_NORMAL, false, false, 0);
     m_font.CreateFontIndirect(&font);
 }
 

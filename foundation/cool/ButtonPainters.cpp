@@ -8,6 +8,7 @@ using namespace Cool;
 
 namespace
 {
+/// On a screen of 96 dots to the inch; the system's box grows with the resolution, and so does the frame drawn over it.
 constexpr int kBoxSize = 13;
 constexpr int kRingSize = 12;
 
@@ -22,17 +23,23 @@ constexpr POINT kOuterLowerRight[] = {{2, 10}, {3, 10}, {4, 11}, {5, 11}, {6, 11
                                       {10, 9}, {10, 8}, {11, 7}, {11, 6}, {11, 5}, {11, 4}, {10, 3}, {10, 2}};
 // clang-format on
 
-/// Where the system puts the top of a button's box or ring.
-int TopOfMark(const CRect& rc, DWORD dwStyle)
+/// The side of the system's check box on the device: one pixel more than twelve at 96 dots to the inch.
+int BoxSize(CDC& dc)
+{
+    return MulDiv(kBoxSize - 1, dc.GetDeviceCaps(LOGPIXELSY), USER_DEFAULT_SCREEN_DPI) + 1;
+}
+
+/// Where the system puts the top of a button's box or ring of the given height.
+int TopOfMark(const CRect& rc, DWORD dwStyle, int nMark = kBoxSize)
 {
     switch (dwStyle & BS_VCENTER)
     {
     case BS_TOP:
         return rc.top + 1;
     case BS_BOTTOM:
-        return rc.bottom - kBoxSize - 2;
+        return rc.bottom - nMark - 2;
     default:
-        return rc.top + (rc.Height() - kBoxSize) / 2;
+        return rc.top + (rc.Height() - nMark) / 2;
     }
 }
 
@@ -81,8 +88,9 @@ void Manager::CCMCheckBox::DrawFrame(CDC& dc, const CRect& rc)
     if (dwStyle & BS_PUSHLIKE)
         return CCMPushButton::DrawFrame(dc, rc);
 
-    const CRect rcBox(CPoint(dwStyle & BS_LEFTTEXT ? rc.right - kBoxSize : rc.left, TopOfMark(rc, dwStyle)),
-                      CSize(kBoxSize, kBoxSize));
+    const int nBox = BoxSize(dc);
+    const CRect rcBox(CPoint(dwStyle & BS_LEFTTEXT ? rc.right - nBox : rc.left, TopOfMark(rc, dwStyle, nBox)),
+                      CSize(nBox, nBox));
     const Colour inside = !IsEnabled() ? Face : Send(BM_GETCHECK) == BST_INDETERMINATE ? Hilite : Window;
     if (IsLit())
         DrawFrames(dc, rcBox, {{DarkShadow, Hilite}, {Shadow, Face}});

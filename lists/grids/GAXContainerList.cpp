@@ -14,8 +14,10 @@
 namespace
 {
 constexpr UINT kHeaderID = 1;
-/// As tall as a row, since the header's height is the row height.
+/// As tall as a row, since the header's height is the row height; taller where the GUI font needs it.
 constexpr int kHeaderHeight = 17;
+/// What a row adds to the height of its text.
+constexpr int kHeaderTextRoom = 4;
 constexpr int kCheckWidth = 15;
 constexpr COLORREF kCheckMask = RGB(255, 0, 255);
 /// The check images, by state.
@@ -112,7 +114,8 @@ int GAXContainerList::Create(CString text, CRect& rect, CWnd* pParent, UINT nID,
     if (!CreateEx(GetCreateExFlags(), nullptr, text, nStyle, rect, pParent, nID))
         return 0;
     SetFont(KTGuiFont::Instance());
-    m_header.Create(WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_FULLDRAG, CRect(0, 0, rect.Width(), kHeaderHeight), this,
+    const int nHeight = std::max(kHeaderHeight, KTGuiFont::Instance()->GetFontHeight() + kHeaderTextRoom);
+    m_header.Create(WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_FULLDRAG, CRect(0, 0, rect.Width(), nHeight), this,
                     kHeaderID);
     m_header.SetFont(KTGuiFont::Instance());
     CalcScrollInfo();

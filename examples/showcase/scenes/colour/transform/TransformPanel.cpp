@@ -15,6 +15,10 @@ namespace
 {
 // The document, in pixels of a 96 DPI screen.
 constexpr CSize kSheet(640, 440);
+constexpr int kSheetMargin = 8;
+constexpr int kTitleGap = 10;
+/// Below the sheet: the gap, and three lines of its title.
+constexpr int kTitleRoom = kTitleGap + 48;
 const Q2DDblQuad kPicture({150, 330}, {470, 330}, {470, 110}, {150, 110});
 const GAXTransformQuad::GuideSet kLevelGuides = {70, 390};
 const GAXTransformQuad::GuideSet kUprightGuides = {90, 550};
@@ -65,13 +69,21 @@ BOOL TransformPanel::Create(CWnd* pParent, UINT nID)
 
 Q2DLtPlanar TransformPanel::ToDevice() const
 {
-    // The sheet at the size of the screen, in the middle of the window.
-    const double dScale = Scaled(1000) / 1000.0;
+    // The sheet at the size of the screen, in the middle of the window, with its title below it. A window too small
+    // for both shows the sheet smaller.
+    double dScale = Scaled(1000) / 1000.0;
     CRect rcClient(0, 0, 0, 0);
     if (m_hWnd)
         GetClientRect(&rcClient);
+    const int nTitleRoom = Scaled(kTitleRoom);
+    if (!rcClient.IsRectEmpty())
+    {
+        const double dRoomX = rcClient.Width() - 2.0 * Scaled(kSheetMargin);
+        const double dRoomY = rcClient.Height() - 2.0 * Scaled(kSheetMargin) - nTitleRoom;
+        dScale = std::max(0.1, std::min({dScale, dRoomX / kSheet.cx, dRoomY / kSheet.cy}));
+    }
     const double dLeft = (rcClient.Width() - kSheet.cx * dScale) / 2;
-    const double dTop = (rcClient.Height() - kSheet.cy * dScale) / 2;
+    const double dTop = (rcClient.Height() - nTitleRoom - kSheet.cy * dScale) / 2;
     return Q2DLtPlanar(Q2DMatrix3x3::Scaling(dScale, dScale) * Q2DMatrix3x3::Translation(dLeft, dTop));
 }
 
@@ -129,8 +141,8 @@ void TransformPanel::DrawSheet(CDC& dc) const
     CString strTitle;
     strTitle.LoadString(IDS_TRANSFORM_TITLE);
     CRect rcText = rcSheet;
-    rcText.top = rcSheet.bottom + Scaled(10);
-    rcText.bottom = rcText.top + Scaled(60);
+    rcText.top = rcSheet.bottom + Scaled(kTitleGap);
+    rcText.bottom = rcSheet.bottom + Scaled(kTitleRoom);
     const ScopedSelect font(dc, ::GetStockObject(DEFAULT_GUI_FONT));
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(60, 64, 72));

@@ -112,7 +112,7 @@ ContextBar::ContextBar(EditorFrame& frame) : EditorFeature(frame)
     m_bar.SetBitmapManager(&m_images);
     if (!m_frame.GetControlBar(AFX_IDW_DOCKBAR_TOP))
         m_frame.EnableDocking(CBRS_ALIGN_ANY);
-    m_bar.Create(ID_CONTEXT_BAR, L"Context", &m_frame, CSize(720, 32), TRUE, FALSE, FALSE,
+    m_bar.Create(ID_CONTEXT_BAR, L"Context", &m_frame, CSize(Scaled(720), Scaled(32)), TRUE, FALSE, FALSE,
                  WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS);
     m_bar.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
     m_bar.AddObserver(this);
@@ -138,13 +138,13 @@ ContextBar::~ContextBar()
 void ContextBar::AddSide(LPCWSTR pszLabel, int nID)
 {
     m_bar.AddItem(new GAXContextBarItemText(pszLabel, -1, false), -1);
-    m_bar.AddItem(new GAXContextBarItemGap(4), -1);
-    auto* pSide = new GAXContextBarItemEdit(nID, 70, 0, 0, 0, 0, 0);
+    m_bar.AddItem(new GAXContextBarItemGap(Scaled(4)), -1);
+    auto* pSide = new GAXContextBarItemEdit(nID, Scaled(70), 0, 0, 0, 0, 0);
     m_bar.AddItem(pSide, -1);
     // The item's edit counts plain numbers; these sides are lengths.
     pSide->GetEdit().SetOutputUnitType(kMillimetres, FALSE);
     pSide->GetEdit().SetRange(KTUnit(kSmallestSide, kMillimetres), KTUnit(kLargestSide, kMillimetres));
-    m_bar.AddItem(new GAXContextBarItemGap(), -1);
+    m_bar.AddItem(new GAXContextBarItemGap(Scaled(8)), -1);
 }
 
 /// The items for one kind of shape: its name, its sides, a setting of its own, its look and the turns.
@@ -153,16 +153,16 @@ void ContextBar::Fill(Shape::Kind kind)
     m_kind = kind;
     m_bar.HideItems();
     m_bar.RemoveAllItems(false);
-    m_bar.AddItem(new GAXContextBarItemGap(6), -1);
+    m_bar.AddItem(new GAXContextBarItemGap(Scaled(6)), -1);
     m_bar.AddItem(new GAXContextBarItemText(NameOf(kind), -1, true), -1);
-    m_bar.AddItem(new GAXContextBarItemGap(12), -1);
+    m_bar.AddItem(new GAXContextBarItemGap(Scaled(12)), -1);
     AddSide(L"Width:", ID_CONTEXT_WIDTH);
     AddSide(L"Height:", ID_CONTEXT_HEIGHT);
-    m_bar.AddItem(new GAXContextBarSeparator(4), -1);
+    m_bar.AddItem(new GAXContextBarSeparator(Scaled(4)), -1);
     if (kind == Shape::Kind::Star)
     {
         m_bar.AddItem(new GAXContextBarItemText(L"Turn:", -1, false), -1);
-        m_bar.AddItem(new GAXContextBarItemGap(4), -1);
+        m_bar.AddItem(new GAXContextBarItemGap(Scaled(4)), -1);
         auto* pTurn = new GAXContextBarItemCombo(ID_CONTEXT_TURN, 0);
         m_bar.AddItem(pTurn, -1);
         for (const int nTurn : kTurns)
@@ -173,15 +173,15 @@ void ContextBar::Fill(Shape::Kind kind)
         }
     }
     else
-        m_bar.AddItem(
-            new GAXContextBarItemTextButton(kind == Shape::Kind::Ellipse ? L"Circle" : L"Square", ID_CONTEXT_EVEN, 64),
-            -1);
-    m_bar.AddItem(new GAXContextBarSeparator(4), -1);
+        m_bar.AddItem(new GAXContextBarItemTextButton(kind == Shape::Kind::Ellipse ? L"Circle" : L"Square",
+                                                      ID_CONTEXT_EVEN, Scaled(64)),
+                      -1);
+    m_bar.AddItem(new GAXContextBarSeparator(Scaled(4)), -1);
     m_bar.AddItem(new GAXContextBarItemCheckBox(L"Visible", ID_CONTEXT_VISIBLE, -1), -1);
-    m_bar.AddItem(new GAXContextBarItemGap(), -1);
+    m_bar.AddItem(new GAXContextBarItemGap(Scaled(8)), -1);
     m_bar.AddItem(new GAXContextBarItemText(L"Opacity:", -1, false), -1);
-    m_bar.AddItem(new GAXContextBarItemSlider(ID_CONTEXT_OPACITY, 100), -1);
-    m_bar.AddItem(new GAXContextBarSeparator(4), -1);
+    m_bar.AddItem(new GAXContextBarItemSlider(ID_CONTEXT_OPACITY, Scaled(100)), -1);
+    m_bar.AddItem(new GAXContextBarSeparator(Scaled(4)), -1);
     m_bar.AddItem(new GAXContextBarToolBarButton(ID_SHAPE_ROTATE_LEFT, nullptr, GAXContextBarButton::DisplayImage), -1);
     m_bar.AddItem(new GAXContextBarToolBarButton(ID_SHAPE_ROTATE_RIGHT, nullptr, GAXContextBarButton::DisplayImage),
                   -1);

@@ -59,22 +59,31 @@ constexpr UINT kToolsButtons[] = {ID_SHAPE_KINDS,
                                   ID_SHAPE_LINE_BOX};
 
 /// The shape kinds also sit in a flyout whose face shows the last kind chosen, and Undo is a split button whose arrow
-/// offers the history. The fill colour is a split button too; the zoom, the angle and the line width are typed in.
-const GAXBtnMapEntry kButtonMap[] = {
-    {&GAXFlyoutButton::classGAXFlyoutButton, ID_SHAPE_KINDS, TBBS_IMAGE | TBBS_FLYOUTTIPS, {IDR_SHAPE_KINDS, 3, 0}},
-    {&GAXTwoPartButton::classGAXTwoPartButton, ID_EDIT_UNDO_CHANGE, TBBS_IMAGE, {}},
-    {&GAXTwoPartColourButton::classGAXTwoPartColourButton, ID_SHAPE_FILL_COLOUR, TBBS_IMAGE, {}},
-    {&GAXToolBarComboBox::classGAXToolBarComboBox,
-     ID_VIEW_ZOOM_BOX,
-     0,
-     {0, 0, 70, 200, 0, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0}},
-    {&GAXToolBarButtonEdit::classGAXToolBarButtonEdit,
-     ID_SHAPE_ANGLE_BOX,
-     TBBS_TEXT,
-     {0, 0, 44, 20, 0, ES_AUTOHSCROLL | ES_RIGHT | WS_TABSTOP, 0}},
-    {&GAXToolbarButtonSpinEdit::classGAXToolbarButtonSpinEdit, ID_SHAPE_LINE_BOX, TBBS_TEXT, {0, 0, 44, 20, 0, 0, 0}},
-    {nullptr, 0, 0, {}},
-};
+/// offers the history. The fill colour is a split button too; the zoom, the angle and the line width are typed in. The
+/// map is made on first use, when the screen's resolution that the widths follow is known.
+const GAXBtnMapEntry* ButtonMap()
+{
+    static const GAXBtnMapEntry s_map[] = {
+        {&GAXFlyoutButton::classGAXFlyoutButton, ID_SHAPE_KINDS, TBBS_IMAGE | TBBS_FLYOUTTIPS, {IDR_SHAPE_KINDS, 3, 0}},
+        {&GAXTwoPartButton::classGAXTwoPartButton, ID_EDIT_UNDO_CHANGE, TBBS_IMAGE, {}},
+        {&GAXTwoPartColourButton::classGAXTwoPartColourButton, ID_SHAPE_FILL_COLOUR, TBBS_IMAGE, {}},
+        {&GAXToolBarComboBox::classGAXToolBarComboBox,
+         ID_VIEW_ZOOM_BOX,
+         0,
+         {0, 0, UINT_PTR(Scaled(70)), 200, 0, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0}},
+        {&GAXToolBarButtonEdit::classGAXToolBarButtonEdit,
+         ID_SHAPE_ANGLE_BOX,
+         TBBS_TEXT,
+         {0, 0, UINT_PTR(Scaled(44)), 20, 0, ES_AUTOHSCROLL | ES_RIGHT | WS_TABSTOP, 0}},
+        {&GAXToolbarButtonSpinEdit::classGAXToolbarButtonSpinEdit,
+         ID_SHAPE_LINE_BOX,
+         TBBS_TEXT,
+         {0, 0, UINT_PTR(Scaled(44)), 20, 0, 0, 0}},
+        {nullptr, 0, 0, {}},
+    };
+    return s_map;
+}
+
 constexpr UINT kViewButtons[] = {
     ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_BOX, 0, ID_VIEW_ACTUAL_SIZE, ID_VIEW_WHOLE_PAGE, 0, ID_VIEW_GRID};
 constexpr UINT kToolBarIDs[] = {ID_TOOLBAR_STANDARD, ID_TOOLBAR_TOOLS, ID_TOOLBAR_VIEW};
@@ -106,7 +115,7 @@ private:
     void OnUpdateToolBar(CCmdUI* pCmdUI);
 
     GAXBitmapManager m_images{16, 16};
-    GAXToolBarManager m_toolbars{&m_frame, kButtonMap};
+    GAXToolBarManager m_toolbars{&m_frame, ButtonMap()};
     GAXControlBarMgrList m_managers;
 
     DECLARE_MESSAGE_MAP()
@@ -129,7 +138,7 @@ Toolbars::Toolbars(EditorFrame& frame) : EditorFeature(frame)
         m_images.AddBitmap(nCommand, nImage);
     m_toolbars.SetBitmapManager(&m_images);
     // With Alt held a button can be dragged outside the customise dialog too.
-    m_toolbars.Create(&m_frame, kButtonMap, TRUE, FALSE);
+    m_toolbars.Create(&m_frame, ButtonMap(), TRUE, FALSE);
     m_toolbars.SetName(kLayout);
     m_managers.AddMgr(&m_toolbars);
 
