@@ -166,6 +166,38 @@ bool GAXTransformQuad::MoveEdge(const std::array<Q2DStraightLine, kCorners>& edg
     return true;
 }
 
+bool GAXTransformQuad::SnapMovedEdge(const std::array<Q2DStraightLine, kCorners>& edges, int nEdge,
+                                     const Q2DLtBase& toDevice, Q2DDblPoint& from, Q2DDblPoint& to) const
+{
+    const Q2DDblPoint candidates[] = {from, to};
+    double dLevel = 0.0, dUpright = 0.0;
+    const int nLevel = Snap(toDevice, candidates, m_horizontalGuides, true, dLevel);
+    const int nUpright = Snap(toDevice, candidates, m_verticalGuides, false, dUpright);
+
+    // The nearer guide first; a tie tries the upright one first. The first that meets its side line wins.
+    struct Try
+    {
+        int nCandidate;
+        Q2DStraightLine guide;
+        double dDistance;
+    };
+    std::vector<Try> tries;
+    if (nUpright >= 0)
+        tries.push_back({nUpright, Upright(dUpright), std::abs(dUpright - candidates[nUpright].x)});
+    if (nLevel >= 0)
+        tries.push_back({nLevel, Level(dLevel), std::abs(dLevel - candidates[nLevel].y)});
+    if (tries.size() == 2 && tries[1].dDistance < tries[0].dDistance)
+        std::swap(tries[0], tries[1]);
+    for (const Try& attempt : tries)
+    {
+        const Q2DStraightLine& side = edges[attempt.nCandidate == 0 ? Previous(nEdge) : Next(nEdge)];
+        Q2DDblPoint onGuide;
+        if (attempt.guide.Intersect(side, onGuide, kIntersectTolerance))
+            return MoveEdge(edges, nEdge, onGuide, from, to);
+    }
+    return true;
+}
+
 void GAXTransformQuad::DoScaleEdge(short nEdge, Q2DDblSize d, const Q2DLtBase& toDevice)
 {
     std::array<Q2DStraightLine, kCorners> edges;
@@ -173,39 +205,8 @@ void GAXTransformQuad::DoScaleEdge(short nEdge, Q2DDblSize d, const Q2DLtBase& t
     Corners corners = m_savedCorners;
     if (!MakeStartEdges(edges) || !MoveEdge(edges, e, m_savedCorners[e] + d, corners[e], corners[Next(e)]))
         return;
-
-    if (m_bSnapToGuides)
-    {
-        const Q2DDblPoint candidates[] = {corners[e], corners[Next(e)]};
-        double dLevel = 0.0, dUpright = 0.0;
-        const int nLevel = Snap(toDevice, candidates, m_horizontalGuides, true, dLevel);
-        const int nUpright = Snap(toDevice, candidates, m_verticalGuides, false, dUpright);
-
-        // The nearer guide first; a tie tries the upright one first. The first that meets its side line wins.
-        struct Try
-        {
-            int nCandidate;
-            Q2DStraightLine guide;
-            double dDistance;
-        };
-        std::vector<Try> tries;
-        if (nUpright >= 0)
-            tries.push_back({nUpright, Upright(dUpright), std::abs(dUpright - candidates[nUpright].x)});
-        if (nLevel >= 0)
-            tries.push_back({nLevel, Level(dLevel), std::abs(dLevel - candidates[nLevel].y)});
-        if (tries.size() == 2 && tries[1].dDistance < tries[0].dDistance)
-            std::swap(tries[0], tries[1]);
-        for (const Try& attempt : tries)
-        {
-            const Q2DStraightLine& side = edges[attempt.nCandidate == 0 ? Previous(e) : Next(e)];
-            Q2DDblPoint onGuide;
-            if (!attempt.guide.Intersect(side, onGuide, kIntersectTolerance))
-                continue;
-            if (!MoveEdge(edges, e, onGuide, corners[e], corners[Next(e)]))
-                return;
-            break;
-        }
-    }
+    if (m_bSnapToGuides && !SnapMovedEdge(edges, e, toDevice, corners[e], corners[Next(e)]))
+        return;
     PlaceCorners(corners);
 }
 

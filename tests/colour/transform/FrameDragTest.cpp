@@ -97,6 +97,27 @@ TEST_F(FrameDrag, SnapsAMoveToAGuideBeforeShiftConstrainsIt)
     EXPECT_EQ(Corner(3).y, 92.0);
 }
 
+TEST_F(FrameDrag, MeasuresTheSnapInPixelsOfTheView)
+{
+    // Twice the size: a guide 4 units from where the top edge would land is 8 pixels away, within the tolerance of
+    // 10, and one 6 units away is 12 pixels away, beyond it.
+    const Q2DLtPlanar zoomed(Q2DMatrix3x3::Scaling(2, 2));
+    frame.SetSnapToGuides(true);
+    const struct
+    {
+        double dGuide;
+        double dTop;
+    } cases[] = {{86, 86}, {96, 90}, {84, 90}};
+    for (const auto& test : cases)
+    {
+        Start(frame);
+        frame.SetGuides({test.dGuide}, {});
+        frame.OnLButtonDown(zoomed, CPoint(500, 260), MK_LBUTTON);
+        frame.OnMouseMove(zoomed, CPoint(500, 240));
+        EXPECT_EQ(Corner(3).y, test.dTop) << "guide at " << test.dGuide;
+    }
+}
+
 TEST_F(FrameDrag, RotatesWithShiftIn15DegreeSteps)
 {
     const double dStart = AngleOfCorner(2);

@@ -108,6 +108,22 @@ TEST_F(FrameShaping, LeavesAnEdgeBeThatCarriesTheFixedPoint)
     Drag({200, 100}, {200, 90});
     ExpectCorners(kRectangle);
     EXPECT_TRUE(frame.IsValid());
+
+    // Turned, the fixed point lies on the edge's line only as nearly as doubles can tell.
+    Start(frame);
+    const double dCos = std::cos(0.5), dSin = std::sin(0.5);
+    const auto Turned = [&](double dX, double dY) {
+        return Q2DDblPoint(200 + dX * dCos + dY * dSin, 150 + dY * dCos - dX * dSin);
+    };
+    const Q2DDblQuad turned(Turned(-100, 50), Turned(100, 50), Turned(100, -50), Turned(-100, -50));
+    frame.SetPoints(turned);
+    frame.SetCentreHandle(Quad::handleTop);
+    Hold({VK_MENU});
+    const CPoint ptTop = frame.GetHandlePoint(view, Quad::handleTop);
+    Drag(ptTop, ptTop + CSize(-5, -9));
+    ExpectCorners(turned);
+    frame.OnMouseMove(view, ptTop + CSize(-3, -4));
+    ExpectCorners(turned);
 }
 
 TEST_F(FrameShaping, SkewsAnEdgeFreelyOrAlongItsLine)

@@ -313,6 +313,10 @@ private:
     /// The ends of an edge moved, parallel to itself, through a point, on the lines of the edges beside it.
     bool MoveEdge(const std::array<Q2DStraightLine, kCorners>& edges, int nEdge, const Q2DDblPoint& through,
                   Q2DDblPoint& from, Q2DDblPoint& to) const;
+    /// Moves an edge that a scale has moved on to the nearer guide that its side lines reach; false when the edge
+    /// cannot be placed there.
+    bool SnapMovedEdge(const std::array<Q2DStraightLine, kCorners>& edges, int nEdge, const Q2DLtBase& toDevice,
+                       Q2DDblPoint& from, Q2DDblPoint& to) const;
     void RestoreStart();
     Q2DDblQuad DeviceQuad(const Q2DLtBase& toDevice) const;
     /// Runs a mouse entry point with the inverse that the transform gives, if it gives one.

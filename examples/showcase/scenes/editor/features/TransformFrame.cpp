@@ -63,25 +63,28 @@ private:
             m_quad.ResetCentre();
     }
 
+    /// What the drag does now, as Shift, Ctrl and Alt have made it.
+    GAXTransformQuad::Transform Operation() const { return GAXTransformQuad::GetOperation(m_quad.GetTransform()); }
+
     /// The shape that the frame's corners give, or the one at the press when they give none.
-    Shape Shaped() const
+    Shape Shaped(GAXTransformQuad::Transform operation) const
     {
         Q2DDblQuad quad;
         m_quad.GetPoints(quad);
         Shape shape = m_start;
         const auto vector = [&](int n) { return Vector{quad[n].x, quad[n].y}; };
         // Only a turn changes the angle: a skew or a distortion keeps it, and goes into the form.
-        const bool bTurns = GAXTransformQuad::GetOperation(m_quad.GetTransform()) == GAXTransformQuad::transformRotate;
+        const bool bTurns = operation == GAXTransformQuad::transformRotate;
         if (!shape.SetBox({vector(3), vector(2), vector(1), vector(0)},
                           bTurns ? std::nullopt : std::optional(m_start.angle)))
             return m_start;
         return shape;
     }
 
-    /// The name of the change that the drag makes, by what it does now.
-    CString ChangeName() const
+    /// The name under which the change that an operation makes is undone.
+    static CString ChangeName(GAXTransformQuad::Transform operation)
     {
-        switch (GAXTransformQuad::GetOperation(m_quad.GetTransform()))
+        switch (operation)
         {
         case GAXTransformQuad::transformTranslate:
             return L"Move";
@@ -113,7 +116,7 @@ private:
     void AfterStep()
     {
         if (m_quad.InDrag())
-            m_document.Preview(Shaped());
+            m_document.Preview(Shaped(Operation()));
         if (m_quad.InDrag() || m_quad.IsNearQuad())
             ::SetCursor(m_quad.GetCursor());
         ShowHint(m_quad.IsNearQuad());
@@ -160,10 +163,7 @@ private:
         if (!IsShown())
             return false;
         m_start = m_document.GetShape();
-        m_quad.GetPoints(m_pressed);
         m_quad.OnLButtonDown(ToDevice(), pt, nFlags);
-        if (m_quad.InDrag() && !m_quad.IsSignificantDrag())
-            m_quad.OnDragCancel();
         if (!m_quad.InDrag())
             return false;
         AfterStep();
@@ -178,15 +178,14 @@ private:
 
     void OnRelease(CPoint pt, UINT) override
     {
-        const CString strName = ChangeName();
+        // Asked before the release ends the drag, after which the frame tells what a hover would do.
+        const GAXTransformQuad::Transform operation = Operation();
         m_quad.OnLButtonUp(ToDevice(), pt);
         // Moving the fixed point alone changes no shape, and so records nothing.
-        Q2DDblQuad released;
-        m_quad.GetPoints(released);
-        if (released == m_pressed)
-            m_document.CancelPreview();
+        if (m_quad.IsDragAltered())
+            m_document.Change(ChangeName(operation), Shaped(operation));
         else
-            m_document.Change(strName, Shaped());
+            m_document.CancelPreview();
         Follow();
         AfterStep();
     }
@@ -254,7 +253,6 @@ private:
 
     GAXTransformQuad m_quad;
     Shape m_start;
-    Q2DDblQuad m_pressed;
     CString m_strHint;
     Connection m_shapeChanged = m_document.changed.Connect([this] {
         if (!m_quad.InDrag())
