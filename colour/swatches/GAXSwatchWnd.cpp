@@ -477,12 +477,6 @@ void GAXSwatchWnd::SetBarPos(int nBar, int nPos)
     SetBarInfo(m_hWnd, nBar, info);
 }
 
-int GAXSwatchWnd::GetBarMax(int nBar) const
-{
-    SCROLLINFO info{sizeof info, SIF_RANGE};
-    return m_hWnd && GetBarInfo(m_hWnd, nBar, info) ? info.nMax : 0;
-}
-
 long GAXSwatchWnd::HorzPos() const
 {
     return m_bHorzInUse ? GetBarPos(SB_HORZ) : 0;

@@ -363,7 +363,6 @@ private:
     void SetBarRange(int nBar, int nMax, int nPage);
     int GetBarPos(int nBar) const;
     void SetBarPos(int nBar, int nPos);
-    int GetBarMax(int nBar) const;
     void ScrollRowsTo(int nPos);
     void EnterLeave(UINT nFlags, CPoint pt);
     void ChangeSelection(GAXSwatchCell* pCell);
