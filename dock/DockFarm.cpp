@@ -22,7 +22,6 @@ namespace
 
 /// A field counts as minimised until it is this much thicker than its splitter.
 constexpr int kLeastOpening = 3;
-constexpr UINT kLastBarId = 0xFFFF;
 
 void DestroyFrameOf(const Field& field)
 {
@@ -256,7 +255,7 @@ bool Farm::IsMinimize(const Field* pField) const
 
 void Farm::DoRecalcLayout(CRect& borders)
 {
-    m_pMainFrame->RepositionBars(0, kLastBarId, AFX_IDW_PANE_FIRST, CWnd::reposQuery, m_rectNonPadded);
+    m_pMainFrame->RepositionBars(0, CWnd::kLastChildID, AFX_IDW_PANE_FIRST, CWnd::reposQuery, m_rectNonPadded);
 
     const KTPaddingT<unsigned int> padding = GetPadding();
     const int nLeft = static_cast<int>(padding.left);

@@ -17,12 +17,11 @@ constexpr CPoint kHighlightOffset(1, 1);
 /// Paints a colour where the mask is black, and keeps the target where it is white.
 void PaintThroughMask(CDC& target, const CRect& rc, const CDC& mask, COLORREF colour)
 {
-    constexpr DWORD kBrushWhereSourceIsBlack = 0xB8074A;
     const CBrush brush(colour);
     const ScopedSelect paint(target, brush);
     target.SetBkColor(RGB(255, 255, 255));
     target.SetTextColor(RGB(0, 0, 0));
-    target.BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &mask, 0, 0, kBrushWhereSourceIsBlack);
+    target.BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &mask, 0, 0, CDC::kBrushWhereSourceBlack);
 }
 
 /// Draws an image's silhouette in relief on `colours`, and the shape of the whole relief on `mask`.

@@ -12,7 +12,6 @@ namespace GAXUtil
 namespace
 {
 constexpr int kWorkspaceSlack = 4;
-constexpr UINT kLastBarID = 0xFFFF;
 constexpr UINT kLastControlID = 32767;
 
 constexpr CSize kDesignBaseUnits(8, 16);
@@ -59,7 +58,7 @@ bool CalcFrameWndWorkspaceSize(CFrameWnd& frame, CRect rcWindow, CSize* pSize)
     rcWindow.top += ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYMENU);
 
     CRect rcWorkspace;
-    frame.RepositionBars(0, kLastBarID, AFX_IDW_PANE_FIRST, CWnd::reposQuery, rcWorkspace, rcWindow, TRUE);
+    frame.RepositionBars(0, CWnd::kLastChildID, AFX_IDW_PANE_FIRST, CWnd::reposQuery, rcWorkspace, rcWindow, TRUE);
     *pSize = rcWorkspace.Size();
     return true;
 }

@@ -64,9 +64,8 @@ CSize GAXControlBar::GetRoomToGrow() const
         return pNeighbour ? pNeighbour->DockedSize(IsHorzDocked()) - pNeighbour->m_szMin : CSize();
     }
 
-    constexpr UINT kLastID = 0xFFFF;
     CRect rcPane;
-    m_pDockSite->RepositionBars(0, kLastID, AFX_IDW_PANE_FIRST, reposQuery, &rcPane);
+    m_pDockSite->RepositionBars(0, kLastChildID, AFX_IDW_PANE_FIRST, reposQuery, &rcPane);
     return rcPane.Size() - kSmallestPane;
 }
 

@@ -70,7 +70,7 @@ void GAXMiniDockFrameWnd::TakeDesiredSize(GAXControlBar& bar, const CPoint* pCor
     CSize size;
     if (!(GetStyle() & FWS_SNAPTOBARS))
     {
-        RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, nullptr, &m_rectBorder);
+        RepositionBars(0, kLastChildID, AFX_IDW_PANE_FIRST, reposExtra, nullptr, &m_rectBorder);
         return;
     }
     if (!bar.QueryDesiredMiniDockFrameWndDim(this, &size))

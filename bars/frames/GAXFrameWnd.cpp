@@ -56,11 +56,9 @@ LRESULT GAXFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
     // Before and after the update handlers, which may add, remove or retitle items.
     GAXMenuMgr& menus = *GAXMenuMgr::Instance();
-    const auto hPopup = reinterpret_cast<HMENU>(wParam);
-    menus.SetItemData(hPopup, false);
+    menus.InitMenuPopup(wParam, lParam, FALSE);
     const LRESULT result = CFrameWnd::WindowProc(message, wParam, lParam);
-    menus.SetItemData(hPopup, false);
-    menus.AssertOwnerDraw(hPopup);
+    menus.InitMenuPopup(wParam, lParam, TRUE);
     return result;
 }
 

@@ -57,12 +57,7 @@ void GAXMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 
 void GAXMDIFrameWnd::UpdateMenuBar()
 {
-    GAXMenuMgr& menus = *GAXMenuMgr::Instance();
-    if (const HMENU hMenu = ::GetMenu(m_hWnd))
-    {
-        menus.SetItemData(hMenu, true);
-        menus.AssertOwnerDraw(hMenu);
-    }
+    GAXMenuMgr::Instance()->UpdateMenuBar(this);
 }
 
 int GAXMDIFrameWnd::OnCreate(LPCREATESTRUCT pCreate)
@@ -87,16 +82,11 @@ void GAXMDIFrameWnd::OnMeasureItem(int nIDCtl, MEASUREITEMSTRUCT* pItem)
 
 void GAXMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
 {
+    // Before and after the update handlers, which may add, remove or retitle items.
     GAXMenuMgr& menus = *GAXMenuMgr::Instance();
-    const HMENU hPopup = bSysMenu ? nullptr : HandleOf(pPopupMenu);
-    if (hPopup)
-        menus.SetItemData(hPopup, false);
+    menus.InitMenuPopup(pPopupMenu, bSysMenu, FALSE);
     CMDIFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
-    if (hPopup)
-    {
-        menus.SetItemData(hPopup, false);
-        menus.AssertOwnerDraw(hPopup);
-    }
+    menus.InitMenuPopup(pPopupMenu, bSysMenu, TRUE);
 }
 
 LRESULT GAXMDIFrameWnd::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu)
@@ -142,15 +132,8 @@ void GAXChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeact
 void GAXChildWnd::OnUpdateFrameMenu(BOOL bActivate, CWnd* pActivateWnd, HMENU hMenuAlt)
 {
     CMDIChildWnd::OnUpdateFrameMenu(bActivate, pActivateWnd, hMenuAlt);
-    const CMDIFrameWnd* pFrame = GetMDIFrame();
-    if (!pFrame || !m_bInMDIActivate)
-        return;
-    if (const HMENU hMenu = ::GetMenu(pFrame->m_hWnd))
-    {
-        GAXMenuMgr& menus = *GAXMenuMgr::Instance();
-        menus.SetItemData(hMenu, true);
-        menus.AssertOwnerDraw(hMenu);
-    }
+    if (m_bInMDIActivate)
+        GAXMenuMgr::Instance()->UpdateMenuBar(GetMDIFrame());
 }
 
 void GAXChildWnd::OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* pItem)

@@ -11,8 +11,7 @@ IMPLEMENT_SERIAL(GAXSplitterBarInfo, GAXControlBarInfo, VERSIONABLE_SCHEMA)
 
 namespace
 {
-/// `WS_CHILD`, `WS_VISIBLE`, `CBRS_TOP`, `CBRS_TOOLTIPS`, `CBRS_FLYBY` and `CBRS_SIZE_DYNAMIC`.
-constexpr DWORD kBarStyle = 0x50002834;
+constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 constexpr int kSideLeft = 1;
 constexpr int kSideRight = 2;
 

@@ -10,7 +10,7 @@ namespace GAXStudio
 BEGIN_MESSAGE_MAP(Page, GAXSplitterWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnToolTipNotify)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, kLastChildID, OnToolTipNotify)
 END_MESSAGE_MAP()
 
 namespace

@@ -71,11 +71,6 @@ GAXTabDlgCtrl* GAXTabDlgControlBar::CreateTabDlgCtrl()
     return m_pTabCtrl;
 }
 
-bool GAXTabDlgControlBar::IsInMiniDockFrame() const
-{
-    return m_hWnd && dynamic_cast<GAXMiniDockFrameWnd*>(GetParentFrame()) != nullptr;
-}
-
 void GAXTabDlgControlBar::ClientAreaChanged(CRect rcClient)
 {
     m_rcClient = rcClient;

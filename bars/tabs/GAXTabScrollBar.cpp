@@ -71,7 +71,7 @@ BEGIN_MESSAGE_MAP(GAXTabScrollBar, CWnd)
     ON_WM_SETCURSOR()
     ON_WM_SIZE()
     ON_WM_CANCELMODE()
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &GAXTabScrollBar::OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, kLastChildID, &GAXTabScrollBar::OnToolTipText)
 END_MESSAGE_MAP()
 
 GAXTabScrollBar::GAXTabScrollBar()

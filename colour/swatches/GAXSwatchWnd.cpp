@@ -477,12 +477,6 @@ void GAXSwatchWnd::SetBarPos(int nBar, int nPos)
     SetBarInfo(m_hWnd, nBar, info);
 }
 
-int GAXSwatchWnd::GetBarMax(int nBar) const
-{
-    SCROLLINFO info{sizeof info, SIF_RANGE};
-    return m_hWnd && GetBarInfo(m_hWnd, nBar, info) ? info.nMax : 0;
-}
-
 long GAXSwatchWnd::HorzPos() const
 {
     return m_bHorzInUse ? GetBarPos(SB_HORZ) : 0;
@@ -560,6 +554,13 @@ GAXSwatchCell* GAXSwatchWnd::CellFromPoint(CPoint pt, CRect& rcCell, long& lInde
     rcCell = rc;
     lIndex = i;
     return m_cells[i];
+}
+
+GAXSwatchCell* GAXSwatchWnd::CellFromPoint(CPoint pt) const
+{
+    CRect rcCell;
+    long lIndex = -1;
+    return CellFromPoint(pt, rcCell, lIndex);
 }
 
 CRect GAXSwatchWnd::AreaFromCell(const GAXSwatchCell* const pCell)
@@ -1240,9 +1241,7 @@ void GAXSwatchWnd::OnLButtonDown(UINT nFlags, CPoint pt)
     SetFocus();
     if (!MouseCaptured())
         SetCapture();
-    CRect rcCell;
-    long lIndex = -1;
-    GAXSwatchCell* pCell = CellFromPoint(pt, rcCell, lIndex);
+    GAXSwatchCell* pCell = CellFromPoint(pt);
     m_pLButtonDownCell = pCell;
     if (!pCell)
         return;
@@ -1264,9 +1263,7 @@ void GAXSwatchWnd::OnLButtonUp(UINT nFlags, CPoint pt)
         ::ReleaseCapture();
     if (m_nDragState == DragPending)
         m_nDragState = DragNone;
-    CRect rcCell;
-    long lIndex = -1;
-    GAXSwatchCell* pCell = CellFromPoint(pt, rcCell, lIndex);
+    GAXSwatchCell* pCell = CellFromPoint(pt);
     if (!pCell)
         return;
     pCell->OnLButtonUp(nFlags);
@@ -1287,9 +1284,7 @@ void GAXSwatchWnd::OnLButtonDblClk(UINT nFlags, CPoint pt)
     Default();
     if (MouseCaptured())
         ::ReleaseCapture();
-    CRect rcCell;
-    long lIndex = -1;
-    GAXSwatchCell* pCell = CellFromPoint(pt, rcCell, lIndex);
+    GAXSwatchCell* pCell = CellFromPoint(pt);
     if (!pCell)
         return;
     ChangeSelection(pCell);
@@ -1300,9 +1295,7 @@ void GAXSwatchWnd::OnLButtonDblClk(UINT nFlags, CPoint pt)
 void GAXSwatchWnd::OnMButtonDown(UINT nFlags, CPoint pt)
 {
     Default();
-    CRect rcCell;
-    long lIndex = -1;
-    m_pMButtonDownCell = CellFromPoint(pt, rcCell, lIndex);
+    m_pMButtonDownCell = CellFromPoint(pt);
     if (m_pMButtonDownCell)
         m_pMButtonDownCell->OnMButtonDown(nFlags);
 }
@@ -1312,9 +1305,7 @@ void GAXSwatchWnd::OnMButtonUp(UINT nFlags, CPoint pt)
     Default();
     if (MouseCaptured())
         ::ReleaseCapture();
-    CRect rcCell;
-    long lIndex = -1;
-    GAXSwatchCell* pCell = CellFromPoint(pt, rcCell, lIndex);
+    GAXSwatchCell* pCell = CellFromPoint(pt);
     if (!pCell)
         return;
     pCell->OnMButtonUp(nFlags);
@@ -1327,18 +1318,14 @@ void GAXSwatchWnd::OnMButtonDblClk(UINT nFlags, CPoint pt)
     Default();
     if (MouseCaptured())
         ::ReleaseCapture();
-    CRect rcCell;
-    long lIndex = -1;
-    if (GAXSwatchCell* pCell = CellFromPoint(pt, rcCell, lIndex))
+    if (GAXSwatchCell* pCell = CellFromPoint(pt))
         pCell->OnMButtonDblClk(nFlags);
 }
 
 void GAXSwatchWnd::OnRButtonDown(UINT nFlags, CPoint pt)
 {
     Default();
-    CRect rcCell;
-    long lIndex = -1;
-    m_pRButtonDownCell = CellFromPoint(pt, rcCell, lIndex);
+    m_pRButtonDownCell = CellFromPoint(pt);
     if (m_pRButtonDownCell)
         m_pRButtonDownCell->OnRButtonDown(nFlags);
 }
@@ -1349,9 +1336,7 @@ void GAXSwatchWnd::OnRButtonUp(UINT nFlags, CPoint pt)
         ::ReleaseCapture();
     m_pInContextCell = nullptr;
     m_lInContextIndex = -1;
-    CRect rcCell;
-    long lIndex = -1;
-    GAXSwatchCell* pCell = CellFromPoint(pt, rcCell, lIndex);
+    GAXSwatchCell* pCell = CellFromPoint(pt);
     if (pCell)
     {
         pCell->OnRButtonUp(nFlags);
@@ -1386,9 +1371,7 @@ void GAXSwatchWnd::OnRButtonDblClk(UINT nFlags, CPoint pt)
     Default();
     if (MouseCaptured())
         ::ReleaseCapture();
-    CRect rcCell;
-    long lIndex = -1;
-    if (GAXSwatchCell* pCell = CellFromPoint(pt, rcCell, lIndex))
+    if (GAXSwatchCell* pCell = CellFromPoint(pt))
         pCell->OnRButtonDblClk(nFlags);
 }
 

@@ -4,10 +4,7 @@
 
 namespace
 {
-/// Raster operations that paint the brush where the source is black, or white, and leave the rest.
-constexpr DWORD kBrushWhereBlack = 0x00B8074A;
-constexpr DWORD kBrushWhereWhite = 0x00E20746;
-/// One that keeps only the bits that the brush has.
+/// The raster operation that keeps only the bits that the brush has.
 constexpr DWORD kAndWithBrush = 0x00A000C9;
 
 constexpr CSize kRelief(1, 1);
@@ -54,12 +51,12 @@ void FaceMask::PaintThrough(HBRUSH hBrush, CSize shift, DWORD dwOperation)
 
 void FaceMask::PaintInk(COLORREF colour, CSize shift)
 {
-    PaintThrough(CBrush(colour), shift, kBrushWhereBlack);
+    PaintThrough(CBrush(colour), shift, CDC::kBrushWhereSourceBlack);
 }
 
 void FaceMask::DitherFace()
 {
-    PaintThrough(GAXCreateDitherBrush(m_face, m_highlight), CSize(), kBrushWhereWhite);
+    PaintThrough(GAXCreateDitherBrush(m_face, m_highlight), CSize(), CDC::kBrushWhereSourceWhite);
 }
 
 void FaceMask::Emboss(COLORREF shadow, bool bDithered)

@@ -60,7 +60,7 @@ BEGIN_MESSAGE_MAP(GAXButton, CWnd)
     ON_WM_ENABLE()
     ON_WM_SYSCOLORCHANGE()
     ON_WM_GETDLGCODE()
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &GAXButton::OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, kLastChildID, &GAXButton::OnToolTipText)
 END_MESSAGE_MAP()
 
 GAXButton::GAXButton(UINT nID, BOOL bStretch, LPCWSTR pszTip) : m_bStretch(bStretch), m_nID(nID)

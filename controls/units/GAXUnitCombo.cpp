@@ -6,8 +6,6 @@
 #include <OrvelUI/foundation/GAXThemeManager.h>
 #include <OrvelUI/resources/controls/UnitsIds.h>
 
-#include <climits>
-#include <cmath>
 #include <uxtheme.h>
 #include <vssym32.h>
 
@@ -16,14 +14,6 @@ namespace
 // The looks of the frame, in the parts of the edit's visual style.
 constexpr int kFrameFocused = 7;
 constexpr int kFrameHot = 4;
-
-/// Whole internal units, a half added and the fraction dropped; a number beyond an int gives its end.
-int ToSize(double dNumber)
-{
-    if (std::isnan(dNumber))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(dNumber + 0.5), double(INT_MIN), double(INT_MAX)));
-}
 
 CRect AtOrigin(CRect rc)
 {
@@ -69,7 +59,7 @@ void GAXUnitCombo::AddSize(int nSize)
 
 int GAXUnitCombo::GetSize() const
 {
-    return ToSize(m_value.GetNumber());
+    return WholeInternalUnits();
 }
 
 void GAXUnitCombo::Update(BOOL bFromWindow, bool)
@@ -83,15 +73,7 @@ void GAXUnitCombo::Update(BOOL bFromWindow, bool)
             text = GetWindowText();
         if (IsIndeterminate() && text.IsEmpty())
             return;
-
-        KTUnit typed(0, m_outputUnit);
-        if (typed.ParseUnits(text, m_outputUnit))
-        {
-            typed.Convert(KTUnit::Internal);
-            if (ValueInRange(typed))
-                m_lastValue = typed;
-        }
-        m_value = m_lastValue;
+        TakeText(text);
     }
 
     KTUnit shown = m_value;
@@ -120,14 +102,8 @@ BOOL GAXUnitCombo::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN)
         return CComboBox::PreTranslateMessage(pMsg);
 
-    // Enter in the dropped list takes the item that the keys have chosen, and must close the list as it would.
-    if (GetDroppedState())
-        ShowDropDown(FALSE);
-    const HWND hWnd = m_hWnd;
-    Update(TRUE, true);
-    if (const HWND hParent = ::GetParent(hWnd))
-        ::SendMessage(hParent, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hWnd), CBN_SELCHANGE),
-                      reinterpret_cast<LPARAM>(hWnd));
+    // Enter in the dropped list takes the item that the keys have chosen.
+    CommitComboAtEnter(m_hWnd);
     return TRUE;
 }
 

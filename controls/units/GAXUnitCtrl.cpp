@@ -2,6 +2,8 @@
 
 #include <OrvelCommon/KTVerify.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace
@@ -187,4 +189,34 @@ CString GAXUnitCtrl::Format(KTUnit value) const
     else
         value.Format(text, m_outputUnit, m_nPrecision, m_nPrecision2, TRUE);
     return text;
+}
+
+void GAXUnitCtrl::TakeText(const CString& text)
+{
+    KTUnit typed(0, m_outputUnit);
+    if (typed.ParseUnits(text, m_outputUnit))
+    {
+        typed.Convert(KTUnit::Internal);
+        if (ValueInRange(typed))
+            m_lastValue = typed;
+    }
+    m_value = m_lastValue;
+}
+
+int GAXUnitCtrl::WholeInternalUnits() const
+{
+    const double dNumber = m_value.GetNumber();
+    if (std::isnan(dNumber))
+        return 0;
+    return static_cast<int>(std::clamp(std::trunc(dNumber + 0.5), double(INT_MIN), double(INT_MAX)));
+}
+
+void GAXUnitCtrl::CommitComboAtEnter(HWND hCombo)
+{
+    if (::SendMessage(hCombo, CB_GETDROPPEDSTATE, 0, 0))
+        ::SendMessage(hCombo, CB_SHOWDROPDOWN, FALSE, 0);
+    Update(TRUE, true);
+    if (const HWND hParent = ::GetParent(hCombo))
+        ::SendMessage(hParent, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hCombo), CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(hCombo));
 }

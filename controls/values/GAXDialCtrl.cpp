@@ -99,7 +99,7 @@ BEGIN_MESSAGE_MAP(GAXDialCtrl, GAXPopupAngleCtrl)
     ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
     ON_WM_DESTROY()
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, &GAXDialCtrl::GetToolTipDispInfo)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, kLastChildID, &GAXDialCtrl::GetToolTipDispInfo)
 END_MESSAGE_MAP()
 
 GAXDialCtrl::GAXDialCtrl() : m_dSweep(kDefaultSweep), m_dIndicatorRadius(kAutomaticRadius)

@@ -2,9 +2,6 @@
 
 #include <OrvelCommon/KTGuiFont.h>
 
-#include <climits>
-#include <cmath>
-
 IMPLEMENT_DYNAMIC(GAXFlatUnitCombo, GAXFlatComboBox)
 
 BEGIN_MESSAGE_MAP(GAXFlatUnitCombo, GAXFlatComboBox)
@@ -32,10 +29,7 @@ void GAXFlatUnitCombo::AddSize(int nSize)
 
 int GAXFlatUnitCombo::GetSize() const
 {
-    const double dNumber = m_value.GetNumber();
-    if (std::isnan(dNumber))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(dNumber + 0.5), double(INT_MIN), double(INT_MAX)));
+    return WholeInternalUnits();
 }
 
 CString GAXFlatUnitCombo::TextOf(int nItem) const
@@ -62,14 +56,7 @@ void GAXFlatUnitCombo::Update(BOOL bFromWindow, bool)
 {
     if (bFromWindow)
     {
-        KTUnit typed(0, m_outputUnit);
-        if (typed.ParseUnits(TextOf(m_hWnd ? GetCurSel() : -1), m_outputUnit))
-        {
-            typed.Convert(KTUnit::Internal);
-            if (ValueInRange(typed))
-                m_lastValue = typed;
-        }
-        m_value = m_lastValue;
+        TakeText(TextOf(m_hWnd ? GetCurSel() : -1));
     }
 
     KTUnit shown = m_value;
@@ -110,13 +97,7 @@ BOOL GAXFlatUnitCombo::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN)
         return CWnd::PreTranslateMessage(pMsg);
 
-    // Enter in the dropped list takes the item that the keys have chosen, and closes the list as it would.
-    if (GetDroppedState())
-        ShowDropDown(FALSE);
-    const HWND hWnd = m_hWnd;
-    Update(TRUE, true);
-    if (const HWND hParent = ::GetParent(hWnd))
-        ::SendMessage(hParent, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hWnd), CBN_SELCHANGE),
-                      reinterpret_cast<LPARAM>(hWnd));
+    // Enter in the dropped list takes the item that the keys have chosen.
+    CommitComboAtEnter(m_hWnd);
     return TRUE;
 }

@@ -83,15 +83,8 @@ int GAXInPlaceUnitEdit::OnCreate(CREATESTRUCT* pCreate)
 
 void GAXInPlaceUnitEdit::OnChar(UINT nChar, UINT, UINT)
 {
-    if (nChar == VK_ESCAPE)
-        m_bEscape = true;
-    if (nChar == VK_RETURN || nChar == VK_ESCAPE)
-    {
-        if (CWnd* pParent = GetParent())
-            pParent->SetFocus();
-        return;
-    }
-    Default();
+    if (!InPlaceEditing::EndAtKey(m_hWnd, nChar, m_bEscape))
+        Default();
 }
 
 void GAXInPlaceUnitEdit::OnKillFocus(CWnd* pNewFocus)

@@ -30,6 +30,16 @@ bool PreTranslateKey(MSG* pMsg, HWND hList, int nItem, int nSubItem)
     }
 }
 
+bool EndAtKey(HWND hEditor, UINT nChar, bool& bEscape)
+{
+    if (nChar != VK_RETURN && nChar != VK_ESCAPE)
+        return false;
+    bEscape = bEscape || nChar == VK_ESCAPE;
+    if (const HWND hList = ::GetParent(hEditor))
+        ::SetFocus(hList);
+    return true;
+}
+
 void ReportEnd(HWND hList, HWND hTo, int nItem, int nSubItem, const CString& text, bool bChanged)
 {
     if (!hTo)

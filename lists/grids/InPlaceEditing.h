@@ -17,6 +17,10 @@ GAXInPlaceListCtrl* ListOf(HWND hList);
 /// editor may be gone by then.
 bool PreTranslateKey(MSG* pMsg, HWND hList, int nItem, int nSubItem);
 
+/// Enter and Escape end an edit: they hand the focus back to the list, whose taking it closes the editor, and Escape
+/// marks the edit as cancelled. Answers whether the character was one of them; the editor may be gone by then.
+bool EndAtKey(HWND hEditor, UINT nChar, bool& bEscape);
+
 /// Sends LVN_ENDLABELEDITW on behalf of the list to `hTo`: with the text when it changed, else with none.
 void ReportEnd(HWND hList, HWND hTo, int nItem, int nSubItem, const CString& text, bool bChanged);
 

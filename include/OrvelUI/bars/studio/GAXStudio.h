@@ -111,8 +111,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void EndDragging();
-
     int m_nDragState = Idle;
     CPoint m_ptPress;
     Dragger m_dragger;

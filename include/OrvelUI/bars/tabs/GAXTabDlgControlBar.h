@@ -70,9 +70,6 @@ protected:
     CRect m_rcClient;
     GAXTabDlgControlBarMgr* m_pManager = nullptr;
     GAXTabDlgCtrl* m_pTabCtrl = nullptr;
-
-private:
-    bool IsInMiniDockFrame() const;
 };
 
 /// The stored form of a tab-dialog bar: the base record, the tab control's look, and one record per tab.

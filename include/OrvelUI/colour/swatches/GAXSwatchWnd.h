@@ -234,6 +234,7 @@ protected:
     BOOL MouseCaptured() const;
     /// The cell whose rectangle holds the client point, with that rectangle and its index; null in a gap.
     GAXSwatchCell* CellFromPoint(CPoint pt, CRect& rcCell, long& lIndex) const;
+    GAXSwatchCell* CellFromPoint(CPoint pt) const;
     long GetFirstVisibleCell() const;
     long GetLastVisibleCell() const;
     /// How many columns or rows of cells a length holds; 0 when not one does.
@@ -362,7 +363,6 @@ private:
     void SetBarRange(int nBar, int nMax, int nPage);
     int GetBarPos(int nBar) const;
     void SetBarPos(int nBar, int nPos);
-    int GetBarMax(int nBar) const;
     void ScrollRowsTo(int nPos);
     void EnterLeave(UINT nFlags, CPoint pt);
     void ChangeSelection(GAXSwatchCell* pCell);

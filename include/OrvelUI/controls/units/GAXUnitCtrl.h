@@ -69,6 +69,14 @@ protected:
 
     /// A value as text in the output unit.
     CString Format(KTUnit value) const;
+    /// Takes text that reads as a measure in range as the value; other text brings back the last value taken.
+    void TakeText(const CString& text);
+    /// The value in whole internal units: a half is added and the fraction dropped, so 12.5 gives 13 and -12.5 gives
+    /// -12. A value beyond an int gives its end.
+    int WholeInternalUnits() const;
+    /// Enter in a combo box that shows the value: closes its list, which would otherwise stay open, takes the value and
+    /// tells the parent CBN_SELCHANGE.
+    void CommitComboAtEnter(HWND hCombo);
 
     double m_dStep = 1.0;
     KTUnit::UnitId m_outputUnit;

@@ -207,6 +207,11 @@ public:
 
     // Pixels and images.
 
+    /// Raster operations that Windows gives no name. From a monochrome source drawn in black on white, they paint the
+    /// brush where the source is black, or white, and keep the destination elsewhere.
+    static constexpr DWORD kBrushWhereSourceBlack = 0x00B8074A;
+    static constexpr DWORD kBrushWhereSourceWhite = 0x00E20746;
+
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
     COLORREF GetPixel(POINT pt) const { return GetPixel(pt.x, pt.y); }
     COLORREF SetPixel(int x, int y, COLORREF colour) { return ::SetPixel(m_hDC, x, y, colour); }

@@ -274,6 +274,8 @@ public:
         reposExtra = 2, ///< `pRectParam` holds four margins to keep round the left-over window.
         reposNoPosLeftOver = 0x8000,
     };
+    /// The highest identifier that a child window can have, so that a range from 0 to it takes in every child.
+    static constexpr UINT kLastChildID = 0xFFFF;
     /// Lays out the client area (or `pRectClient`): each child with an identifier in the range is sent WM_SIZEPARENT
     /// and takes its share, and the child `nIDLeftOver` gets the rest.
     void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags = reposDefault,

@@ -9,8 +9,6 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 namespace
 {
-constexpr UINT LAST_ID = 0xFFFF;
-
 HMENU LoadMenuFromChain(LPCWSTR pszName)
 {
     return ::LoadMenuW(AfxFindResourceHandle(pszName, RT_MENU), pszName);
@@ -38,8 +36,8 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_MENUSELECT()
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, LAST_ID, &CFrameWnd::OnToolTipText)
-    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, LAST_ID, &CFrameWnd::OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, kLastChildID, &CFrameWnd::OnToolTipText)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, kLastChildID, &CFrameWnd::OnToolTipText)
 END_MESSAGE_MAP()
 
 // ---- Creation and destruction
@@ -148,7 +146,7 @@ void CFrameWnd::RecalcLayout(BOOL bNotify)
     if (GetStyle() & FWS_SNAPTOBARS)
         SnapToBars();
     else
-        RepositionBars(0, LAST_ID, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
+        RepositionBars(0, kLastChildID, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
     if (watch.IsAlive())
         m_bInRecalcLayout = FALSE;
 }
@@ -157,8 +155,8 @@ void CFrameWnd::SnapToBars()
 {
     const CRect rcUnlimited(0, 0, CControlBar::UNLIMITED_LENGTH, CControlBar::UNLIMITED_LENGTH);
     CRect rcBars = rcUnlimited;
-    RepositionBars(0, LAST_ID, AFX_IDW_PANE_FIRST, reposQuery, &rcBars, &rcUnlimited, FALSE);
-    RepositionBars(0, LAST_ID, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder, &rcBars);
+    RepositionBars(0, kLastChildID, AFX_IDW_PANE_FIRST, reposQuery, &rcBars, &rcUnlimited, FALSE);
+    RepositionBars(0, kLastChildID, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder, &rcBars);
     CalcWindowRect(&rcBars);
     SetWindowPos(nullptr, 0, 0, rcBars.Width(), rcBars.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -25,20 +25,17 @@ HGLOBAL CopyGlobal(HGLOBAL hSource)
     return hCopy;
 }
 
-/// Hands out the formats of a snapshot, one by one.
-class FormatEnumerator final : public IEnumFORMATETC
+/// What a COM object with one interface besides IUnknown shares with all others: it counts its references, and goes
+/// with the last.
+template <class Object, class Interface, const IID& kInterfaceID>
+class RefCounted : public Interface
 {
 public:
-    explicit FormatEnumerator(std::vector<FORMATETC> formats, ULONG nNext = 0)
-        : m_formats(std::move(formats)), m_nNext(nNext)
-    {
-    }
-
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
     {
-        if (riid == IID_IUnknown || riid == IID_IEnumFORMATETC)
+        if (riid == IID_IUnknown || riid == kInterfaceID)
         {
-            *ppv = this;
+            *ppv = static_cast<Interface*>(this);
             AddRef();
             return S_OK;
         }
@@ -50,8 +47,21 @@ public:
     {
         const ULONG nRefs = --m_nRefs;
         if (!nRefs)
-            delete this;
+            delete static_cast<Object*>(this);
         return nRefs;
+    }
+
+private:
+    ULONG m_nRefs = 0;
+};
+
+/// Hands out the formats of a snapshot, one by one.
+class FormatEnumerator final : public RefCounted<FormatEnumerator, IEnumFORMATETC, IID_IEnumFORMATETC>
+{
+public:
+    explicit FormatEnumerator(std::vector<FORMATETC> formats, ULONG nNext = 0)
+        : m_formats(std::move(formats)), m_nNext(nNext)
+    {
     }
 
     HRESULT STDMETHODCALLTYPE Next(ULONG nWanted, FORMATETC* pFormats, ULONG* pnFetched) override
@@ -83,12 +93,11 @@ public:
 private:
     std::vector<FORMATETC> m_formats;
     ULONG m_nNext;
-    ULONG m_nRefs = 0;
 };
 } // namespace
 
 /// The cache, as OLE sees it. The source holds one reference and lets go of it when it goes.
-class COleDataSource::DataObject final : public IDataObject
+class COleDataSource::DataObject final : public RefCounted<COleDataSource::DataObject, IDataObject, IID_IDataObject>
 {
 public:
     ~DataObject() { Empty(); }
@@ -110,26 +119,6 @@ public:
         for (const Entry& entry : m_entries)
             ::GlobalFree(entry.hGlobal);
         m_entries.clear();
-    }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IDataObject)
-        {
-            *ppv = this;
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_nRefs; }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG nRefs = --m_nRefs;
-        if (!nRefs)
-            delete this;
-        return nRefs;
     }
 
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* pFormat, STGMEDIUM* pMedium) override
@@ -192,7 +181,6 @@ private:
     }
 
     std::vector<Entry> m_entries;
-    ULONG m_nRefs = 0;
 };
 
 COleDataSource::COleDataSource() : m_pDataObject(new DataObject)
