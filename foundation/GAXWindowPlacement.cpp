@@ -1,10 +1,27 @@
 #include <OrvelUI/foundation/GAXWindowPlacement.h>
 
+#include <OrvelUI/foundation/GAXMonitors.h>
+
 #include <OrvelCommon/KTRegistry.h>
 #include <OrvelFramework/Module.h>
 #include <OrvelFramework/Wnd.h>
 
 static_assert(sizeof(WINDOWPLACEMENT) == 44, "the stored form");
+
+namespace
+{
+/// Only damage stores a window hidden, inside out, or off every monitor. A window off them all is brought onto the
+/// nearest, as the system does on its own elsewhere.
+bool MakeReachable(WINDOWPLACEMENT& placement)
+{
+    CRect& rect = static_cast<CRect&>(placement.rcNormalPosition);
+    if (placement.showCmd == SW_HIDE || placement.showCmd > SW_MAX || rect.Width() <= 0 || rect.Height() <= 0)
+        return false;
+    if (!GAXMonitorFromRect(&rect, MONITOR_DEFAULTTONULL))
+        GAXMoveToNearestMonitor(&rect, 0, true);
+    return true;
+}
+} // namespace
 
 bool GAXWindowPlacement::SaveWindowPlacement(CWnd* pWnd, LPCWSTR pszValueName)
 {
@@ -20,8 +37,8 @@ bool GAXWindowPlacement::LoadWindowPlacement(CWnd* pWnd, LPCWSTR pszValueName)
     std::vector<BYTE> bytes;
     if (!KTAppRegistry::GetAppUser()->Get(nullptr, pszValueName, bytes) || bytes.size() != sizeof(WINDOWPLACEMENT))
         return false;
-    const auto placement = ResourceReader(bytes).Read<WINDOWPLACEMENT>();
-    return placement.length == sizeof placement && pWnd->SetWindowPlacement(&placement);
+    auto placement = ResourceReader(bytes).Read<WINDOWPLACEMENT>();
+    return placement.length == sizeof placement && MakeReachable(placement) && pWnd->SetWindowPlacement(&placement);
 }
 
 bool GAXWindowPlacement::DefaultWindowPlacement(CWnd* pWnd)
