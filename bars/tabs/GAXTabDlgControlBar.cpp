@@ -396,6 +396,13 @@ long ReadLength(const CString& strSection, LPCWSTR pszName)
     return std::clamp<long>(Read(strSection, pszName), SHRT_MIN, SHRT_MAX);
 }
 
+/// A stored choice that the tab control does not know, as only damage leaves one, gives way to the default.
+long ReadChoice(const CString& strSection, LPCWSTR pszName, long lLast, long lDefault)
+{
+    const long lValue = Read(strSection, pszName);
+    return lValue >= 0 && lValue <= lLast ? lValue : lDefault;
+}
+
 /// Only damage leaves a limit on the wrong side of the size, and the tab control holds the three in order: such a
 /// limit is dropped. -1 is no limit.
 void DropContradictedLimits(long lSize, LONG& lMax, LONG& lMin)
@@ -453,13 +460,13 @@ BOOL GAXTabDlgControlBarInfo::LoadState(LPCWSTR lpszProfileName, int nIndex, CDo
     if (!GAXControlBarInfo::LoadState(lpszProfileName, nIndex, pDockState))
         return FALSE;
     const CString strSection = SectionOf(lpszProfileName, nIndex);
-    m_lClientBorderWidth = ReadLength(strSection, L"lClientBorderWidth");
-    m_lClientBorderHeight = ReadLength(strSection, L"lClientBorderHeight");
-    m_lTabBorderWidth = ReadLength(strSection, L"lTabBorderWidth");
-    m_lTabBorderHeight = ReadLength(strSection, L"lTabBorderHeight");
+    m_lClientBorderWidth = std::max(0L, ReadLength(strSection, L"lClientBorderWidth"));
+    m_lClientBorderHeight = std::max(0L, ReadLength(strSection, L"lClientBorderHeight"));
+    m_lTabBorderWidth = std::max(0L, ReadLength(strSection, L"lTabBorderWidth"));
+    m_lTabBorderHeight = std::max(0L, ReadLength(strSection, L"lTabBorderHeight"));
     m_lCurSelID = Read(strSection, L"lCurSelID");
-    m_lDragStyle = Read(strSection, L"DragStyle");
-    m_lAppearance = Read(strSection, L"Appearance");
+    m_lDragStyle = ReadChoice(strSection, L"DragStyle", GAXTabCtrl::DragFocusRect, m_lDragStyle);
+    m_lAppearance = ReadChoice(strSection, L"Appearance", GAXTabCtrl::Appearance3D, m_lAppearance);
     m_bPadTabs = Read(strSection, L"bPadTabs");
 
     // The counts are only an upper bound: the tabs end at the first that the profile lacks.

@@ -531,6 +531,9 @@ TEST_F(TabDlgLayouts, LengthsThatOnlyDamageLeavesAreKeptInBounds)
     ASSERT_FALSE(strBar.IsEmpty());
     // Sums of these would overflow, and limits on the wrong side of the size break the tab control's contract.
     app.WriteProfileInt(strBar, L"lTabBorderWidth", INT_MAX);
+    app.WriteProfileInt(strBar, L"lClientBorderHeight", -40);
+    app.WriteProfileInt(strBar, L"Appearance", 7);
+    app.WriteProfileInt(strBar, L"DragStyle", -3);
     app.WriteProfileInt(strBar + L"\\VisibleTab 0", L"szThumbDimX", INT_MAX);
     app.WriteProfileInt(strBar + L"\\VisibleTab 0", L"rResizeDimMaxX", 3);
     app.WriteProfileInt(strBar + L"\\VisibleTab 1", L"rResizeDimMinY", 70000);
@@ -542,6 +545,9 @@ TEST_F(TabDlgLayouts, LengthsThatOnlyDamageLeavesAreKeptInBounds)
     GAXTabDlgControlBar* pBar = pManager->GetBarFromTabID(1);
     ASSERT_TRUE(pBar);
     EXPECT_THAT(Order(*pBar->GetTabDlgCtrl()), testing::UnorderedElementsAre(1, 2));
+    long lWidth = -1, lHeight = -1;
+    pBar->GetTabDlgCtrl()->GetClientBorderWidthHeight(lWidth, lHeight);
+    EXPECT_GE(lHeight, 0);
 }
 
 TEST_F(TabDlgLayouts, AStoredBarOfAnotherClassIsNotMade)
