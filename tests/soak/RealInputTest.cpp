@@ -14,8 +14,6 @@
 
 #include <OrvelUI/bars/tabs/GAXTabCtrl.h>
 
-#include <psapi.h>
-
 #include <random>
 
 using namespace Soak;
@@ -42,10 +40,7 @@ struct Levels
 
 Levels Measure()
 {
-    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
-    ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
-    return {CountGdiObjects(), static_cast<int>(AllWindows().size()),
-            static_cast<std::int64_t>(counters.PagefileUsage)};
+    return {CountGdiObjects(), static_cast<int>(AllWindows().size()), Committed()};
 }
 
 /// Points tried before the user settles for the middle of the frame.

@@ -43,11 +43,23 @@ void CountActions(const std::string& scene, int nActions)
     std::printf("soak: %d actions done in the %s scene\n", nActions, scene.c_str());
 }
 
-std::int64_t PeakCommitted()
+namespace
+{
+PROCESS_MEMORY_COUNTERS MemoryCounters()
 {
     PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
-    return ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters)
-               ? static_cast<std::int64_t>(counters.PeakPagefileUsage)
-               : 0;
+    ::K32GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+    return counters;
+}
+} // namespace
+
+std::int64_t Committed()
+{
+    return static_cast<std::int64_t>(MemoryCounters().PagefileUsage);
+}
+
+std::int64_t PeakCommitted()
+{
+    return static_cast<std::int64_t>(MemoryCounters().PeakPagefileUsage);
 }
 } // namespace Soak

@@ -17,6 +17,7 @@ int ActionsInAll();
 void CountInputs(const std::string& reader, int nInputs);
 void CountActions(const std::string& scene, int nActions);
 
-/// How much memory the process has committed at its peak, in bytes.
+/// How much memory the process has committed now, and at its peak, in bytes.
+std::int64_t Committed();
 std::int64_t PeakCommitted();
 } // namespace Soak
