@@ -44,7 +44,7 @@ protected:
     /// written in place of the sample and then tried. The first that fails ends the run of this reader.
     void Soak(const char* pszReader, const Sample& sound, const Sample::Filter& damageable, const Try& tryIt)
     {
-        ASSERT_FALSE(sound.IsEmpty()) << "The " << pszReader << " stored nothing";
+        ASSERT_TRUE(std::ranges::any_of(sound.GetValues(), damageable)) << "The " << pszReader << " stored nothing";
         const std::int64_t nStart = PeakCommitted();
         int nTried = 0;
         for (int nInput = 0; nInput < InputsPerReader() && !HasFailure(); ++nInput, ++nTried)
@@ -96,7 +96,7 @@ TEST_F(StoredInput, DockTree)
         });
 }
 
-// ---- Frame layouts: tool bars, and bars of tabs with the studio bar
+// ---- Frame layouts: tool bars, sizable bars, and bars of tabs with the studio bar
 
 TEST_F(StoredInput, ToolBarLayout)
 {
@@ -104,6 +104,14 @@ TEST_F(StoredInput, ToolBarLayout)
     Soak(
         "tool bar layout", sound, [](auto& value) { return InSection(value, L"GAXControlBarMgrInfo\\Editor"); },
         [&](const Sample&) { Reopen(L"editor", [&](CFrameWnd& frame) { ExpectEachBarShows(frame); }); });
+}
+
+TEST_F(StoredInput, SizableBarLayout)
+{
+    const Sample sound = SoundSample(L"bars", Profile());
+    Soak(
+        "sizable bar layout", sound, [](auto& value) { return InSection(value, L"GAXControlBarMgrInfo\\Writing"); },
+        [&](const Sample&) { Reopen(L"bars", [&](CFrameWnd& frame) { ExpectEachBarShows(frame); }); });
 }
 
 TEST_F(StoredInput, TabBarLayout)
