@@ -6,16 +6,25 @@
 #include <OrvelFramework/Module.h>
 #include <OrvelFramework/Wnd.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 static_assert(sizeof(WINDOWPLACEMENT) == 44, "the stored form");
 
 namespace
 {
-/// Only damage stores a window hidden, inside out, or off every monitor. A window off them all is brought onto the
-/// nearest, as the system does on its own elsewhere.
+/// Beyond any screen, and small enough that sums of coordinates cannot overflow.
+constexpr LONG kFarthest = 1 << 20;
+
+/// Only damage stores a window hidden, inside out, far beyond any screen, or off every monitor. A window off them all
+/// is brought onto the nearest, as the system does on its own elsewhere.
 bool MakeReachable(WINDOWPLACEMENT& placement)
 {
     CRect& rect = static_cast<CRect&>(placement.rcNormalPosition);
-    if (placement.showCmd == SW_HIDE || placement.showCmd > SW_MAX || rect.Width() <= 0 || rect.Height() <= 0)
+    const auto isNear = [](LONG n) { return n >= -kFarthest && n <= kFarthest; };
+    if (placement.showCmd == SW_HIDE || placement.showCmd > SW_MAX ||
+        !std::ranges::all_of(std::initializer_list<LONG>{rect.left, rect.top, rect.right, rect.bottom}, isNear) ||
+        rect.Width() <= 0 || rect.Height() <= 0)
         return false;
     if (!GAXMonitorFromRect(&rect, MONITOR_DEFAULTTONULL))
         GAXMoveToNearestMonitor(&rect, 0, true);

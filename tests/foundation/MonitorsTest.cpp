@@ -219,7 +219,9 @@ TEST_F(WindowPlacement, DamagedValuesAndFailedWritesAreReported)
     KTAppRegistry::GetAppUser()->Set(nullptr, L"Hidden", &stored, sizeof stored);
     stored = {.length = sizeof stored, .showCmd = SW_SHOW, .rcNormalPosition = {300, 300, 1, 1}};
     KTAppRegistry::GetAppUser()->Set(nullptr, L"InsideOut", &stored, sizeof stored);
-    for (const LPCWSTR pszName : {L"Missing", L"Short", L"BadLength", L"Hidden", L"InsideOut"})
+    stored.rcNormalPosition = {INT_MIN, 0, INT_MAX, 300};
+    KTAppRegistry::GetAppUser()->Set(nullptr, L"Endless", &stored, sizeof stored);
+    for (const LPCWSTR pszName : {L"Missing", L"Short", L"BadLength", L"Hidden", L"InsideOut", L"Endless"})
         EXPECT_FALSE(placement.LoadWindowPlacement(&Window(), pszName));
     EXPECT_EQ(Window().GetWindowRect(), rcBefore);
 
