@@ -345,10 +345,12 @@ void GAXTabDlgControlBar::SetBarInfo(GAXControlBarInfo* pBaseInfo, CFrameWnd* pF
                 continue;
             for (int i = 0; i < pTab->arrDlgIDs.GetSize(); ++i)
             {
+                // A stored page that the host does not register, as after damage, is left out.
                 const UINT nDlgID = pTab->arrDlgIDs[i];
-                if (bVisible)
+                GAXDialog* pDlg = m_pManager->GetRegisteredDialog(nDlgID);
+                if (pDlg && bVisible)
                     m_pManager->AttachDialogToTab(pTab->lTabID, nDlgID);
-                else if (GAXDialog* pDlg = m_pManager->GetRegisteredDialog(nDlgID))
+                else if (pDlg)
                 {
                     if (GAXTabDlgCtrl* pHolder = m_pManager->GetTabCtrlFromTabID(pTab->lTabID))
                         pHolder->AttachInvisibleDialog(pTab->lTabID, static_cast<long>(nDlgID), pDlg);
@@ -381,6 +383,29 @@ void Write(const CString& strSection, LPCWSTR pszName, long lValue)
 long Read(const CString& strSection, LPCWSTR pszName)
 {
     return static_cast<int>(AfxGetApp()->GetProfileInt(strSection, pszName, 0));
+}
+
+/// A stored length is kept to what a window can have, so that the tab control's sums of them cannot overflow.
+long ReadLength(const CString& strSection, LPCWSTR pszName)
+{
+    return std::clamp<long>(Read(strSection, pszName), SHRT_MIN, SHRT_MAX);
+}
+
+/// A stored choice that the tab control does not know, as only damage leaves one, gives way to the default.
+long ReadChoice(const CString& strSection, LPCWSTR pszName, long lLast, long lDefault)
+{
+    const long lValue = Read(strSection, pszName);
+    return lValue >= 0 && lValue <= lLast ? lValue : lDefault;
+}
+
+/// Only damage leaves a limit on the wrong side of the size, and the tab control holds the three in order: such a
+/// limit is dropped. -1 is no limit.
+void DropContradictedLimits(long lSize, LONG& lMax, LONG& lMin)
+{
+    if (lMax != -1 && lMax < lSize)
+        lMax = -1;
+    if (lMin != -1 && lMin > lSize)
+        lMin = -1;
 }
 
 bool SectionExists(const CString& strSection)
@@ -430,13 +455,13 @@ BOOL GAXTabDlgControlBarInfo::LoadState(LPCWSTR lpszProfileName, int nIndex, CDo
     if (!GAXControlBarInfo::LoadState(lpszProfileName, nIndex, pDockState))
         return FALSE;
     const CString strSection = SectionOf(lpszProfileName, nIndex);
-    m_lClientBorderWidth = Read(strSection, L"lClientBorderWidth");
-    m_lClientBorderHeight = Read(strSection, L"lClientBorderHeight");
-    m_lTabBorderWidth = Read(strSection, L"lTabBorderWidth");
-    m_lTabBorderHeight = Read(strSection, L"lTabBorderHeight");
+    m_lClientBorderWidth = std::max(0L, ReadLength(strSection, L"lClientBorderWidth"));
+    m_lClientBorderHeight = std::max(0L, ReadLength(strSection, L"lClientBorderHeight"));
+    m_lTabBorderWidth = std::max(0L, ReadLength(strSection, L"lTabBorderWidth"));
+    m_lTabBorderHeight = std::max(0L, ReadLength(strSection, L"lTabBorderHeight"));
     m_lCurSelID = Read(strSection, L"lCurSelID");
-    m_lDragStyle = Read(strSection, L"DragStyle");
-    m_lAppearance = Read(strSection, L"Appearance");
+    m_lDragStyle = ReadChoice(strSection, L"DragStyle", GAXTabCtrl::DragFocusRect, m_lDragStyle);
+    m_lAppearance = ReadChoice(strSection, L"Appearance", GAXTabCtrl::Appearance3D, m_lAppearance);
     m_bPadTabs = Read(strSection, L"bPadTabs");
 
     // The counts are only an upper bound: the tabs end at the first that the profile lacks.
@@ -489,10 +514,13 @@ BOOL GAXTabDlgControlBarInfo::LoadTabInfo(const CString& strSection, tagTab& tab
     tab.bDragable = Read(strSection, L"bDragable");
     tab.uiThumbUp = static_cast<UINT>(Read(strSection, L"uiThumbUp"));
     tab.uiThumbFly = static_cast<UINT>(Read(strSection, L"uiThumbFly"));
-    tab.szThumbDim = CSize(Read(strSection, L"szThumbDimX"), Read(strSection, L"szThumbDimY"));
-    tab.rResizeDim = CRect(0, 0, Read(strSection, L"rResizeDimW"), Read(strSection, L"rResizeDimH"));
-    tab.rResizeDimMax = CSize(Read(strSection, L"rResizeDimMaxX"), Read(strSection, L"rResizeDimMaxY"));
-    tab.rResizeDimMin = CSize(Read(strSection, L"rResizeDimMinX"), Read(strSection, L"rResizeDimMinY"));
+    tab.szThumbDim = CSize(ReadLength(strSection, L"szThumbDimX"), ReadLength(strSection, L"szThumbDimY"));
+    tab.rResizeDim = CRect(0, 0, std::max(0L, ReadLength(strSection, L"rResizeDimW")),
+                           std::max(0L, ReadLength(strSection, L"rResizeDimH")));
+    tab.rResizeDimMax = CSize(ReadLength(strSection, L"rResizeDimMaxX"), ReadLength(strSection, L"rResizeDimMaxY"));
+    tab.rResizeDimMin = CSize(ReadLength(strSection, L"rResizeDimMinX"), ReadLength(strSection, L"rResizeDimMinY"));
+    DropContradictedLimits(tab.rResizeDim.Width(), tab.rResizeDimMax.cx, tab.rResizeDimMin.cx);
+    DropContradictedLimits(tab.rResizeDim.Height(), tab.rResizeDimMax.cy, tab.rResizeDimMin.cy);
     tab.rResizeDimbDlgUnits = Read(strSection, L"rResizeDimbDlgUnits");
     tab.bResizable = Read(strSection, L"bResizable");
     tab.lTopMostDlgID = Read(strSection, L"lTopMostDlgID");

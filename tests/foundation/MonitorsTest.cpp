@@ -214,9 +214,23 @@ TEST_F(WindowPlacement, DamagedValuesAndFailedWritesAreReported)
     KTAppRegistry::GetAppUser()->Set(nullptr, L"Short", &stored, 40);
     stored.length = 7;
     KTAppRegistry::GetAppUser()->Set(nullptr, L"BadLength", &stored, sizeof stored);
-    for (const LPCWSTR pszName : {L"Missing", L"Short", L"BadLength"})
+    stored.length = sizeof stored;
+    stored.showCmd = SW_HIDE;
+    KTAppRegistry::GetAppUser()->Set(nullptr, L"Hidden", &stored, sizeof stored);
+    stored = {.length = sizeof stored, .showCmd = SW_SHOW, .rcNormalPosition = {300, 300, 1, 1}};
+    KTAppRegistry::GetAppUser()->Set(nullptr, L"InsideOut", &stored, sizeof stored);
+    stored.rcNormalPosition = {INT_MIN, 0, INT_MAX, 300};
+    KTAppRegistry::GetAppUser()->Set(nullptr, L"Endless", &stored, sizeof stored);
+    for (const LPCWSTR pszName : {L"Missing", L"Short", L"BadLength", L"Hidden", L"InsideOut", L"Endless"})
         EXPECT_FALSE(placement.LoadWindowPlacement(&Window(), pszName));
     EXPECT_EQ(Window().GetWindowRect(), rcBefore);
+
+    // A window stored far off every monitor comes back onto one, with its size.
+    stored = {.length = sizeof stored, .showCmd = SW_SHOW, .rcNormalPosition = {-90000, 40000, -89700, 40200}};
+    KTAppRegistry::GetAppUser()->Set(nullptr, L"Away", &stored, sizeof stored);
+    EXPECT_TRUE(placement.LoadWindowPlacement(&Window(), L"Away"));
+    EXPECT_TRUE(GAXIsOnScreen(&Window()));
+    EXPECT_EQ(Window().GetWindowRect().Size(), CSize(300, 200));
 
     AfxGetApp()->SetProfileStore(CProfileStore::InFile(ScratchFile(L"no\\such\\folder.ini").c_str()));
     EXPECT_FALSE(placement.SaveWindowPlacement(&Window(), L"Main"));

@@ -74,3 +74,26 @@ TEST_F(MainFrameShortcuts, ACommandIsDescribedByItsFirstKeyInTheMainFrameOnly)
     EXPECT_FALSE(OrvelACC::DescribeShortcut(L"", strText, 100));
 }
 } // namespace
+
+/// The store's count of profile slots is a number that damage can set to anything.
+TEST(ShortcutStore, ADamagedCountOfProfilesNeitherHangsNorGivesAwayAStoredOne)
+{
+    const CString strKey = CString(ScratchKey().c_str()) + L"\\Shortcuts";
+    OrvelACC::ResetDeclarations();
+    OrvelACC::SetStoreKey(strKey);
+    const int nContext = OrvelACC::DeclareContext(L"Main");
+    OrvelACC::DeclareCommand(nContext, 100, L"", L"Open");
+    OrvelACC::CreateProfile(L"Mine", L"");
+    const CProfileStore store = CProfileStore::InRegistry(HKEY_CURRENT_USER, strKey);
+
+    for (const DWORD dwCount : {0xFFFFFFFFu, 0u})
+    {
+        ASSERT_TRUE(store.WriteInt(L"Profiles", L"NextSlot", dwCount));
+        OrvelACC::SetStoreKey(strKey);
+        EXPECT_TRUE(OrvelACC::ProfileExists(L"Mine"));
+    }
+    OrvelACC::CreateProfile(L"Yours", L"");
+    EXPECT_TRUE(OrvelACC::ProfileExists(L"Mine"));
+    EXPECT_TRUE(OrvelACC::ProfileExists(L"Yours"));
+    OrvelACC::ResetDeclarations();
+}

@@ -164,13 +164,35 @@ struct Store
         return strSection;
     }
 
+    /// The numbers of the profiles' sections, lowest first. The sections themselves are listed, because the count of
+    /// slots is a stored number that may claim billions.
+    std::vector<DWORD> StoredSlots()
+    {
+        std::vector<DWORD> slots;
+        const CString strPath = Registry().GetPath() + L"\\" + kProfilesSection;
+        HKEY hKey = nullptr;
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, strPath, 0, KEY_ENUMERATE_SUB_KEYS, &hKey) != ERROR_SUCCESS)
+            return slots;
+        constexpr DWORD kNameRoom = 256;
+        wchar_t szName[kNameRoom];
+        for (DWORD nIndex = 0; ::RegEnumKeyW(hKey, nIndex, szName, kNameRoom) == ERROR_SUCCESS; ++nIndex)
+        {
+            wchar_t* pEnd = nullptr;
+            const unsigned long nSlot = wcstoul(szName, &pEnd, 10);
+            if (*szName >= L'0' && *szName <= L'9' && *pEnd == L'\0' && nSlot <= MAXDWORD)
+                slots.push_back(static_cast<DWORD>(nSlot));
+        }
+        ::RegCloseKey(hKey);
+        std::ranges::sort(slots);
+        return slots;
+    }
+
     /// The stored profiles' slots and names, in the order they were made.
     std::vector<std::pair<DWORD, CString>> StoredProfiles()
     {
         std::vector<std::pair<DWORD, CString>> profiles;
         const CProfileStore registry = Registry();
-        const DWORD nSlots = registry.ReadInt(kProfilesSection, kNextSlotValue).value_or(0);
-        for (DWORD nSlot = 0; nSlot < nSlots; ++nSlot)
+        for (const DWORD nSlot : StoredSlots())
         {
             if (auto name = registry.ReadString(SectionOf(nSlot), kNameValue))
                 profiles.emplace_back(nSlot, *name);
@@ -193,7 +215,11 @@ struct Store
         if (auto nSlot = SlotOf(strName))
             return *nSlot;
         const CProfileStore registry = Registry();
-        const DWORD nSlot = registry.ReadInt(kProfilesSection, kNextSlotValue).value_or(0);
+        // A count that lags behind the stored slots would hand out one of theirs.
+        const std::vector<DWORD> slots = StoredSlots();
+        DWORD nSlot = registry.ReadInt(kProfilesSection, kNextSlotValue).value_or(0);
+        if (!slots.empty() && nSlot <= slots.back())
+            nSlot = slots.back() + 1;
         registry.WriteInt(kProfilesSection, kNextSlotValue, nSlot + 1);
         registry.WriteString(SectionOf(nSlot), kNameValue, strName);
         return nSlot;

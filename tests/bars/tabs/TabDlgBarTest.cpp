@@ -516,6 +516,40 @@ TEST_F(TabDlgLayouts, StoredCountsAreOnlyAnUpperBound)
     EXPECT_EQ(pBar->GetTabDlgCtrl()->GetDlgCount(1), 1);
 }
 
+TEST_F(TabDlgLayouts, LengthsThatOnlyDamageLeavesAreKeptInBounds)
+{
+    NewBar(AFX_IDW_DOCKBAR_LEFT, {1, 2});
+    Save();
+    CWinApp& app = *AfxGetApp();
+    CString strBar;
+    for (int i = 0; i < 40 && strBar.IsEmpty(); ++i)
+    {
+        const CString strTry = CControlBarInfo::SectionOf(L"GAXControlBarMgrInfo\\Test\\Tabs", i);
+        if (app.GetProfileInt(strTry, L"lVisibleTabCount", 0) == 2)
+            strBar = strTry;
+    }
+    ASSERT_FALSE(strBar.IsEmpty());
+    // Sums of these would overflow, and limits on the wrong side of the size break the tab control's contract.
+    app.WriteProfileInt(strBar, L"lTabBorderWidth", INT_MAX);
+    app.WriteProfileInt(strBar, L"lClientBorderHeight", -40);
+    app.WriteProfileInt(strBar, L"Appearance", 7);
+    app.WriteProfileInt(strBar, L"DragStyle", -3);
+    app.WriteProfileInt(strBar + L"\\VisibleTab 0", L"szThumbDimX", INT_MAX);
+    app.WriteProfileInt(strBar + L"\\VisibleTab 0", L"rResizeDimMaxX", 3);
+    app.WriteProfileInt(strBar + L"\\VisibleTab 1", L"rResizeDimMinY", 70000);
+    // A page that the host does not register.
+    app.WriteProfileInt(strBar + L"\\VisibleTab 1", L"DlgID 0", 999);
+
+    Restart();
+    ASSERT_TRUE(Load());
+    GAXTabDlgControlBar* pBar = pManager->GetBarFromTabID(1);
+    ASSERT_TRUE(pBar);
+    EXPECT_THAT(Order(*pBar->GetTabDlgCtrl()), testing::UnorderedElementsAre(1, 2));
+    long lWidth = -1, lHeight = -1;
+    pBar->GetTabDlgCtrl()->GetClientBorderWidthHeight(lWidth, lHeight);
+    EXPECT_GE(lHeight, 0);
+}
+
 TEST_F(TabDlgLayouts, AStoredBarOfAnotherClassIsNotMade)
 {
     NewBar(AFX_IDW_DOCKBAR_LEFT, {1});

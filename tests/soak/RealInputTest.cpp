@@ -1,0 +1,313 @@
+// Random real input over each scene of the sample host: clicks, drags that end or are cut short, keys, the wheel,
+// resizes, looks, and closing and opening again, which saves and loads. Nothing may crash, hang, swallow a fault or
+// break a contract; no pane or tab may be lost; and after a warm-up, GDI objects, windows and the heap stay level.
+
+#include "Mutator.h"
+#include "Soak.h"
+#include "SoakTest.h"
+
+#include <support/Watchdog.h>
+
+#include <app/Scene.h>
+#include <app/look/LookIds.h>
+#include <scenes/dialogs/DialogsIds.h>
+
+#include <OrvelUI/bars/tabs/GAXTabCtrl.h>
+
+#include <random>
+
+using namespace Soak;
+
+namespace
+{
+/// Buttons that open the machine's own files and folders, or the network. They are disabled before the user comes.
+constexpr int kOutOfBounds[] = {IDC_DIALOGS_FOLDER, IDC_DIALOGS_URL, IDC_DIALOGS_OPEN};
+
+/// Keys that a user strikes. F1 is left out, since help opens a viewer of the system's, and so are the commands
+/// that would open or save files.
+constexpr UINT kKeys[] = {VK_ESCAPE, VK_RETURN, VK_TAB,  VK_SPACE,  VK_LEFT, VK_RIGHT, VK_UP,       VK_DOWN, VK_HOME,
+                          VK_END,    VK_PRIOR,  VK_NEXT, VK_DELETE, VK_BACK, VK_F10,   VK_MENU,     'A',     'S',
+                          'E',       'P',       'L',     '1',       '7',     VK_ADD,   VK_SUBTRACT, VK_APPS};
+constexpr UINT kControlKeys[] = {'Z', 'Y', 'C', 'V', 'X', 'A', VK_TAB, VK_F6, VK_NEXT, VK_PRIOR};
+
+/// What the program holds, which a leak makes grow.
+struct Levels
+{
+    int nGdiObjects = 0;
+    int nWindows = 0;
+    std::int64_t nCommitted = 0;
+};
+
+Levels Measure()
+{
+    return {CountGdiObjects(), static_cast<int>(AllWindows().size()), Committed()};
+}
+
+/// Points tried before the user settles for the middle of the frame.
+constexpr int kTriesForAPlace = 8;
+
+/// Actions between the times that the user ends every menu, drag and dialog that is open.
+constexpr int kPatience = 40;
+
+/// Growth that a user's changes can bring about, such as a pane floated into a frame of its own.
+constexpr Levels kGrowthAllowed{64, 24, 24 << 20};
+
+class RealInput : public SoakTest, public testing::WithParamInterface<std::wstring>
+{
+protected:
+    /// Opens the scene, out of the way of the machine's files.
+    void Start()
+    {
+        CFrameWnd& frame = Open(GetParam());
+        m_hFrame = frame;
+        for (HWND hWnd : AllWindows())
+        {
+            if (std::ranges::count(kOutOfBounds, ::GetDlgCtrlID(hWnd)) != 0 && ::GetParent(hWnd))
+                ::EnableWindow(hWnd, FALSE);
+        }
+        if (GetParam() == L"editor")
+            CountPanes(frame);
+        m_nTabs = CountTabs();
+    }
+
+    /// The scene is opened again if the user has closed it or gone to another.
+    void KeepSceneOpen()
+    {
+        const CWnd* pMain = AfxGetApp()->m_pMainWnd;
+        if (::IsWindow(m_hFrame) && pMain && pMain->m_hWnd == m_hFrame)
+            return;
+        user.Leave();
+        Close();
+        Start();
+    }
+
+    static int CountTabs()
+    {
+        int nTabs = 0;
+        for (const GAXTabCtrl* pTabs : WindowsOfThread<GAXTabCtrl>())
+            nTabs += pTabs->GetTabCount() + pTabs->GetInvisibleTabCount();
+        return nTabs;
+    }
+
+    // ---- Where the user points
+
+    int Random(int nLow, int nHigh) { return std::uniform_int_distribution<int>(nLow, nHigh)(m_random); }
+    bool OneIn(int nCount) { return Random(1, nCount) == 1; }
+
+    /// Mostly in the active window, which is where a modal dialog or a menu keeps the user; now and then in any
+    /// window of the program that shows. Only where the window's client shows: captions and borders start the
+    /// system's own loops for moving, sizing and its menu, which are none of the library's.
+    POINT AnyPlace()
+    {
+        std::vector<HWND> windows;
+        EnumThreadWindows(GetCurrentThreadId(), GatherWindow, reinterpret_cast<LPARAM>(&windows));
+        std::erase_if(windows, [](HWND hWnd) { return !::IsWindowVisible(hWnd); });
+        for (int nTry = 0; nTry < kTriesForAPlace && !windows.empty(); ++nTry)
+        {
+            HWND hTarget = ::GetActiveWindow();
+            if (!hTarget || OneIn(4))
+                hTarget = windows[static_cast<size_t>(Random(0, static_cast<int>(windows.size()) - 1))];
+            CRect rect;
+            ::GetClientRect(hTarget, rect);
+            ::MapWindowPoints(hTarget, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+            rect.IntersectRect(rect, CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+            if (rect.IsRectEmpty())
+                continue;
+            const POINT pt{Random(rect.left, rect.right - 1), Random(rect.top, rect.bottom - 1)};
+            const HWND hTop = ::GetAncestor(::WindowFromPoint(pt), GA_ROOT);
+            if (hTop && ::SendMessageW(hTop, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) == HTCLIENT)
+                return pt;
+        }
+        return CentreOf(m_hFrame);
+    }
+
+    /// Under Wine a press on the bare client area of a frame or a dialog can block in the system's default handling,
+    /// where the test cannot take its turn, so the buttons go down over child windows only.
+    static bool IsChild(POINT pt) { return (::GetWindowLongW(::WindowFromPoint(pt), GWL_STYLE) & WS_CHILD) != 0; }
+
+    // ---- What the user does
+
+    /// Does one thing, and tells the watchdog what it is, so that a hang names it.
+    void Act(const std::string& what)
+    {
+        const int nChoice = Random(0, 99);
+        const POINT pt = AnyPlace();
+        const auto watch = [&](const char* pszAction) {
+            Support::Watchdog::Watch(what + ": " + pszAction + " on a window of class " +
+                                     ToUtf8(ClassOf(::WindowFromPoint(pt))));
+        };
+        const bool bOnChild = IsChild(pt);
+        if (nChoice < 30 && bOnChild)
+            watch("a click"), user.Click(pt);
+        else if (nChoice < 36 && bOnChild)
+            watch("a right click"), user.RightClick(pt);
+        else if (nChoice < 41 && bOnChild)
+            watch("a double click"), user.DoubleClick(pt);
+        else if (nChoice < 60 && bOnChild)
+            watch("a drag"), Drag(pt);
+        else if (nChoice < 80)
+            watch("keys"), StrikeKeys();
+        else if (nChoice < 85)
+            watch("the wheel"), user.MoveTo(pt).Wheel(Random(-3, 3));
+        else if (nChoice < 90)
+            watch("a new size"), Resize();
+        else if (nChoice < 93)
+            watch("another look"), ChangeLook();
+        else if (nChoice < 95)
+            watch("closing and opening"), SaveAndLoad();
+        else
+            watch("a move"), user.MoveTo(pt);
+    }
+
+    /// A drag that ends with a release, or is cut short by Escape, by the right button, or by losing the capture to
+    /// another window.
+    void Drag(POINT ptFrom)
+    {
+        user.Press(ptFrom).GlideTo(AnyPlace(), Random(1, 8));
+        switch (Random(0, 5))
+        {
+        case 0:
+            user.Key(VK_ESCAPE);
+            break;
+        case 1:
+            user.Click(Button::Right);
+            break;
+        case 2: {
+            // As when another program takes the mouse.
+            const HostWindow other;
+            ::SetCapture(other);
+            user.Settle();
+            ::ReleaseCapture();
+            break;
+        }
+        default:
+            break;
+        }
+        user.Release();
+    }
+
+    void StrikeKeys()
+    {
+        switch (Random(0, 9))
+        {
+        case 0:
+            user.Keys({VK_CONTROL, kControlKeys[static_cast<size_t>(Random(0, std::size(kControlKeys) - 1))]});
+            break;
+        case 1: // not Alt+Space, which opens the system's menu of moving and sizing
+            if (const UINT nKey = kKeys[static_cast<size_t>(Random(0, std::size(kKeys) - 1))]; nKey != VK_SPACE)
+                user.Keys({VK_MENU, nKey});
+            break;
+        case 2:
+            user.Keys({VK_SHIFT, kKeys[static_cast<size_t>(Random(0, std::size(kKeys) - 1))]});
+            break;
+        case 3:
+            user.Type(L"12.5 mm");
+            break;
+        default:
+            user.Key(kKeys[static_cast<size_t>(Random(0, std::size(kKeys) - 1))]);
+            break;
+        }
+    }
+
+    /// The frame takes a new size, as the system's sizing loop leaves it; smaller than anything in it, at times. It
+    /// is not activated, since a user could not do that past a modal dialog.
+    void Resize()
+    {
+        CFrameWnd& frame = Frame();
+        if (!user.IsInModalLoop() && (frame.IsZoomed() || frame.IsIconic() || OneIn(8)))
+        {
+            frame.ShowWindow(frame.IsZoomed() || frame.IsIconic() ? SW_RESTORE : SW_MAXIMIZE);
+            user.Settle();
+            return;
+        }
+        const CRect rect = frame.GetWindowRect();
+        frame.SetWindowPos(nullptr, 0, 0, Random(1, GetSystemMetrics(SM_CXSCREEN) - rect.left),
+                           Random(1, GetSystemMetrics(SM_CYSCREEN) - rect.top),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        user.Settle();
+    }
+
+    void ChangeLook()
+    {
+        Frame().PostMessage(WM_COMMAND, ID_LOOK_SKIN + Random(0, 2));
+        user.Settle();
+    }
+
+    /// Closing stores the scene's layouts, and opening takes them up again.
+    void SaveAndLoad()
+    {
+        user.Leave();
+        if (user.IsInModalLoop())
+            return;
+        Close();
+        Start();
+    }
+
+    // ---- What must hold
+
+    void ExpectNothingLost()
+    {
+        user.Leave();
+        user.Settle();
+        if (GetParam() == L"editor")
+            ExpectEachPaneShows(Frame());
+        EXPECT_EQ(CountTabs(), m_nTabs) << "Tabs are gone";
+    }
+
+    static void ExpectLevel(const Levels& warm, const Levels& now)
+    {
+        EXPECT_LE(now.nGdiObjects, warm.nGdiObjects + kGrowthAllowed.nGdiObjects) << "GDI objects pile up";
+        EXPECT_LE(now.nWindows, warm.nWindows + kGrowthAllowed.nWindows) << "Windows pile up";
+        EXPECT_LE(now.nCommitted, warm.nCommitted + kGrowthAllowed.nCommitted) << "The heap grows";
+    }
+
+    std::mt19937 m_random;
+    HWND m_hFrame = nullptr;
+    int m_nTabs = 0;
+};
+
+TEST_P(RealInput, OverTheScene)
+{
+    const std::string scene = ToUtf8(GetParam());
+    m_random.seed(SeedOf(RunSeed(), scene.c_str(), 0));
+    const int nActions = std::max<int>(1, ActionsInAll() / static_cast<int>(Showcase::Scene::All().size()));
+    const int nWarmUp = nActions / 5;
+    Start();
+
+    std::optional<Levels> warm;
+    int nDone = 0;
+    for (; nDone < nActions && !HasFailure(); ++nDone)
+    {
+        const std::string what = "action " + std::to_string(nDone) + " in the " + scene + " scene, in \"" +
+                                 ToUtf8(TextOf(::GetActiveWindow())) + "\"";
+        SCOPED_TRACE(what);
+        Act(what);
+        // Now and then the user gives up on what is open, as Escape would.
+        if (nDone % kPatience == kPatience - 1)
+            user.Leave();
+        KeepSceneOpen();
+        if (Frame().IsIconic() && !user.IsInModalLoop())
+            Frame().ShowWindow(SW_RESTORE);
+        if (nDone == nWarmUp)
+            warm = Measure();
+    }
+    if (!HasFailure())
+    {
+        ExpectNothingLost();
+        if (warm)
+            ExpectLevel(*warm, Measure());
+    }
+    CountActions(scene, nDone);
+}
+
+std::vector<std::wstring> SceneNames()
+{
+    std::vector<std::wstring> names;
+    for (const Showcase::Scene* pScene : Showcase::Scene::All())
+        names.emplace_back(pScene->pszName);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, RealInput, testing::ValuesIn(SceneNames()),
+                         [](const testing::TestParamInfo<std::wstring>& info) { return ToUtf8(info.param); });
+} // namespace
