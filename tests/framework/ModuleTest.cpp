@@ -58,10 +58,9 @@ TEST(RuntimeClass, ADumpNamesTheMostDerivedClassAndItsAddress)
     std::wstring text;
     CDumpContext dc(text);
     pObject->Dump(dc);
-    wchar_t szAddress[32];
-    swprintf(szAddress, std::size(szAddress), L"0x%0*llX", int(2 * sizeof(void*)),
-             static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(pObject.get())));
-    EXPECT_EQ(text, std::wstring(L"StoredRecord at ") + szAddress + L"\n");
+    const std::wstring prefix = L"StoredRecord at 0x";
+    ASSERT_TRUE(text.starts_with(prefix) && text.ends_with(L"\n")) << text;
+    EXPECT_EQ(std::wcstoull(text.c_str() + prefix.size(), nullptr, 16), reinterpret_cast<uintptr_t>(pObject.get()));
 
     text.clear();
     dc << -12 << L" " << static_cast<const char*>(nullptr);

@@ -2,7 +2,8 @@
 
 // For the window-hosting toolbar buttons' sources only.
 
-// The six mouse-button handlers of a kind: the button part first, the control when it lets the message pass.
+// The handlers that GAX_HOSTED_MOUSE_HANDLERS declares: the button part first, the control when it lets the message
+// pass.
 #define GAX_FORWARD_MOUSE_BUTTONS(Kind, Control)                                                                       \
     void Kind::OnLButtonDown(UINT nFlags, CPoint pt)                                                                   \
     {                                                                                                                  \

@@ -1,4 +1,4 @@
-#include "../core/ToolBarFixture.h"
+#include "HostedButtonFixture.h"
 
 #include <support/Capture.h>
 #include <support/Leaks.h>
@@ -51,27 +51,10 @@ public:
     std::vector<int> dragged;
 };
 
-class HostedWindows : public ToolBarTest
+class HostedWindows : public HostedButtonTest
 {
 protected:
-    HostedWindows() { manager.Create(pFrame, kMap, FALSE, FALSE); }
-
-    template <class Kind>
-    Kind& Button(GAXToolBar& bar, UINT nID)
-    {
-        auto* pKind = dynamic_cast<Kind*>(bar.GetButton(nID));
-        EXPECT_NE(pKind, nullptr);
-        return *pKind;
-    }
-
-    std::vector<UINT> CodesFor(UINT nID) const
-    {
-        std::vector<UINT> codes;
-        for (const NMHDR& note : pFrame->notices)
-            if (note.idFrom == nID && note.code >= NM_TBWND_BUTTONCLICK && note.code <= NM_TBWND_UNITCOMBOSELCHANGE)
-                codes.push_back(note.code);
-        return codes;
-    }
+    HostedWindows() : HostedButtonTest(kMap) {}
 
     void Idle()
     {

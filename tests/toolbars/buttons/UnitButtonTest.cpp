@@ -1,4 +1,4 @@
-#include "../core/ToolBarFixture.h"
+#include "HostedButtonFixture.h"
 
 #include <OrvelUI/toolbars/buttons/GAXToolBarUnitButtons.h>
 
@@ -26,27 +26,10 @@ const GAXBtnMapEntry kMap[] = {
     {nullptr, 0, 0, {}},
 };
 
-class UnitButtons : public ToolBarTest
+class UnitButtons : public HostedButtonTest
 {
 protected:
-    UnitButtons() { manager.Create(pFrame, kMap, FALSE, FALSE); }
-
-    template <class Kind>
-    Kind& Button(GAXToolBar& bar, UINT nID)
-    {
-        auto* pKind = dynamic_cast<Kind*>(bar.GetButton(nID));
-        EXPECT_NE(pKind, nullptr);
-        return *pKind;
-    }
-
-    std::vector<UINT> CodesFor(UINT nID) const
-    {
-        std::vector<UINT> codes;
-        for (const NMHDR& note : pFrame->notices)
-            if (note.idFrom == nID && note.code >= NM_TBWND_BUTTONCLICK && note.code <= NM_TBWND_UNITCOMBOSELCHANGE)
-                codes.push_back(note.code);
-        return codes;
-    }
+    UnitButtons() : HostedButtonTest(kMap) {}
 };
 
 TEST_F(UnitButtons, TheSpinEditTellsEnterAndReadsNegativeValues)

@@ -1,3 +1,4 @@
+#include <app/SampleDrawings.h>
 #include <app/Scene.h>
 #include <scenes/dialogs/DialogsIds.h>
 
@@ -212,60 +213,11 @@ KTFFSummaryInfo HarbourSummary()
     return summary;
 }
 
-struct SampleDrawing
-{
-    const wchar_t* pszFile;
-    const wchar_t* pszTitle;
-    CSize extent;
-    COLORREF sky;
-    COLORREF ground;
-};
-
+/// Two drawings and a text file, in a folder of the temporary folder, for the open dialog to start in.
 constexpr SampleDrawing kSampleDrawings[] = {
     {L"Harbour.ovd", L"Harbour at Dusk", CSize(160, 100), RGB(250, 170, 90), RGB(30, 70, 120)},
     {L"Lighthouse.ovd", L"Lighthouse", CSize(70, 120), RGB(150, 200, 240), RGB(90, 90, 80)},
 };
-
-/// Sky, ground and a sun, so that a squashed preview would show.
-std::vector<std::uint32_t> PictureOf(const SampleDrawing& drawing)
-{
-    const int w = drawing.extent.cx, h = drawing.extent.cy;
-    std::vector<std::uint32_t> pixels(size_t(w) * h);
-    const auto pack = [](COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); };
-    const double dRadius = std::min(w, h) / 6.0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-        {
-            const bool bSun = std::hypot(x - w * 0.7, y - h * 0.3) < dRadius;
-            pixels[size_t(y) * w + x] = pack(bSun ? RGB(255, 240, 120) : y < h * 2 / 3 ? drawing.sky : drawing.ground);
-        }
-    return pixels;
-}
-
-/// A folder of two drawings and a text file, in the temporary folder, for the open dialog to start in.
-CString WriteSampleDrawings()
-{
-    wchar_t szTemp[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, szTemp);
-    const CString folder = CString(szTemp) + L"OrvelShowcaseDrawings";
-    ::CreateDirectoryW(folder, nullptr);
-    for (const SampleDrawing& drawing : kSampleDrawings)
-    {
-        KTFFSummaryInfo summary;
-        summary.strTitle = drawing.pszTitle;
-        KTFFStorage::Write(folder + L"\\" + drawing.pszFile, summary, drawing.extent, PictureOf(drawing));
-    }
-    const HANDLE hFile = ::CreateFileW(folder + L"\\Notes.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile != INVALID_HANDLE_VALUE)
-    {
-        constexpr char kText[] = "A text file has no stored preview.";
-        DWORD nWritten = 0;
-        ::WriteFile(hFile, kText, sizeof kText - 1, &nWritten, nullptr);
-        ::CloseHandle(hFile);
-    }
-    return folder;
-}
 
 /// One button for each of the library's dialogs, and a line that tells what the host got back.
 class DialogsPage : public CDialog
@@ -441,7 +393,8 @@ private:
 
     void OnOpen()
     {
-        const CString folder = WriteSampleDrawings();
+        const CString folder = WriteSampleDrawings(L"OrvelShowcaseDrawings", kSampleDrawings, L"Notes.txt",
+                                                   "A text file has no stored preview.");
         GAXFilePreviewDialog dialog(this, TRUE, L"ovd", nullptr, OFN_HIDEREADONLY,
                                     L"Drawings (*.ovd)|*.ovd|All Files (*.*)|*.*||");
         dialog.m_ofn.lpstrInitialDir = folder;

@@ -37,6 +37,17 @@ struct NMTBWND
     GAXToolBarButton* pButton;
 };
 
+/// The mouse handlers of a kind whose window is also its button: the button part sees each press first, so that
+/// customise mode and Alt drag the button, and the control gets what the button lets pass.
+#define GAX_HOSTED_MOUSE_HANDLERS()                                                                                    \
+    void OnLButtonDown(UINT nFlags, CPoint pt);                                                                        \
+    void OnLButtonUp(UINT nFlags, CPoint pt);                                                                          \
+    void OnLButtonDblClk(UINT nFlags, CPoint pt);                                                                      \
+    void OnRButtonDown(UINT nFlags, CPoint pt);                                                                        \
+    void OnRButtonUp(UINT nFlags, CPoint pt);                                                                          \
+    void OnRButtonDblClk(UINT nFlags, CPoint pt);                                                                      \
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+
 /// A toolbar button that hosts a real child window of the toolbar: an edit, a combo box, a push button and the like.
 /// Each kind is one object with two bases, the control's class first and this one second, so that the toolbar holds
 /// the button and the system talks to the window. The button creates the window in Init from its map entry's words:
@@ -136,13 +147,7 @@ public:
     static GAXToolBarButtonClass classGAXToolBarButtonButton;
 
 protected:
-    void OnLButtonDown(UINT nFlags, CPoint pt);
-    void OnLButtonUp(UINT nFlags, CPoint pt);
-    void OnLButtonDblClk(UINT nFlags, CPoint pt);
-    void OnRButtonDown(UINT nFlags, CPoint pt);
-    void OnRButtonUp(UINT nFlags, CPoint pt);
-    void OnRButtonDblClk(UINT nFlags, CPoint pt);
-    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    GAX_HOSTED_MOUSE_HANDLERS();
     void OnSysColorChange();
 
     CFont m_font;
@@ -178,13 +183,7 @@ public:
     static GAXToolBarButtonClass classGAXToolBarButtonCombo;
 
 protected:
-    void OnLButtonDown(UINT nFlags, CPoint pt);
-    void OnLButtonUp(UINT nFlags, CPoint pt);
-    void OnLButtonDblClk(UINT nFlags, CPoint pt);
-    void OnRButtonDown(UINT nFlags, CPoint pt);
-    void OnRButtonUp(UINT nFlags, CPoint pt);
-    void OnRButtonDblClk(UINT nFlags, CPoint pt);
-    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    GAX_HOSTED_MOUSE_HANDLERS();
     void OnSysColorChange();
 
     CFont m_font;
@@ -216,13 +215,7 @@ public:
     static GAXToolBarButtonClass classGAXToolBarButtonEdit;
 
 protected:
-    void OnLButtonDown(UINT nFlags, CPoint pt);
-    void OnLButtonUp(UINT nFlags, CPoint pt);
-    void OnLButtonDblClk(UINT nFlags, CPoint pt);
-    void OnRButtonDown(UINT nFlags, CPoint pt);
-    void OnRButtonUp(UINT nFlags, CPoint pt);
-    void OnRButtonDblClk(UINT nFlags, CPoint pt);
-    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    GAX_HOSTED_MOUSE_HANDLERS();
     BOOL OnSetFocusReflect();
     BOOL OnKillFocusReflect();
     BOOL OnChangeReflect();
@@ -365,13 +358,7 @@ public:
     static GAXToolBarButtonClass classGAXToolBarComboBox;
 
 protected:
-    void OnLButtonDown(UINT nFlags, CPoint pt);
-    void OnLButtonUp(UINT nFlags, CPoint pt);
-    void OnLButtonDblClk(UINT nFlags, CPoint pt);
-    void OnRButtonDown(UINT nFlags, CPoint pt);
-    void OnRButtonUp(UINT nFlags, CPoint pt);
-    void OnRButtonDblClk(UINT nFlags, CPoint pt);
-    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    GAX_HOSTED_MOUSE_HANDLERS();
     void OnSysColorChange();
 
     DECLARE_MESSAGE_MAP()

@@ -28,13 +28,7 @@ public:
     static GAXToolBarButtonClass classGAXToolBarButtonSlider;
 
 protected:
-    void OnLButtonDown(UINT nFlags, CPoint pt);
-    void OnLButtonUp(UINT nFlags, CPoint pt);
-    void OnLButtonDblClk(UINT nFlags, CPoint pt);
-    void OnRButtonDown(UINT nFlags, CPoint pt);
-    void OnRButtonUp(UINT nFlags, CPoint pt);
-    void OnRButtonDblClk(UINT nFlags, CPoint pt);
-    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    GAX_HOSTED_MOUSE_HANDLERS();
     void HScroll(UINT nSBCode, UINT nPos);
 
     DECLARE_MESSAGE_MAP()

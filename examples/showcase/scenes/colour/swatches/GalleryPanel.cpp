@@ -1,5 +1,6 @@
 #include <scenes/colour/swatches/GalleryPanel.h>
 
+#include <app/SampleDrawings.h>
 #include <app/Scene.h>
 #include <scenes/colour/swatches/SwatchIds.h>
 
@@ -16,46 +17,12 @@ namespace
 constexpr int kMargin = 6;
 constexpr int kGalleryColumns = 3;
 
-struct SampleDocument
-{
-    const wchar_t* pszFile;
-    const wchar_t* pszTitle;
-    CSize extent;
-    COLORREF sky;
-    COLORREF ground;
-};
-
-const SampleDocument kDocuments[] = {
+constexpr SampleDrawing kDocuments[] = {
     {L"Harbour.ovd", L"Harbour at Dusk", CSize(160, 90), RGB(250, 170, 90), RGB(30, 70, 120)},
     {L"Lighthouse.ovd", L"Lighthouse", CSize(60, 120), RGB(150, 200, 240), RGB(90, 90, 80)},
     {L"Meadow.ovd", L"Meadow", CSize(100, 100), RGB(200, 230, 255), RGB(80, 160, 60)},
 };
-
-/// A landscape: sky above, ground below, and a sun, so that a squashed preview would show.
-std::vector<std::uint32_t> Landscape(const SampleDocument& document)
-{
-    const int w = document.extent.cx, h = document.extent.cy;
-    std::vector<std::uint32_t> pixels(size_t(w) * h);
-    const auto pack = [](COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); };
-    const int nRadius = std::min(w, h) / 6;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-        {
-            const bool bSun = std::hypot(x - w * 0.7, y - h * 0.3) < nRadius;
-            const COLORREF colour = bSun ? RGB(255, 240, 120) : y < h * 2 / 3 ? document.sky : document.ground;
-            pixels[size_t(y) * w + x] = pack(colour);
-        }
-    return pixels;
-}
-
-CString TempFolder()
-{
-    WCHAR szPath[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, szPath);
-    CString folder = CString(szPath) + L"OrvelShowcaseGallery";
-    ::CreateDirectoryW(folder, nullptr);
-    return folder + L"\\";
-}
+constexpr LPCWSTR kForeign = L"ReadMe.txt";
 } // namespace
 
 BEGIN_MESSAGE_MAP(GalleryPanel, CWnd)
@@ -86,22 +53,9 @@ BOOL GalleryPanel::Create(CWnd* pParent)
 
 void GalleryPanel::AddDocuments()
 {
-    const CString folder = TempFolder();
-    for (const SampleDocument& document : kDocuments)
-    {
-        KTFFSummaryInfo summary;
-        summary.strTitle = document.pszTitle;
-        KTFFStorage::Write(folder + document.pszFile, summary, document.extent, Landscape(document));
-    }
-    const CString strForeign = folder + L"ReadMe.txt";
-    const HANDLE hFile = ::CreateFileW(strForeign, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (hFile != INVALID_HANDLE_VALUE)
-    {
-        const char text[] = "A text file is no document: the gallery leaves it out.";
-        DWORD nWritten = 0;
-        ::WriteFile(hFile, text, sizeof text - 1, &nWritten, nullptr);
-        ::CloseHandle(hFile);
-    }
+    const CString folder = WriteSampleDrawings(L"OrvelShowcaseGallery", kDocuments, kForeign,
+                                               "A text file is no document: the gallery leaves it out.");
+    const CString strForeign = folder + kForeign;
     for (const CString& path :
          {folder + kDocuments[0].pszFile, folder + kDocuments[1].pszFile, strForeign, folder + kDocuments[2].pszFile})
     {
