@@ -247,6 +247,31 @@ TEST_F(EditorTransform, EscapePutsTheShapeBackAndRecordsNothing)
     EXPECT_EQ(TheDocument().CountOfChangesMade(), 0);
 }
 
+TEST_F(EditorTransform, UndoInADragTakesBackOnlyTheDragAndKeepsTheHistory)
+{
+    user.Drag(OnScreen(CurrentShape().centre), OnScreen(CurrentShape().centre + Vector{20, 0}));
+    const Shape moved = CurrentShape();
+    ASSERT_EQ(TheDocument().CountOfChangesMade(), 1);
+
+    const Contour box = Box();
+    const CPoint ptCorner = OnScreen(box[2]);
+    user.Press(ptCorner).GlideTo(ptCorner + CSize(40, 30));
+    EXPECT_NE(CurrentShape(), moved);
+    // Ctrl+Z, as the system's accelerators send it while the view has the mouse; this one does not.
+    Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_EDIT_UNDO_CHANGE, 1));
+    EXPECT_EQ(CurrentShape(), moved);
+    EXPECT_EQ(TheDocument().RedoName(), L"") << "the drag was no change, so there is nothing to redo";
+    user.GlideTo(ptCorner + CSize(60, 40)).Release();
+    EXPECT_EQ(CurrentShape(), moved) << "the release after the undo changes nothing";
+    EXPECT_EQ(TheDocument().ChangeNames(), std::vector<CString>{L"Move"});
+
+    // The history is whole: the move can still be undone and redone.
+    user.Keys({VK_CONTROL, 'Z'});
+    EXPECT_EQ(CurrentShape(), Shape());
+    user.Keys({VK_CONTROL, 'Y'});
+    EXPECT_EQ(CurrentShape(), moved);
+}
+
 class EditorPalette : public EditorTransform
 {
 protected:
