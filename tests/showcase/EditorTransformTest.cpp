@@ -234,6 +234,21 @@ TEST_F(EditorTransform, TheShapeTurnsAboutACornerInStepsAndSnapsToAGuide)
     EXPECT_NEAR(CurrentShape().angle, 45, 1e-9);
 }
 
+TEST_F(EditorTransform, ANewDrawingTurnsAboutItsCentreAgain)
+{
+    const Vector topLeft = Box()[0];
+    user.KeyDown(VK_CONTROL).Drag(OnScreen(CurrentShape().centre), OnScreen(topLeft) + CSize(2, 2)).KeyUp(VK_CONTROL);
+    user.Keys({VK_CONTROL, 'N'});
+
+    // A turn from just beyond the top right corner leaves the middle where it was.
+    const CPoint ptBeyond = OnScreen(Box()[1] + Vector{4, -4});
+    user.MoveTo(ptBeyond);
+    ASSERT_EQ(Hint(), Text(IDS_GAX_TQ_HINT_ROTATE));
+    user.Drag(ptBeyond, ptBeyond + CSize(30, 40));
+    ASSERT_EQ(TheDocument().UndoName(), L"Rotate");
+    ExpectNear(CurrentShape().centre, Shape().centre, 1e-6);
+}
+
 TEST_F(EditorTransform, EscapePutsTheShapeBackAndRecordsNothing)
 {
     const Contour start = Box();
