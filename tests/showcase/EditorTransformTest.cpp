@@ -249,6 +249,21 @@ TEST_F(EditorTransform, ANewDrawingTurnsAboutItsCentreAgain)
     ExpectNear(CurrentShape().centre, Shape().centre, 1e-6);
 }
 
+TEST_F(EditorTransform, AShapeOverTheEdgeOfThePageIsDrawnOnThePageAlone)
+{
+    Shape shape = CurrentShape();
+    shape.centre = {kPageSize.x, kPageSize.y / 2};
+    shape.angle = 45;
+    TheDocument().Change(L"Move", shape);
+    user.Settle();
+
+    const CRect rcPage = View().GetViewport().PageRect();
+    const int y = rcPage.CenterPoint().y;
+    const Picture view = CaptureClient(View());
+    EXPECT_NE(view.At(rcPage.right - 20, y), view.At(rcPage.right - 20, rcPage.top + 3)) << "the shape is on the page";
+    EXPECT_EQ(view.At(rcPage.right + 20, y), view.At(2, 2)) << "and not on the desk beyond it";
+}
+
 TEST_F(EditorTransform, EscapePutsTheShapeBackAndRecordsNothing)
 {
     const Contour start = Box();
