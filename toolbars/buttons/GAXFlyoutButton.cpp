@@ -5,6 +5,7 @@
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelUI/foundation/GAXBitmapManager.h>
+#include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
 #include <OrvelUI/toolbars/core/GAXToolBarFlyout.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
@@ -150,7 +151,7 @@ GAXToolBarButtonClass GAXFlyoutButton::classGAXFlyoutButton{&GAXFlyoutButton::Cr
 
 GAXFlyoutButton::GAXFlyoutButton()
 {
-    m_nType = 1;
+    m_nType = GAXTwoPartButton::kType;
 }
 
 GAXFlyoutButton::~GAXFlyoutButton() = default;

@@ -64,7 +64,7 @@ GAXToolBarButtonClass* GAXToolBarButtonWnd::GetButtonClass() const
 
 GAXToolBarButtonWnd::GAXToolBarButtonWnd()
 {
-    m_nType = 5;
+    m_nType = kType;
     ReadSysColours();
 }
 
@@ -263,7 +263,7 @@ GAXToolBarButtonClass GAXToolBarButtonButton::classGAXToolBarButtonButton{&GAXTo
 GAXToolBarButton* GAXToolBarButtonButton::CreateButton()
 {
     auto* pButton = new GAXToolBarButtonButton;
-    pButton->m_nType = 6;
+    pButton->m_nType = kTypeButton;
     return pButton;
 }
 
@@ -331,7 +331,7 @@ GAXToolBarButtonClass* GAXToolBarButtonCombo::GetButtonClass() const
 
 GAXToolBarButtonCombo::GAXToolBarButtonCombo()
 {
-    m_nType = 9;
+    m_nType = kTypeComboBox;
 }
 
 GAXToolBarButtonCombo::~GAXToolBarButtonCombo()
@@ -452,7 +452,7 @@ GAXToolBarButtonClass* GAXToolBarButtonEdit::GetButtonClass() const
 
 GAXToolBarButtonEdit::GAXToolBarButtonEdit()
 {
-    m_nType = 7;
+    m_nType = kTypeTextBox;
 }
 
 GAXToolBarButtonEdit::~GAXToolBarButtonEdit()
@@ -524,7 +524,7 @@ GAXToolBarButtonClass* GAXToolbarButtonGap::GetButtonClass() const
 
 GAXToolbarButtonGap::GAXToolbarButtonGap()
 {
-    m_nType = 8;
+    m_nType = kTypeLabel;
 }
 
 GAXToolbarButtonGap::~GAXToolbarButtonGap()
@@ -558,7 +558,7 @@ GAXToolBarButtonClass* GAXToolBarButtonLabel::GetButtonClass() const
 
 GAXToolBarButtonLabel::GAXToolBarButtonLabel()
 {
-    m_nType = 8;
+    m_nType = kTypeLabel;
 }
 
 GAXToolBarButtonLabel::~GAXToolBarButtonLabel()
@@ -648,7 +648,7 @@ GAXToolBarButtonClass* GAXToolBarButtonStatic::GetButtonClass() const
 
 GAXToolBarButtonStatic::GAXToolBarButtonStatic()
 {
-    m_nType = 8;
+    m_nType = kTypeLabel;
 }
 
 GAXToolBarButtonStatic::~GAXToolBarButtonStatic()
@@ -727,7 +727,7 @@ GAXToolBarButtonClass* GAXToolBarButtonCheck::GetButtonClass() const
 
 GAXToolBarButtonCheck::GAXToolBarButtonCheck()
 {
-    m_nType = 5;
+    m_nType = kType;
 }
 
 GAXToolBarButtonCheck::~GAXToolBarButtonCheck()
@@ -827,7 +827,7 @@ GAXToolBarButtonClass* GAXToolBarComboBox::GetButtonClass() const
 
 GAXToolBarComboBox::GAXToolBarComboBox()
 {
-    m_nType = 9;
+    m_nType = kTypeComboBox;
 }
 
 GAXToolBarComboBox::~GAXToolBarComboBox()
@@ -921,7 +921,7 @@ GAXToolBarButtonClass* GAXToolbarTreeComboBox::GetButtonClass() const
 
 GAXToolbarTreeComboBox::GAXToolbarTreeComboBox()
 {
-    m_nType = 9;
+    m_nType = kTypeComboBox;
     SetTreeCreateFlags(kToolbarTreeStyle);
 }
 

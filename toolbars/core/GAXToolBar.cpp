@@ -593,7 +593,8 @@ void GAXToolBarCmdUI::SetText(LPCTSTR pszText)
     GAXToolBarButton* pBtn = pBar->IndexToBtn(static_cast<int>(m_nIndex));
     // Edits, labels and statics take the text into their windows; the other kinds of these types have none. Text that
     // the user is typing is left alone.
-    if (pBtn->GetType() == 7 || pBtn->GetType() == 8)
+    if (const int nType = pBtn->GetType();
+        nType == GAXToolBarButtonWnd::kTypeTextBox || nType == GAXToolBarButtonWnd::kTypeLabel)
     {
         CString strText(pszText ? pszText : L"");
         if (auto* pEdit = dynamic_cast<GAXToolBarButtonEdit*>(pBtn); pEdit && !pEdit->HasFocus())
