@@ -214,5 +214,5 @@ std::pair<HBITMAP, CPoint> GAXFlyoutButton::GetBitmap() const
 void GAXFlyoutButton::DrawButtonFace(CDC* pDC)
 {
     GAXToolBarButton::DrawButtonFace(pDC);
-    DrawArrow(pDC, m_nArrowRight, m_nArrowBottom);
+    DrawArrow(pDC, Scaled(m_nArrowRight), Scaled(m_nArrowBottom));
 }
