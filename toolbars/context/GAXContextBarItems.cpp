@@ -187,9 +187,10 @@ void GAXContextBarItemCheckBox::Create(GAXContextBar* pBar)
 
 CSize GAXContextBarItemCheckBox::GetSize()
 {
-    if (m_nWidth == -1)
-        m_nWidth = KTGuiFont::Instance()->GetTextSize(m_strText).cx + Scaled(kCheckFitMargin);
-    return CSize(m_nWidth, Scaled(kCheckHeight));
+    // A fitted width is worked out each time, for the resolution may have changed.
+    const int nWidth =
+        m_nWidth == -1 ? KTGuiFont::Instance()->GetTextSize(m_strText).cx + Scaled(kCheckFitMargin) : m_nWidth;
+    return CSize(nWidth, Scaled(kCheckHeight));
 }
 
 // ---- Drop-down list

@@ -95,7 +95,7 @@ public:
 
     void Create(GAXContextBar* pBar) override;
     CWnd* GetWindow() override { return &m_check; }
-    /// 26 pixels high; a fitted width is the text's and 20 pixels for the box.
+    /// 26 pixels high at 96 DPI; a fitted width is the text's and 20 pixels for the box.
     CSize GetSize() override;
 
 private:
