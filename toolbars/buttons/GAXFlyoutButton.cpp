@@ -59,6 +59,8 @@ void GAXFlyoutButtonBase::DoFlyout()
     m_nSavedIndex = m_nCurIndex;
 
     CFrameWnd* pFrame = GAXToolBarFlyout::CommandFrameOf(pBar);
+    // The sub-buttons are as large as the button that they stand for.
+    m_pFlyout->SetDpi(pBar->GetDpi());
     if (!m_pFlyout->Create(L"Flyout", pFrame, pBar->GetButtonMap(), m_nFlyoutID, kFlyoutStyle, m_dwFlyoutBarStyle))
         return;
     m_pFlyout->EnableDocking(0);
