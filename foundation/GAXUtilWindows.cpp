@@ -1,6 +1,7 @@
 #include <OrvelUI/foundation/GAXUtil.h>
 
 #include <OrvelCommon/KTVerify.h>
+#include <OrvelFramework/DC.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelFramework/Menu.h>
 #include <OrvelKernel/SystemParameters.h>
@@ -87,6 +88,22 @@ void AdjustFrameRectForMinWorkspaceSize(CFrameWnd& frame, CSize minimum, UINT nE
 bool IsResolutionGreaterThan(int nWidth, int nHeight)
 {
     return ::GetSystemMetrics(SM_CXSCREEN) > nWidth && ::GetSystemMetrics(SM_CYSCREEN) > nHeight;
+}
+
+int GetScreenDpi()
+{
+    static const int s_nDpi = CWindowDC(nullptr).GetDeviceCaps(LOGPIXELSX);
+    return s_nDpi;
+}
+
+int ScaleToDpi(int nPixels, int nDpi)
+{
+    return ::MulDiv(nPixels, nDpi, USER_DEFAULT_SCREEN_DPI);
+}
+
+int ScaleToScreen(int nPixels)
+{
+    return ScaleToDpi(nPixels, GetScreenDpi());
 }
 
 void GetPixelForCurrentDPI(long& x, long& y)

@@ -60,6 +60,8 @@ void GAXFlyoutButtonBase::DoFlyout()
     m_nSavedIndex = m_nCurIndex;
 
     CFrameWnd* pFrame = GAXToolBarFlyout::CommandFrameOf(pBar);
+    // The sub-buttons are as large as the button that they stand for.
+    m_pFlyout->SetDpi(pBar->GetDpi());
     if (!m_pFlyout->Create(L"Flyout", pFrame, pBar->GetButtonMap(), m_nFlyoutID, kFlyoutStyle, m_dwFlyoutBarStyle))
         return;
     m_pFlyout->EnableDocking(0);
@@ -215,5 +217,5 @@ std::pair<HBITMAP, CPoint> GAXFlyoutButton::GetBitmap() const
 void GAXFlyoutButton::DrawButtonFace(CDC* pDC)
 {
     GAXToolBarButton::DrawButtonFace(pDC);
-    DrawArrow(pDC, m_nArrowRight, m_nArrowBottom);
+    DrawArrow(pDC, Scaled(m_nArrowRight), Scaled(m_nArrowBottom));
 }

@@ -15,13 +15,13 @@ constexpr int kCheckTextGap = 3; ///< Between a check box and its text.
 constexpr int kLabelMargin = 2;  ///< Added to a label's text width.
 constexpr int kCheckMargin = 6;  ///< Added to a check box's and its text's width.
 constexpr int kFlatComboFieldHeight = 15;
-constexpr int kSmallFontHeight = 8; ///< The font of combo boxes and labels, in logical units.
+constexpr int kSmallFontHeight = 8; ///< The font of combo boxes and labels.
 constexpr UINT kToolbarTreeStyle = TVS_DISABLEDRAGDROP | TVS_FULLROWSELECT;
 constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE;
 
-void CreateSmallFont(CFont& font)
+void CreateSmallFont(CFont& font, int nHeight)
 {
-    font.CreateFont(kSmallFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
+    font.CreateFont(nHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
                     CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg");
 }
 
@@ -104,7 +104,7 @@ int GAXToolBarButtonWnd::CreateWnd(CWnd* /*pParent*/, DWORD /*dwStyle*/, CRect& 
 
 int GAXToolBarButtonWnd::TextRoom() const
 {
-    return IsText() ? m_szText.cx + kTextGap : 0;
+    return IsText() ? m_szText.cx + Scaled(kTextGap) : 0;
 }
 
 void GAXToolBarButtonWnd::SetMode(int nMode)
@@ -344,7 +344,7 @@ int GAXToolBarButtonCombo::CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, 
     if (!CComboBox::Create(dwStyle, rect, pParent, static_cast<UINT>(nID)))
         return 0;
     if (!m_font.GetSafeHandle())
-        CreateSmallFont(m_font);
+        CreateSmallFont(m_font, Scaled(kSmallFontHeight));
     SetFont(&m_font);
     return 1;
 }
@@ -573,7 +573,7 @@ int GAXToolBarButtonLabel::CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, 
     LoadTextFromID();
     m_rcText = rect;
     if (!m_font.GetSafeHandle())
-        CreateSmallFont(m_font);
+        CreateSmallFont(m_font, Scaled(kSmallFontHeight));
     SetFont(&m_font);
     if (rect.Width() == 0)
     {
@@ -588,7 +588,7 @@ void GAXToolBarButtonLabel::AdjustSize()
     SetStandardHeight();
     if (m_nWidth == 0 && !m_strText.IsEmpty())
     {
-        m_nWidth = TextWidth(m_strText) + kLabelMargin;
+        m_nWidth = TextWidth(m_strText) + Scaled(kLabelMargin);
         m_rcText.right = m_rcText.left + m_nWidth;
     }
 }
@@ -753,7 +753,7 @@ int GAXToolBarButtonCheck::CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, 
 void GAXToolBarButtonCheck::AdjustSize()
 {
     if (m_nWidth == 0 && !m_strText.IsEmpty())
-        m_nWndWidth = ::GetSystemMetrics(SM_CXMENUCHECK) + TextWidth(m_strText) + kCheckMargin;
+        m_nWndWidth = ::GetSystemMetrics(SM_CXMENUCHECK) + TextWidth(m_strText) + Scaled(kCheckMargin);
     m_nWidth = m_nWndWidth;
     SetStandardHeight();
 }
@@ -800,7 +800,7 @@ void GAXToolBarButtonCheck::DrawItem(LPDRAWITEMSTRUCT pItem)
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(::GetSysColor(IsDisabled() ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
     const ScopedSelect font(*pDC, KTGuiFont::Instance()->GetSafeHandle());
-    CRect rcText(rcBox.right + kCheckTextGap, rcBox.top, rcClient.right, rcBox.bottom);
+    CRect rcText(rcBox.right + Scaled(kCheckTextGap), rcBox.top, rcClient.right, rcBox.bottom);
     pDC->DrawText(m_strText, rcText, DT_VCENTER | DT_NOCLIP);
 }
 
@@ -843,7 +843,7 @@ int GAXToolBarComboBox::CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, int
     // following no mouse of its own.
     m_bTrackHover = false;
     SetGuiFont(*this);
-    SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kFlatComboFieldHeight);
+    SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Scaled(kFlatComboFieldHeight));
     return 1;
 }
 

@@ -111,6 +111,14 @@ ORVELUI_API void AdjustFrameRectForMinWorkspaceSize(CFrameWnd& frame, CSize mini
 /// Whether the primary screen is both wider and higher than this.
 ORVELUI_API bool IsResolutionGreaterThan(int nWidth, int nHeight);
 
+/// The screen's pixels per logical inch, as the process saw it at the first call: 96 at the normal resolution.
+ORVELUI_API int GetScreenDpi();
+
+/// Pixels at a resolution for pixels designed at 96 DPI, rounded to the nearest.
+ORVELUI_API int ScaleToDpi(int nPixels, int nDpi);
+/// Pixels of the screen for pixels designed at 96 DPI.
+ORVELUI_API int ScaleToScreen(int nPixels);
+
 /// Scales pixels that were designed for dialog base units of 8 by 16. They pass through whole dialog units, so an odd
 /// number comes out larger even when the base units are those.
 ORVELUI_API void GetPixelForCurrentDPI(long& x, long& y);
