@@ -18,6 +18,9 @@ constexpr UINT kLastControlID = 32767;
 constexpr CSize kDesignBaseUnits(8, 16);
 constexpr CSize kDialogUnitsPerBaseUnit(4, 8);
 
+/// 0 until the screen has been read or a resolution set.
+int s_nScreenDpi = 0;
+
 /// Enlarges a rectangle at the sides that a sizing edge moves.
 void Grow(CRect& rc, UINT nEdge, int dx, int dy)
 {
@@ -92,8 +95,14 @@ bool IsResolutionGreaterThan(int nWidth, int nHeight)
 
 int GetScreenDpi()
 {
-    static const int s_nDpi = CWindowDC(nullptr).GetDeviceCaps(LOGPIXELSX);
-    return s_nDpi;
+    if (s_nScreenDpi == 0)
+        s_nScreenDpi = CWindowDC(nullptr).GetDeviceCaps(LOGPIXELSY);
+    return s_nScreenDpi;
+}
+
+void SetScreenDpi(int nDpi)
+{
+    s_nScreenDpi = std::max(nDpi, 0);
 }
 
 int ScaleToDpi(int nPixels, int nDpi)

@@ -111,12 +111,15 @@ ORVELUI_API void AdjustFrameRectForMinWorkspaceSize(CFrameWnd& frame, CSize mini
 /// Whether the primary screen is both wider and higher than this.
 ORVELUI_API bool IsResolutionGreaterThan(int nWidth, int nHeight);
 
-/// The screen's pixels per logical inch, as the process saw it at the first call: 96 at the normal resolution.
+/// The screen's dots to the inch, read once. Pixel sizes that this library fixes are those of a 96 DPI screen, and grow
+/// with this on a DPI-aware host.
 ORVELUI_API int GetScreenDpi();
-
+/// Makes `GetScreenDpi` answer this from now on, as for a test that lays out for another screen; 0 reads the screen
+/// again.
+ORVELUI_API void SetScreenDpi(int nDpi);
 /// Pixels at a resolution for pixels designed at 96 DPI, rounded to the nearest.
 ORVELUI_API int ScaleToDpi(int nPixels, int nDpi);
-/// Pixels of the screen for pixels designed at 96 DPI.
+/// Pixels on this screen for pixels of a 96 DPI one.
 ORVELUI_API int ScaleToScreen(int nPixels);
 
 /// Scales pixels that were designed for dialog base units of 8 by 16. They pass through whole dialog units, so an odd
