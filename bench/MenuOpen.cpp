@@ -46,7 +46,10 @@ const Benchmark menuOpen("menu-open", 2.0, [] {
     GAXBitmapManager images(16, 16);
     for (UINT nID = kFirstCommand; nID < kFirstCommand + kItems; ++nID)
         images.AddBitmap(nID, IDB_COMMAND_IMAGE);
+    // The benchmarks share one manager. Its hook, which gives the pop-ups their border, is part of what is timed.
+    const bool bWasHooked = GAXMenuMgr::ms_hHookOldMenuCbtFilter != nullptr;
     GAXMenuMgr& menus = *GAXMenuMgr::Instance();
+    menus.InstallHook();
     GAXBitmapManager* pBefore = menus.GetBitmapManager();
     menus.SetBitmapManager(&images);
 
@@ -54,6 +57,10 @@ const Benchmark menuOpen("menu-open", 2.0, [] {
     MenuOwner<CFrameWnd> plain;
     const Medians medians = Compare([&] { library.Open(); }, [&] { plain.Open(); });
     menus.SetBitmapManager(pBefore);
+    // The hook sees every message that the thread sends, for as long as the manager lives, which is to the end of the
+    // program. Left in place, it would slow the benchmarks that come after this one, on both of their sides.
+    if (!bWasHooked)
+        menus.UninstallHook();
     return medians;
 });
 } // namespace

@@ -65,6 +65,16 @@ TEST(ImageDecoder, RefusesWhatIsNotASoundImage)
     EXPECT_FALSE(KTDecodeImage(png, 1)) << "no such frame";
 }
 
+TEST(ImageDecoder, KeepsNothingOfWhatItDecoded)
+{
+    // The debugging heap of the tests holds freed blocks back for a while before it gives them back.
+    constexpr int kDecodesPerRound = 100;
+    EXPECT_TRUE(LeaksNoHeapBlocks([] {
+        for (int n = 0; n < kDecodesPerRound; ++n)
+            KTDecodeImage(BytesOf(IDR_FOUR_PIXELS));
+    }));
+}
+
 TEST(Bitmap, BlendsWithItsAlpha)
 {
     const auto pBitmap = KTBitmap::FromResource(IDR_FOUR_PIXELS);

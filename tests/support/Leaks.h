@@ -14,6 +14,9 @@ int CountGdiObjects();
 ///     EXPECT_TRUE(LeaksNoGdiObjects([&] { button.RedrawWindow(); }));
 testing::AssertionResult LeaksNoGdiObjects(const std::function<void()>& action);
 
+/// The same for blocks of the process's heaps, the system's and the C runtime's.
+testing::AssertionResult LeaksNoHeapBlocks(const std::function<void()>& action);
+
 /// Whether nothing has written past a block of any heap, or into a freed one.
 bool HeapsAreValid();
 } // namespace Support

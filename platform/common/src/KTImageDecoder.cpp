@@ -58,8 +58,10 @@ std::optional<KTImage> KTDecodeImage(std::span<const BYTE> bytes, int nFrame)
         return std::nullopt;
 
     const KTComScope com;
+    // Handed over by address: this compiler's ComPtr::Attach takes a reference of its own, which would keep the stream
+    // and its copy of the bytes alive for good.
     ComPtr<IStream> pStream;
-    pStream.Attach(::SHCreateMemStream(bytes.data(), bytes.size()));
+    *pStream.GetAddressOf() = ::SHCreateMemStream(bytes.data(), bytes.size());
     ComPtr<IWICBitmapDecoder> pDecoder;
     ComPtr<IWICBitmapFrameDecode> pFrame;
     if (!pStream || !Create(*pDecoderClass, pDecoder) ||
