@@ -16,7 +16,12 @@ foreach(dll ${dlls})
     get_target_property(folder ${dll} SOURCE_DIR)
     install(DIRECTORY "${folder}/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
 endforeach()
-install(DIRECTORY resources/ DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/OrvelUI/resources" FILES_MATCHING PATTERN "*.h")
+# The identifier headers alone, without the folders of artwork beside them.
+file(GLOB_RECURSE identifier_headers RELATIVE "${CMAKE_SOURCE_DIR}/resources" CONFIGURE_DEPENDS resources/*.h)
+foreach(header ${identifier_headers})
+    cmake_path(GET header PARENT_PATH folder)
+    install(FILES "resources/${header}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/OrvelUI/resources/${folder}")
+endforeach()
 install(FILES ${ORVEL_RUNTIME_DLLS} DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(TARGETS OrvelUILoc RUNTIME DESTINATION "${CMAKE_INSTALL_DATADIR}/OrvelUI")
 

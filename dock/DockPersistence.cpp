@@ -5,7 +5,7 @@
 //         edge* size locked* savedheight* stdheight*
 //         paddock         vertical*, and its children in order, each with size and lock*:
 //             paddock
-//             shed        expand* autoclose*; an AccordionShed has Orientation* too
+//             shed        expand* autoclose*; an accordion is named AccordionShed and has Orientation* too
 //                 pane    id, and either ghost, or front* visible* Min Best Dream ACO
 //     floating
 //         field           pos, the frame's rectangle on the screen; then as above

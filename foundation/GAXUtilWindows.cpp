@@ -1,6 +1,7 @@
 #include <OrvelUI/foundation/GAXUtil.h>
 
 #include <OrvelCommon/KTVerify.h>
+#include <OrvelFramework/DC.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelFramework/Menu.h>
 #include <OrvelKernel/SystemParameters.h>
@@ -16,6 +17,9 @@ constexpr UINT kLastControlID = 32767;
 
 constexpr CSize kDesignBaseUnits(8, 16);
 constexpr CSize kDialogUnitsPerBaseUnit(4, 8);
+
+/// 0 until the screen has been read or a resolution set.
+int s_nScreenDpi = 0;
 
 /// Enlarges a rectangle at the sides that a sizing edge moves.
 void Grow(CRect& rc, UINT nEdge, int dx, int dy)
@@ -87,6 +91,28 @@ void AdjustFrameRectForMinWorkspaceSize(CFrameWnd& frame, CSize minimum, UINT nE
 bool IsResolutionGreaterThan(int nWidth, int nHeight)
 {
     return ::GetSystemMetrics(SM_CXSCREEN) > nWidth && ::GetSystemMetrics(SM_CYSCREEN) > nHeight;
+}
+
+int GetScreenDpi()
+{
+    if (s_nScreenDpi == 0)
+        s_nScreenDpi = CWindowDC(nullptr).GetDeviceCaps(LOGPIXELSY);
+    return s_nScreenDpi;
+}
+
+void SetScreenDpi(int nDpi)
+{
+    s_nScreenDpi = std::max(nDpi, 0);
+}
+
+int ScaleToDpi(int nPixels, int nDpi)
+{
+    return ::MulDiv(nPixels, nDpi, USER_DEFAULT_SCREEN_DPI);
+}
+
+int ScaleToScreen(int nPixels)
+{
+    return ScaleToDpi(nPixels, GetScreenDpi());
 }
 
 void GetPixelForCurrentDPI(long& x, long& y)

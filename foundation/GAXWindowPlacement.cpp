@@ -17,7 +17,8 @@ namespace
 constexpr LONG kFarthest = 1 << 20;
 
 /// Only damage stores a window hidden, inside out, far beyond any screen, or off every monitor. A window off them all
-/// is brought onto the nearest, as the system does on its own elsewhere.
+/// is brought onto the nearest, as the system does on its own elsewhere. The system cuts a window down to the largest
+/// size that it tracks, keeping its top left corner, so it is cut first and then looked for on the monitors.
 bool MakeReachable(WINDOWPLACEMENT& placement)
 {
     CRect& rect = static_cast<CRect&>(placement.rcNormalPosition);
@@ -26,6 +27,8 @@ bool MakeReachable(WINDOWPLACEMENT& placement)
         !std::ranges::all_of(std::initializer_list<LONG>{rect.left, rect.top, rect.right, rect.bottom}, isNear) ||
         rect.Width() <= 0 || rect.Height() <= 0)
         return false;
+    rect.right = rect.left + std::min<LONG>(rect.Width(), ::GetSystemMetrics(SM_CXMAXTRACK));
+    rect.bottom = rect.top + std::min<LONG>(rect.Height(), ::GetSystemMetrics(SM_CYMAXTRACK));
     if (!GAXMonitorFromRect(&rect, MONITOR_DEFAULTTONULL))
         GAXMoveToNearestMonitor(&rect, 0, true);
     return true;

@@ -59,11 +59,18 @@ CMiniDockFrameWnd& CreateFrameFor(const GAXControlBarInfo& info, CFrameWnd& site
 }
 
 /// Finds or makes the record's bar, and applies the record to it. `makeBar` may put a missing bar into the record, and
-/// `adopt` sees a GAXControlBar before the record is applied.
+/// `adopt` sees a GAXControlBar before the record is applied. A record that names the ID of a GAXControlBar of another
+/// kind is not that bar's: a damaged record would otherwise hand a bar that the host owns, such as its status bar, to a
+/// manager that deletes it.
 void ApplyRecord(GAXControlBarInfo& info, CFrameWnd& site, auto makeBar, auto adopt)
 {
     CMiniDockFrameWnd* pFloating = info.m_bFloating ? &CreateFrameFor(info, site) : nullptr;
     info.m_pBar = pFloating ? pFloating->GetDockBar() : site.GetControlBar(info.m_nBarID);
+    if (!pFloating && dynamic_cast<GAXControlBar*>(info.m_pBar) && ClassNameOf(*info.m_pBar) != info.m_strControlRTTI)
+    {
+        info.m_pBar = nullptr;
+        return;
+    }
     if (!info.m_pBar)
         makeBar();
     if (!info.m_pBar)

@@ -1,4 +1,5 @@
 #include <OrvelUI/bars/tabs/GAXFolderTabCtrl.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelFramework/Module.h>
@@ -8,6 +9,7 @@ IMPLEMENT_DYNAMIC(GAXFolderTabCtrl, CWnd)
 namespace
 {
 constexpr LPCWSTR kClassName = L"GAXFolderTab";
+// At 96 DPI. A tab is as high as a scroll bar, which grows with the screen's resolution, and so do these.
 /// Added to the text's width.
 constexpr int kTextMargin = 36;
 /// How far the bottom edge lies inside the top edge, at the left and at the right.
@@ -49,10 +51,12 @@ int GAXFolderTab::ComputeRgn(CDC& dc, int x)
     m_rgn.DeleteObject();
     CRect rcText;
     dc.DrawText(m_strText, rcText, DT_CALCRECT);
-    m_rect.SetRect(x, 0, x + rcText.Width() + kTextMargin, ::GetSystemMetrics(SM_CYHSCROLL));
+    m_rect.SetRect(x, 0, x + rcText.Width() + GAXUtil::ScaleToScreen(kTextMargin), ::GetSystemMetrics(SM_CYHSCROLL));
+    const int nLeftSlant = GAXUtil::ScaleToScreen(kLeftSlant);
+    const int nRightSlant = GAXUtil::ScaleToScreen(kRightSlant);
     const POINT points[] = {{m_rect.left, m_rect.top},
-                            {m_rect.left + kLeftSlant, m_rect.bottom},
-                            {m_rect.right - kRightSlant, m_rect.bottom},
+                            {m_rect.left + nLeftSlant, m_rect.bottom},
+                            {m_rect.right - nRightSlant, m_rect.bottom},
                             {m_rect.right - 1, m_rect.top}};
     m_rgn.CreatePolygonRgn(points, 4, WINDING);
     return m_rect.Width();
@@ -73,11 +77,13 @@ int GAXFolderTab::Draw(CDC& dc, CFont& font, BOOL bSelected)
     CPen black(PS_SOLID, 1, RGB(0, 0, 0));
     CPen shadow(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
     const auto [L, T, R, B] = static_cast<RECT>(m_rect);
-    Line(dc, black, CPoint(L, T), CPoint(L + kLeftSlant, B - 1));
-    Line(dc, shadow, CPoint(L + kLeftSlant, B - 1), CPoint(R - kRightSlant, B - 1));
-    Line(dc, black, CPoint(R - kRightSlant, B - 1), CPoint(R - 1, T - 1));
+    const int nLeftSlant = GAXUtil::ScaleToScreen(kLeftSlant);
+    const int nRightSlant = GAXUtil::ScaleToScreen(kRightSlant);
+    Line(dc, black, CPoint(L, T), CPoint(L + nLeftSlant, B - 1));
+    Line(dc, shadow, CPoint(L + nLeftSlant, B - 1), CPoint(R - nRightSlant, B - 1));
+    Line(dc, black, CPoint(R - nRightSlant, B - 1), CPoint(R - 1, T - 1));
     if (!bSelected)
-        Line(dc, shadow, CPoint(R - kRightSlant - 1, B - 1), CPoint(R - 2, T - 1));
+        Line(dc, shadow, CPoint(R - nRightSlant - 1, B - 1), CPoint(R - 2, T - 1));
 
     const ScopedSelect select(dc, font);
     CRect rcText = m_rect;
@@ -113,7 +119,8 @@ int GAXFolderTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParent, UIN
     if (!CWnd::CreateEx(0, kClassName, nullptr, dwStyle, rect, pParent, nID))
         return 0;
     LOGFONTW font;
-    KTGuiFontMap::MapFont(&font, KTGuiFontMap::kDialogFace, kFontSize.cy, kFontSize.cx, kNormalWeight, false, false, 0);
+    KTGuiFontMap::MapFont(&font, KTGuiFontMap::kDialogFace, GAXUtil::ScaleToScreen(kFontSize.cy),
+                          GAXUtil::ScaleToScreen(kFontSize.cx), kNormalWeight, false, false, 0);
     m_fontNormal.DeleteObject();
     m_fontNormal.CreateFontIndirect(&font);
     font.lfWeight = kSelectedWeight;
@@ -214,7 +221,7 @@ void GAXFolderTabCtrl::RecomputeLayout()
     const ScopedSelect font(dc, m_fontNormal);
     int x = 0;
     for (void* pTab : m_tabs)
-        x += static_cast<GAXFolderTab*>(pTab)->ComputeRgn(dc, x) - kOverlap;
+        x += static_cast<GAXFolderTab*>(pTab)->ComputeRgn(dc, x) - GAXUtil::ScaleToScreen(kOverlap);
     m_nDesiredWidth = m_tabs.IsEmpty() ? 0 : static_cast<const GAXFolderTab*>(m_tabs.GetTail())->GetRect().right;
 }
 

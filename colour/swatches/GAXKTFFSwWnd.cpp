@@ -1,6 +1,7 @@
 #include <OrvelUI/colour/swatches/GAXKTFFSwWnd.h>
 
 #include <OrvelUI/foundation/GAXModule.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/resources/colour/SwatchesIds.h>
 
 #include <OrvelCommon/KTFileName.h>
@@ -10,6 +11,7 @@
 
 namespace
 {
+/// At 96 DPI, like the cell's size; both grow with the screen's resolution.
 constexpr int kSmallestMargin = 15;
 constexpr int kSideMargin = 10;
 /// The window class bit that the preview window has always carried.
@@ -83,8 +85,8 @@ CString GAXKTFFSwCell::ExtractTitleFromName(const CString& strFileName)
 
 void GAXKTFFSwCell::CalculatePreviewPos(CRect& rc)
 {
-    const int nMargin = std::max(NameLineHeight(), kSmallestMargin);
-    rc.DeflateRect(kSideMargin, nMargin);
+    const int nMargin = std::max(NameLineHeight(), GAXUtil::ScaleToScreen(kSmallestMargin));
+    rc.DeflateRect(GAXUtil::ScaleToScreen(kSideMargin), nMargin);
     if (m_pPreview)
         KTFFPreview::CalculateMaximumAspectRect(rc, m_pPreview->GetExtent());
 }
@@ -192,8 +194,8 @@ GAXSwatchWnd::tagCreateAppearance GAXKTFFSwWnd::Appearance(GAXSwatchWnd::ScrollB
     GAXSwatchWnd::tagCreateAppearance appearance;
     appearance.lGapX = 0;
     appearance.lGapY = 0;
-    appearance.lCellWidth = kCellWidth;
-    appearance.lCellHeight = kCellHeight;
+    appearance.lCellWidth = GAXUtil::ScaleToScreen(kCellWidth);
+    appearance.lCellHeight = GAXUtil::ScaleToScreen(kCellHeight);
     appearance.lCellCount = 0;
     appearance.lBorderMode = 0;
     appearance.lScrollBarLook = look;

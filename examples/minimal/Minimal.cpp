@@ -83,7 +83,7 @@ class MinimalApp : public CWinApp
     BOOL InitInstance() override
     {
         SetRegistryKey(L"OrvelUI Examples");
-        auto* pFrame = new MainFrame;
+        auto* pFrame = new MainFrame; // deletes itself when its window ends
         m_pMainWnd = pFrame;
         if (!pFrame->LoadFrame(IDR_MAINFRAME))
             return FALSE;

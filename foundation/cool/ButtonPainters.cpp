@@ -2,15 +2,18 @@
 
 #include "Painters.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <span>
 
 using namespace Cool;
 
 namespace
 {
-/// On a screen of 96 dots to the inch; the system's box grows with the resolution, and so does the frame drawn over it.
+/// On a screen of 96 dots to the inch; the system's box and ring grow with the resolution, and so does what is drawn
+/// over them.
 constexpr int kBoxSize = 13;
-constexpr int kRingSize = 12;
 
 // clang-format off
 constexpr POINT kOuterUpperLeft[] = {{1, 9}, {1, 8}, {0, 7}, {0, 6}, {0, 5}, {0, 4}, {1, 3}, {1, 2},
@@ -47,6 +50,36 @@ void DrawArc(CDC& dc, CPoint ptOrigin, std::span<const POINT> arc, Colour colour
 {
     for (const POINT pt : arc)
         dc.SetPixelV(ptOrigin + pt, ::GetSysColor(colour));
+}
+
+/// The colours of the outer upper-left, inner upper-left, inner lower-right and outer lower-right arcs.
+using RingColours = std::array<Colour, 4>;
+
+/// At 96 DPI the ring is the four arcs above, pixel for pixel. Elsewhere it is drawn to the system's larger size: two
+/// bands, each as wide as one pixel at 96 DPI, split along the diagonal from the upper right to the lower left.
+void DrawRing(CDC& dc, CPoint ptOrigin, int nRing, RingColours colours)
+{
+    if (nRing == kBoxSize - 1)
+    {
+        DrawArc(dc, ptOrigin, kOuterUpperLeft, colours[0]);
+        DrawArc(dc, ptOrigin, kInnerUpperLeft, colours[1]);
+        DrawArc(dc, ptOrigin, kInnerLowerRight, colours[2]);
+        DrawArc(dc, ptOrigin, kOuterLowerRight, colours[3]);
+        return;
+    }
+    const double dRadius = nRing / 2.0;
+    const double dBand = std::max(::MulDiv(1, dc.GetDeviceCaps(LOGPIXELSY), USER_DEFAULT_SCREEN_DPI), 1);
+    for (int y = 0; y < nRing; ++y)
+        for (int x = 0; x < nRing; ++x)
+        {
+            const double dDistance = std::hypot(x + 0.5 - dRadius, y + 0.5 - dRadius);
+            if (dDistance >= dRadius || dDistance < dRadius - 2 * dBand)
+                continue;
+            const bool bOuter = dDistance >= dRadius - dBand;
+            const bool bUpperLeft = x + y < nRing - 1 || (x + y == nRing - 1 && x > y);
+            const Colour colour = colours[bUpperLeft ? (bOuter ? 0 : 1) : (bOuter ? 3 : 2)];
+            dc.SetPixelV(ptOrigin.x + x, ptOrigin.y + y, ::GetSysColor(colour));
+        }
 }
 } // namespace
 
@@ -104,9 +137,14 @@ void Manager::CCMRadioButton::DrawFrame(CDC& dc, const CRect& rc)
     if (dwStyle & BS_PUSHLIKE)
         return CCMPushButton::DrawFrame(dc, rc);
 
-    const CPoint ptOrigin(dwStyle & BS_LEFTTEXT ? rc.right - kRingSize : rc.left + 1, TopOfMark(rc, dwStyle));
-    DrawArc(dc, ptOrigin, kOuterUpperLeft, Shadow);
-    DrawArc(dc, ptOrigin, kInnerUpperLeft, !IsEnabled() ? Face : IsLit() ? DarkShadow : Window);
-    DrawArc(dc, ptOrigin, kInnerLowerRight, Face);
-    DrawArc(dc, ptOrigin, kOuterLowerRight, IsEnabled() ? Window : Hilite);
+    // The ring is a pixel narrower than the box, and one in from the left.
+    const int nBox = BoxSize(dc);
+    const int nRing = nBox - 1;
+    const CPoint ptOrigin(dwStyle & BS_LEFTTEXT ? rc.right - nRing : rc.left + 1, TopOfMark(rc, dwStyle, nBox));
+    DrawRing(dc, ptOrigin, nRing,
+             {Shadow,
+              !IsEnabled() ? Face
+              : IsLit()    ? DarkShadow
+                           : Window,
+              Face, IsEnabled() ? Window : Hilite});
 }

@@ -3,6 +3,7 @@
 #include <OrvelCommon/KTFontCollection.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelUI/foundation/GAXMemoryDC.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 #include <algorithm>
 
@@ -18,6 +19,12 @@ CString CharText(int nChar)
 
 /// An ampersand is a character here, not a mark for the next one.
 constexpr UINT kCharFormat = DT_CENTER | DT_NOPREFIX;
+
+/// The fixed sizes are those of a 96 DPI screen; the fonts grow with the screen's resolution, and so must they.
+CSize ToScreen(CSize size)
+{
+    return {GAXUtil::ScaleToScreen(size.cx), GAXUtil::ScaleToScreen(size.cy)};
+}
 } // namespace
 
 // ---- The tip
@@ -77,7 +84,11 @@ BEGIN_MESSAGE_MAP(GAXFontSetWnd, CWnd)
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
-GAXFontSetWnd::GAXFontSetWnd(CWnd*) : m_pTipWnd(std::make_unique<GAXFontTipWnd>()) {}
+GAXFontSetWnd::GAXFontSetWnd(CWnd*)
+    : m_nCellWidth(GAXUtil::ScaleToScreen(kDefaultCellWidth)),
+      m_nCellHeight(GAXUtil::ScaleToScreen(kDefaultCellHeight)), m_pTipWnd(std::make_unique<GAXFontTipWnd>())
+{
+}
 
 GAXFontSetWnd::GAXFontSetWnd(const CString& face, CWnd* pParent) : GAXFontSetWnd(pParent)
 {
@@ -179,7 +190,7 @@ int GAXFontSetWnd::OnCreate(LPCREATESTRUCT)
 {
     if (Default() == -1)
         return -1;
-    const CRect rcTip(CPoint(0, 0), kTipSize);
+    const CRect rcTip(CPoint(0, 0), ToScreen(kTipSize));
     if (!m_pTipWnd->Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_BORDER, rcTip, GetParent(), 0))
         return -1;
     m_pTipWnd->ShowWindow(SW_HIDE);
@@ -257,12 +268,13 @@ void GAXFontSetWnd::ShowTip(int nChar)
         return;
     CPoint corner;
     ::GetCursorPos(&corner);
-    corner += kTipOffset;
+    corner += ToScreen(kTipOffset);
     if (const HWND hParent = ::GetParent(m_pTipWnd->m_hWnd))
         ::ScreenToClient(hParent, &corner);
     m_pTipWnd->SetChar(nChar);
     // Above its siblings, this window among them.
-    m_pTipWnd->SetWindowPos(&wndTop, corner.x, corner.y, kTipSize.cx, kTipSize.cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    const CSize tip = ToScreen(kTipSize);
+    m_pTipWnd->SetWindowPos(&wndTop, corner.x, corner.y, tip.cx, tip.cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
     m_pTipWnd->Invalidate();
     m_pTipWnd->UpdateWindow();
 }

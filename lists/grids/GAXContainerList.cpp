@@ -7,14 +7,18 @@
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/foundation/GAXModule.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/resources/lists/ContainerListIds.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace
 {
 constexpr UINT kHeaderID = 1;
-/// As tall as a row, since the header's height is the row height; taller where the GUI font needs it.
+/// As tall as a row, since the header's height is the row height; taller where the GUI font needs it. At 96 DPI, and
+/// larger in step with the screen's resolution.
 constexpr int kHeaderHeight = 17;
 /// What a row adds to the height of its text.
 constexpr int kHeaderTextRoom = 4;
@@ -24,11 +28,49 @@ constexpr COLORREF kCheckMask = RGB(255, 0, 255);
 constexpr int kCheckClear = 0;
 constexpr int kCheckSet = 1;
 constexpr int kCheckSetDisabled = 2;
+/// The marks' artwork, for drawing it at other resolutions: a box of 13 pixels, one in from the image's left, framed
+/// in grey, white or, checked in a disabled grid, light grey; the tick is two pixels thick, navy or grey.
+constexpr int kCheckHeight = 13;
+constexpr int kCheckBox = 13;
+constexpr COLORREF kCheckFrame = RGB(128, 128, 128);
+constexpr COLORREF kCheckBack = RGB(255, 255, 255);
+constexpr COLORREF kCheckDisabledBack = RGB(192, 192, 192);
+constexpr COLORREF kCheckTick = RGB(0, 0, 128);
+constexpr COLORREF kCheckDisabledTick = RGB(128, 128, 128);
+constexpr double kTick[][2] = {{4, 6}, {6.5, 8.5}, {11, 4}, {11, 6}, {6.5, 10.5}, {4, 8}};
 /// Between a cell's edge and what it shows.
 constexpr int kCellInset = 2;
 constexpr UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 constexpr UINT kEditStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
 constexpr UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
+
+/// The artwork is drawn pixel for pixel at 96 DPI; elsewhere the marks are drawn to scale, centred as the images are.
+void DrawScaledCheck(CDC& dc, const CRect& rcInner, int nImage)
+{
+    const double dScale = double(GAXUtil::GetScreenDpi()) / USER_DEFAULT_SCREEN_DPI;
+    const CSize image(GAXUtil::ScaleToScreen(kCheckWidth), GAXUtil::ScaleToScreen(kCheckHeight));
+    const CPoint origin(rcInner.left + (rcInner.Width() / 2 - image.cx / 2),
+                        rcInner.top + (rcInner.Height() / 2 - image.cy / 2));
+    const auto at = [&](double x, double y) {
+        return CPoint(origin.x + int(std::lround(x * dScale)), origin.y + int(std::lround(y * dScale)));
+    };
+    const bool bDisabled = nImage == kCheckSetDisabled;
+    CRect box(at(1, 0), CSize(GAXUtil::ScaleToScreen(kCheckBox), GAXUtil::ScaleToScreen(kCheckBox)));
+    dc.FillSolidRect(box, bDisabled ? kCheckDisabledBack : kCheckBack);
+    for (int nLine = std::max(GAXUtil::ScaleToScreen(1), 1); nLine > 0; --nLine, box.DeflateRect(1, 1))
+        dc.Draw3dRect(box, kCheckFrame, kCheckFrame);
+    if (nImage == kCheckClear)
+        return;
+    POINT points[std::size(kTick)];
+    for (size_t n = 0; n < std::size(kTick); ++n)
+        points[n] = at(kTick[n][0], kTick[n][1]);
+    const COLORREF tick = bDisabled ? kCheckDisabledTick : kCheckTick;
+    CBrush brush(tick);
+    CPen pen(PS_SOLID, 1, tick);
+    const ScopedSelect selectBrush(dc, brush);
+    const ScopedSelect selectPen(dc, pen);
+    dc.Polygon(points, int(std::size(points)));
+}
 
 bool IsPlainText(KTUnit::UnitId unit)
 {
@@ -114,7 +156,8 @@ int GAXContainerList::Create(CString text, CRect& rect, CWnd* pParent, UINT nID,
     if (!CreateEx(GetCreateExFlags(), nullptr, text, nStyle, rect, pParent, nID))
         return 0;
     SetFont(KTGuiFont::Instance());
-    const int nHeight = std::max(kHeaderHeight, KTGuiFont::Instance()->GetFontHeight() + kHeaderTextRoom);
+    const int nHeight =
+        std::max(GAXUtil::ScaleToScreen(kHeaderHeight), KTGuiFont::Instance()->GetFontHeight() + kHeaderTextRoom);
     m_header.Create(WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_FULLDRAG, CRect(0, 0, rect.Width(), nHeight), this,
                     kHeaderID);
     m_header.SetFont(KTGuiFont::Instance());
@@ -176,7 +219,7 @@ int GAXContainerList::ColumnCount() const
 
 int GAXContainerList::RowHeight() const
 {
-    return m_header.m_hWnd ? m_header.GetWindowRect().Height() : kHeaderHeight;
+    return m_header.m_hWnd ? m_header.GetWindowRect().Height() : GAXUtil::ScaleToScreen(kHeaderHeight);
 }
 
 void GAXContainerList::InsertItem(int nRow)
@@ -522,6 +565,11 @@ void GAXContainerList::DrawCell(CDC& dc, RowData* pRow, int nColumn)
         break;
     case GAXCONTAINER_CHECK: {
         const int nImage = !cell.m_bCheck ? kCheckClear : bWindowEnabled ? kCheckSet : kCheckSetDisabled;
+        if (GAXUtil::GetScreenDpi() != USER_DEFAULT_SCREEN_DPI)
+        {
+            DrawScaledCheck(dc, rcInner, nImage);
+            break;
+        }
         IMAGEINFO info{};
         m_checkImages.GetImageInfo(nImage, &info);
         const CSize image(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);

@@ -352,8 +352,9 @@ const GAXStripCtrl::Places& GAXStripCtrl::CurrentPlaces() const
     place(m_balcony, true, places.balcony);
     if (!m_balcony.empty() && nHeight >= 0)
     {
-        places.splitter = CRect(x, 0, x + g_gapSplitter, nHeight);
-        x += g_gapSplitter;
+        const int nSplitter = GAXUtil::ScaleToScreen(g_gapSplitter);
+        places.splitter = CRect(x, 0, x + nSplitter, nHeight);
+        x += nSplitter;
     }
     place(m_items, false, places.main);
     m_places = std::move(places);
@@ -418,7 +419,7 @@ int GAXStripCtrl::GetFullWidth(int nHeight) const
         for (GAXStripCtrlInfo* pItem : *pGroup)
             if (pItem)
                 nWidth += pItem->GetWidth(nHeight) + m_nGap;
-    return m_balcony.empty() ? nWidth : nWidth + g_gapSplitter;
+    return m_balcony.empty() ? nWidth : nWidth + GAXUtil::ScaleToScreen(g_gapSplitter);
 }
 
 void GAXStripCtrl::HitTest(const CPoint& point, int& nIndex, bool& bBalcony, bool* pLeftHalf) const

@@ -336,6 +336,8 @@ HRESULT GAXDragDropTreeCtrl::OnDrop(IDataObject* pDataObject, DWORD grfKeyState,
     const HTREEITEM hItem = ItemAt(pt);
     ClearDropHighlight();
     OnDataDropped(hItem, pDataObject, grfKeyState, pt, pdwEffect);
+    // The drop ends the drag without a leave, and may have deleted the item that was current.
+    m_hCurrentItem = nullptr;
     m_pCurrentDataObject = nullptr;
     return S_FALSE;
 }

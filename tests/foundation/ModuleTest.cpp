@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace
 {
@@ -98,6 +99,87 @@ TEST(StartUp, TheBuiltLocalisationModuleHoldsEveryResourceOfTheLibrary)
         EXPECT_GT(library.m_resources.size(), 100u);
         EXPECT_TRUE(localisation.m_resources == library.m_resources) << "they hold different resources";
     });
+}
+
+/// What a file's version resource says, in the language that the build writes it in.
+class VersionOf
+{
+public:
+    explicit VersionOf(const std::wstring& path) : m_bytes(::GetFileVersionInfoSizeW(path.c_str(), nullptr))
+    {
+        m_bFound = !m_bytes.empty() && ::GetFileVersionInfoW(path.c_str(), 0, DWORD(m_bytes.size()), m_bytes.data());
+    }
+
+    bool Found() const { return m_bFound; }
+
+    VS_FIXEDFILEINFO Fixed() const
+    {
+        void* pFixed = nullptr;
+        UINT nLength = 0;
+        if (!m_bFound || !::VerQueryValueW(m_bytes.data(), L"\\", &pFixed, &nLength) ||
+            nLength < sizeof(VS_FIXEDFILEINFO))
+            return {};
+        return *static_cast<const VS_FIXEDFILEINFO*>(pFixed);
+    }
+
+    std::wstring Text(const std::wstring& name) const
+    {
+        void* pText = nullptr;
+        UINT nLength = 0;
+        const std::wstring query = L"\\StringFileInfo\\040904B0\\" + name;
+        if (!m_bFound || !::VerQueryValueW(m_bytes.data(), query.c_str(), &pText, &nLength) || nLength == 0)
+            return {};
+        return static_cast<const wchar_t*>(pText);
+    }
+
+private:
+    std::vector<BYTE> m_bytes;
+    bool m_bFound = false;
+};
+
+std::wstring PathOf(LPCWSTR pszLoaded)
+{
+    wchar_t szPath[MAX_PATH] = {};
+    ::GetModuleFileNameW(GetModuleHandle(pszLoaded), szPath, MAX_PATH);
+    return szPath;
+}
+
+TEST(StartUp, EveryDllOfTheLibraryNamesItselfAndOneVersionOfTheProduct)
+{
+    const std::pair<std::wstring, std::wstring> dlls[] = {
+        {PathOf(L"OrvelUIU.dll"), L"OrvelUIU.dll"},
+        {PathOf(L"OrvelFrameworkU.dll"), L"OrvelFrameworkU.dll"},
+        {PathOf(L"OrvelKernelU.dll"), L"OrvelKernelU.dll"},
+        {PathOf(L"Orvel2DU.dll"), L"Orvel2DU.dll"},
+        {PathOf(L"OrvelCommonU.dll"), L"OrvelCommonU.dll"},
+        {PathOf(L"OrvelACCU.dll"), L"OrvelACCU.dll"},
+        {FixturePath(L"BuiltLocalisation.dll"), L"OrvelUILoc.dll"},
+    };
+    const VS_FIXEDFILEINFO library = VersionOf(dlls[0].first).Fixed();
+    EXPECT_GE(HIWORD(library.dwFileVersionMS), 1u);
+    for (const auto& [path, name] : dlls)
+    {
+        SCOPED_TRACE(ToUtf8(name));
+        const VersionOf version(path);
+        ASSERT_TRUE(version.Found());
+        const VS_FIXEDFILEINFO fixed = version.Fixed();
+        EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
+        EXPECT_EQ(fixed.dwFileType, DWORD{VFT_DLL});
+        EXPECT_EQ(std::tie(fixed.dwFileVersionMS, fixed.dwFileVersionLS),
+                  std::tie(library.dwFileVersionMS, library.dwFileVersionLS));
+        EXPECT_EQ(std::tie(fixed.dwProductVersionMS, fixed.dwProductVersionLS),
+                  std::tie(library.dwFileVersionMS, library.dwFileVersionLS));
+
+        const std::wstring number = std::to_wstring(HIWORD(fixed.dwFileVersionMS)) + L"." +
+                                    std::to_wstring(LOWORD(fixed.dwFileVersionMS)) + L"." +
+                                    std::to_wstring(HIWORD(fixed.dwFileVersionLS));
+        EXPECT_EQ(version.Text(L"FileVersion"), number);
+        EXPECT_EQ(version.Text(L"ProductVersion"), number);
+        EXPECT_EQ(version.Text(L"ProductName"), L"OrvelUI");
+        EXPECT_EQ(version.Text(L"OriginalFilename"), name);
+        EXPECT_EQ(version.Text(L"InternalName"), name);
+        EXPECT_THAT(version.Text(L"FileDescription"), testing::StartsWith(L"OrvelUI "));
+    }
 }
 
 TEST(DialogTemplates, GiveTheirCaptionInEitherFormat)

@@ -232,6 +232,12 @@ TEST_F(WindowPlacement, DamagedValuesAndFailedWritesAreReported)
     EXPECT_TRUE(GAXIsOnScreen(&Window()));
     EXPECT_EQ(Window().GetWindowRect().Size(), CSize(300, 200));
 
+    // One wider than the system lets a window be reaches the screen only by the part that the system cuts off.
+    stored.rcNormalPosition = {-130000, 0, 1000, 700};
+    KTAppRegistry::GetAppUser()->Set(nullptr, L"Wide", &stored, sizeof stored);
+    EXPECT_TRUE(placement.LoadWindowPlacement(&Window(), L"Wide"));
+    EXPECT_TRUE(GAXIsOnScreen(&Window()));
+
     AfxGetApp()->SetProfileStore(CProfileStore::InFile(ScratchFile(L"no\\such\\folder.ini").c_str()));
     EXPECT_FALSE(placement.SaveWindowPlacement(&Window(), L"Main"));
 }

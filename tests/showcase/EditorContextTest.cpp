@@ -64,6 +64,24 @@ TEST_F(EditorContextTest, TypingInTheToolbarBoxesAndPressingEnterChangesTheDrawi
     EXPECT_DOUBLE_EQ(TheShape().lineWidth, 4);
 }
 
+TEST_F(EditorContextTest, TheAngleBoxShowsWholeDegreesFromNoughtTo359)
+{
+    CWnd& angle = Hosted(ID_TOOLBAR_TOOLS, ID_SHAPE_ANGLE_BOX);
+    Document& document = Editor().GetDocument();
+    for (const auto& [degrees, pszShown] : {std::pair{37.434948822922, L"37°"}, {359.7, L"0°"}, {0.0, L"0°"}})
+    {
+        Shape turned = TheShape();
+        turned.angle = degrees;
+        document.Change(L"Rotate", turned);
+        user.Settle();
+        EXPECT_EQ(angle.GetWindowText(), pszShown) << degrees;
+    }
+
+    user.Click(angle.m_hWnd).Keys({VK_CONTROL, 'A'}).Type(L"-30\n");
+    EXPECT_DOUBLE_EQ(TheShape().angle, 330) << "a turn back is the same turn forwards";
+    EXPECT_EQ(angle.GetWindowText(), L"330°");
+}
+
 TEST_F(EditorContextTest, TheFillButtonsArrowOffersColoursAndItsFaceFillsWithTheChosenOne)
 {
     GAXToolBar& tools = Bar(ID_TOOLBAR_TOOLS);

@@ -234,6 +234,36 @@ TEST_F(EditorTransform, TheShapeTurnsAboutACornerInStepsAndSnapsToAGuide)
     EXPECT_NEAR(CurrentShape().angle, 45, 1e-9);
 }
 
+TEST_F(EditorTransform, ANewDrawingTurnsAboutItsCentreAgain)
+{
+    const Vector topLeft = Box()[0];
+    user.KeyDown(VK_CONTROL).Drag(OnScreen(CurrentShape().centre), OnScreen(topLeft) + CSize(2, 2)).KeyUp(VK_CONTROL);
+    user.Keys({VK_CONTROL, 'N'});
+
+    // A turn from just beyond the top right corner leaves the middle where it was.
+    const CPoint ptBeyond = OnScreen(Box()[1] + Vector{4, -4});
+    user.MoveTo(ptBeyond);
+    ASSERT_EQ(Hint(), Text(IDS_GAX_TQ_HINT_ROTATE));
+    user.Drag(ptBeyond, ptBeyond + CSize(30, 40));
+    ASSERT_EQ(TheDocument().UndoName(), L"Rotate");
+    ExpectNear(CurrentShape().centre, Shape().centre, 1e-6);
+}
+
+TEST_F(EditorTransform, AShapeOverTheEdgeOfThePageIsDrawnOnThePageAlone)
+{
+    Shape shape = CurrentShape();
+    shape.centre = {kPageSize.x, kPageSize.y / 2};
+    shape.angle = 45;
+    TheDocument().Change(L"Move", shape);
+    user.Settle();
+
+    const CRect rcPage = View().GetViewport().PageRect();
+    const int y = rcPage.CenterPoint().y;
+    const Picture view = CaptureClient(View());
+    EXPECT_NE(view.At(rcPage.right - 20, y), view.At(rcPage.right - 20, rcPage.top + 3)) << "the shape is on the page";
+    EXPECT_EQ(view.At(rcPage.right + 20, y), view.At(2, 2)) << "and not on the desk beyond it";
+}
+
 TEST_F(EditorTransform, EscapePutsTheShapeBackAndRecordsNothing)
 {
     const Contour start = Box();
@@ -245,6 +275,31 @@ TEST_F(EditorTransform, EscapePutsTheShapeBackAndRecordsNothing)
     user.Key(VK_ESCAPE).Release();
     EXPECT_EQ(CurrentShape(), Shape());
     EXPECT_EQ(TheDocument().CountOfChangesMade(), 0);
+}
+
+TEST_F(EditorTransform, UndoInADragTakesBackOnlyTheDragAndKeepsTheHistory)
+{
+    user.Drag(OnScreen(CurrentShape().centre), OnScreen(CurrentShape().centre + Vector{20, 0}));
+    const Shape moved = CurrentShape();
+    ASSERT_EQ(TheDocument().CountOfChangesMade(), 1);
+
+    const Contour box = Box();
+    const CPoint ptCorner = OnScreen(box[2]);
+    user.Press(ptCorner).GlideTo(ptCorner + CSize(40, 30));
+    EXPECT_NE(CurrentShape(), moved);
+    // Ctrl+Z, as the system's accelerators send it while the view has the mouse; this one does not.
+    Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_EDIT_UNDO_CHANGE, 1));
+    EXPECT_EQ(CurrentShape(), moved);
+    EXPECT_EQ(TheDocument().RedoName(), L"") << "the drag was no change, so there is nothing to redo";
+    user.GlideTo(ptCorner + CSize(60, 40)).Release();
+    EXPECT_EQ(CurrentShape(), moved) << "the release after the undo changes nothing";
+    EXPECT_EQ(TheDocument().ChangeNames(), std::vector<CString>{L"Move"});
+
+    // The history is whole: the move can still be undone and redone.
+    user.Keys({VK_CONTROL, 'Z'});
+    EXPECT_EQ(CurrentShape(), Shape());
+    user.Keys({VK_CONTROL, 'Y'});
+    EXPECT_EQ(CurrentShape(), moved);
 }
 
 class EditorPalette : public EditorTransform

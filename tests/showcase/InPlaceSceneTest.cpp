@@ -54,4 +54,11 @@ TEST_F(InPlaceScene, ANameACorrectedCountAndAPaperAreEditedInTurn)
     EXPECT_EQ(jobs.GetItemText(0, 1), CString(L"5"));
     EXPECT_EQ(jobs.GetItemText(0, 2), CString(L"A5"));
 }
+TEST_F(InPlaceScene, TabPastTheLastCellGoesOnToTheNextControlThatTakesTheFocus)
+{
+    jobs.EnsureVisible(jobs.GetItemCount() - 1, FALSE);
+    user.Settle();
+    user.Click(Cell(jobs.GetItemCount() - 1, 3)).Key(VK_TAB);
+    EXPECT_EQ(::GetFocus(), frame.GetDescendantWindow(IDC_INPLACE_FINISH_DROP)->m_hWnd);
+}
 } // namespace

@@ -9,6 +9,7 @@
 #include <OrvelUI/foundation/GAXMessages.h>
 #include <OrvelUI/lists/grids/GAXEditableListCtrl.h>
 #include <OrvelUI/lists/trees/GAXDragDropTreeCtrl.h>
+#include <OrvelUI/toolbars/core/GAXToolBarInfo.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
 #include <memory>
@@ -110,6 +111,21 @@ TEST_F(KeptNames, TheTabDividerIsKeptAsTabScrollBarSliderUnderTheCallersKey)
     strip.LoadConfiguration(L"Interfaces Strip");
     EXPECT_EQ(strip.GetSliderPos(), 120);
     pRegistry->DeleteKey(L"Interfaces Strip");
+}
+
+TEST_F(KeptNames, AToolBarsButtonsAreKeptAsSaveButtonsLNumButtonsAndBtnN)
+{
+    GAXToolBarInfo info;
+    info.m_buttonIDs = {1001, 0, 1002};
+    ASSERT_TRUE(info.SaveState(L"Interfaces", 0));
+    const CString strSection = CControlBarInfo::SectionOf(L"Interfaces", 0);
+    EXPECT_EQ(strSection, L"Interfaces-Bar0");
+    const KTRegistry& registry = *KTAppRegistry::GetAppUser();
+    const std::pair<LPCWSTR, int> values[] = {
+        {L"SaveButtons", 1}, {L"lNumButtons", 3}, {L"Btn0", 1001}, {L"Btn1", 0}, {L"Btn2", 1002},
+    };
+    for (const auto& [pszName, nValue] : values)
+        EXPECT_EQ(registry.GetInt(strSection, pszName, -1), nValue) << ToUtf8(pszName);
 }
 
 TEST_F(KeptNames, ATreeDragCarriesTheFormatRegisteredAsTreeInternalFormat)

@@ -271,7 +271,9 @@ TEST_P(RealInput, OverTheScene)
     const std::string scene = ToUtf8(GetParam());
     m_random.seed(SeedOf(RunSeed(), scene.c_str(), 0));
     const int nActions = std::max<int>(1, ActionsInAll() / static_cast<int>(Showcase::Scene::All().size()));
-    const int nWarmUp = nActions / 5;
+    // What the program holds is measured half-way: the first use of a menu, a look or a dialog fills caches, which
+    // a scene's first few hundred actions do not all reach. A leak goes on growing in the second half.
+    const int nWarmUp = nActions / 2;
     Start();
 
     std::optional<Levels> warm;

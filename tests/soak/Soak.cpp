@@ -28,6 +28,11 @@ int InputsPerReader()
     return static_cast<int>(Setting("ORVEL_SOAK_INPUTS", 10000));
 }
 
+int FirstInput()
+{
+    return static_cast<int>(Setting("ORVEL_SOAK_FIRST_INPUT", 0));
+}
+
 int ActionsInAll()
 {
     return static_cast<int>(Setting("ORVEL_SOAK_ACTIONS", 20000));

@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(std::ranges::any_of(sound.GetValues(), damageable)) << "The " << pszReader << " stored nothing";
         const std::int64_t nStart = PeakCommitted();
         int nTried = 0;
-        for (int nInput = 0; nInput < InputsPerReader() && !HasFailure(); ++nInput, ++nTried)
+        for (int nInput = FirstInput(); nInput < InputsPerReader() && !HasFailure(); ++nInput, ++nTried)
         {
             Mutator mutator(SeedOf(RunSeed(), pszReader, nInput));
             const std::string what = std::string("input ") + std::to_string(nInput) + " of the " + pszReader;

@@ -8,6 +8,7 @@
 #include <OrvelFramework/DC.h>
 #include <OrvelUI/colour/swatches/GAXSwatchWnd.h>
 #include <OrvelUI/controls/buttons/GAXDitherBrush.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 
 #include <commctrl.h>
@@ -65,7 +66,7 @@ UINT GAXDropdownButton::BtnPressUp(CPoint /*pt*/)
 void GAXDropdownButton::DrawButtonFace(CDC* pDC)
 {
     GAXToolBarButton::DrawButtonFace(pDC);
-    DrawArrow(pDC, m_nArrowRight, m_nArrowBottom);
+    DrawArrow(pDC, Scaled(m_nArrowRight), Scaled(m_nArrowBottom));
 }
 
 // ---- Colour and text button of a pop-up
@@ -118,7 +119,8 @@ void GAXFlyoutColourButton::OnPaint()
     else
     {
         CRect rcSwatch = rcClient;
-        rcSwatch.DeflateRect(kSwatchInset, kSwatchInset);
+        const int nInset = GAXUtil::ScaleToScreen(kSwatchInset);
+        rcSwatch.DeflateRect(nInset, nInset);
         m_dcBuffer.FillSolidRect(rcSwatch, m_colour);
         ::FrameRect(m_dcBuffer, rcSwatch, ::GetSysColorBrush(COLOR_BTNSHADOW));
     }

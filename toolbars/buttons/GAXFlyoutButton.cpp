@@ -5,6 +5,7 @@
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelUI/foundation/GAXBitmapManager.h>
+#include <OrvelUI/toolbars/buttons/GAXTwoPartButton.h>
 #include <OrvelUI/toolbars/core/GAXToolBarFlyout.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
@@ -59,6 +60,8 @@ void GAXFlyoutButtonBase::DoFlyout()
     m_nSavedIndex = m_nCurIndex;
 
     CFrameWnd* pFrame = GAXToolBarFlyout::CommandFrameOf(pBar);
+    // The sub-buttons are as large as the button that they stand for.
+    m_pFlyout->SetDpi(pBar->GetDpi());
     if (!m_pFlyout->Create(L"Flyout", pFrame, pBar->GetButtonMap(), m_nFlyoutID, kFlyoutStyle, m_dwFlyoutBarStyle))
         return;
     m_pFlyout->EnableDocking(0);
@@ -150,7 +153,7 @@ GAXToolBarButtonClass GAXFlyoutButton::classGAXFlyoutButton{&GAXFlyoutButton::Cr
 
 GAXFlyoutButton::GAXFlyoutButton()
 {
-    m_nType = 1;
+    m_nType = GAXTwoPartButton::kType;
 }
 
 GAXFlyoutButton::~GAXFlyoutButton() = default;
@@ -214,5 +217,5 @@ std::pair<HBITMAP, CPoint> GAXFlyoutButton::GetBitmap() const
 void GAXFlyoutButton::DrawButtonFace(CDC* pDC)
 {
     GAXToolBarButton::DrawButtonFace(pDC);
-    DrawArrow(pDC, m_nArrowRight, m_nArrowBottom);
+    DrawArrow(pDC, Scaled(m_nArrowRight), Scaled(m_nArrowBottom));
 }

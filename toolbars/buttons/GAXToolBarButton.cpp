@@ -10,6 +10,7 @@
 #include <OrvelFramework/Exception.h>
 #include <OrvelUI/foundation/GAXAlphaBlend.h>
 #include <OrvelUI/foundation/GAXBitmapManager.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
@@ -18,8 +19,14 @@
 namespace
 {
 constexpr COLORREF kDisabledText = RGB(0x80, 0x80, 0x80);
-constexpr int kImageMargin = 7; ///< Around the image of a natural-size button.
-constexpr int kTextGap = 6;     ///< Between the image and the text.
+constexpr int kImageMargin = 7;           ///< Around the image of a natural-size button.
+constexpr int kTextGap = 6;               ///< Between the image and the text.
+constexpr int kImageTextGap = 3;          ///< Between the image and the text that it stands left of.
+constexpr int kTextIndent = 3;            ///< Of text that starts at the left edge.
+constexpr int kSeparatorInset = 3;        ///< From the top and bottom of the row.
+constexpr int kWrappedSeparatorInset = 6; ///< From the sides of the bar.
+constexpr int kFocusFrame = 3;
+constexpr int kArrowRows = 3;
 
 enum class ButtonState
 {
@@ -78,6 +85,12 @@ GAXToolBar* GAXToolBarButton::Bar() const
 {
     return m_pToolBar && m_pToolBar->IsKindOf(RUNTIME_CLASS(GAXToolBar)) ? static_cast<GAXToolBar*>(m_pToolBar)
                                                                          : nullptr;
+}
+
+int GAXToolBarButton::Scaled(int nPixels) const
+{
+    const GAXToolBar* pBar = Bar();
+    return pBar ? pBar->Scaled(nPixels) : GAXUtil::ScaleToScreen(nPixels);
 }
 
 // ---- Set-up and state
@@ -263,7 +276,7 @@ int GAXToolBarButton::GetStandardBtnWidth() const
     if (!pBar->IsBarHorizontal())
         return nWidth;
     if (IsImage() && GetBitmap().first)
-        nWidth = GetActualImgSize().cx + kImageMargin;
+        nWidth = GetActualImgSize().cx + Scaled(kImageMargin);
     if (IsText())
     {
         CClientDC dc(nullptr);
@@ -271,7 +284,7 @@ int GAXToolBarButton::GetStandardBtnWidth() const
         CRect rcText;
         const CString strText = GetRenderText();
         dc.DrawText(strText, rcText, DT_CALCRECT | DT_SINGLELINE);
-        nWidth += rcText.Width() + (IsImage() ? kTextGap : 0);
+        nWidth += rcText.Width() + (IsImage() ? Scaled(kTextGap) : 0);
     }
     return nWidth;
 }
@@ -395,7 +408,8 @@ void GAXToolBarButton::DrawButtonFace(CDC* pDC, const CPoint& ptImage)
         const int nTextHeight = rcText.Height();
         rcText.SetRect(m_pt.x, m_pt.y, m_pt.x + nTextWidth, m_pt.y + nTextHeight);
         pDC->SetBkMode(TRANSPARENT);
-        rcText.OffsetRect((m_nStyle & TBBS_TEXTLEFT) ? 3 : (nWidth - nTextWidth) / 2, (nHeight - nTextHeight) / 2);
+        rcText.OffsetRect((m_nStyle & TBBS_TEXTLEFT) ? Scaled(kTextIndent) : (nWidth - nTextWidth) / 2,
+                          (nHeight - nTextHeight) / 2);
         if (IsImage())
             rcText.OffsetRect(szImage.cx / 2, 0);
         if (bSunken && !IsWnd())
@@ -410,7 +424,7 @@ void GAXToolBarButton::DrawButtonFace(CDC* pDC, const CPoint& ptImage)
         if (bSunken)
             pt.Offset(1, Bar() && GetThemeHandle() ? 0 : 1);
         if (IsText() && bHorizontal)
-            pt.x = rcText.left - szImage.cx - 3;
+            pt.x = rcText.left - szImage.cx - Scaled(kImageTextGap);
         DrawButtonFaceBitmap(pDC, pt.x, pt.y);
     }
 }
@@ -434,9 +448,11 @@ void GAXToolBarButton::DrawSeparator(CDC& dc)
     if (m_pToolBar)
         m_pToolBar->GetClientRect(rcClient);
     const int nSep = GetSepWidth();
-    CRect rcLine = IsWrapped()
-                       ? CRect(m_pt.x + 6, m_pt.y + nSep / 2 - 1, m_pt.x + rcClient.Width() - 6, m_pt.y + nSep / 2)
-                       : CRect(m_pt.x + nSep / 2 - 1, m_pt.y + 3, m_pt.x + nSep / 2, m_pt.y + m_nHeight - 3);
+    const int nInset = Scaled(IsWrapped() ? kWrappedSeparatorInset : kSeparatorInset);
+    CRect rcLine =
+        IsWrapped()
+            ? CRect(m_pt.x + nInset, m_pt.y + nSep / 2 - 1, m_pt.x + rcClient.Width() - nInset, m_pt.y + nSep / 2)
+            : CRect(m_pt.x + nSep / 2 - 1, m_pt.y + nInset, m_pt.x + nSep / 2, m_pt.y + m_nHeight - nInset);
     if (KTStyleClass& skin = KTStyleClass::GetInstance()["toolbar"]["separator"]; skin.IsBackgroundAvailable())
     {
         rcLine.InflateRect(0, 0, 1, 1);
@@ -451,17 +467,21 @@ void GAXToolBarButton::DrawSeparator(CDC& dc)
 
 void GAXToolBarButton::DrawCustomisationFocus(CDC* pDC)
 {
-    pDC->DrawDragRect(CRect(m_pt.x, m_pt.y, m_pt.x + m_nWidth, m_pt.y + m_nHeight), CSize(3, 3), nullptr, CSize(3, 3));
+    const CSize frame(Scaled(kFocusFrame), Scaled(kFocusFrame));
+    pDC->DrawDragRect(CRect(m_pt.x, m_pt.y, m_pt.x + m_nWidth, m_pt.y + m_nHeight), frame, nullptr, frame);
 }
 
 void GAXToolBarButton::DrawArrow(CDC* pDC, int dx, int dy)
 {
     const bool bGrey = (IsDisabled() || IsDeterminate()) && !IsBarInConfigMode();
     const COLORREF colour = bGrey ? kDisabledText : RGB(0, 0, 0);
-    const int x0 = m_pt.x + m_nWidth - dx - 5;
-    const int y0 = m_pt.y + m_nHeight - dy - 3;
-    for (int nRow = 0; nRow < 3; ++nRow)
-        for (int x = x0 + nRow; x <= x0 + 4 - nRow; ++x)
+    // Five pixels wide and three high at 96 DPI, one row fewer at each side per row down.
+    const int nRows = Scaled(kArrowRows);
+    const int nWidth = 2 * nRows - 1;
+    const int x0 = m_pt.x + m_nWidth - dx - nWidth;
+    const int y0 = m_pt.y + m_nHeight - dy - nRows;
+    for (int nRow = 0; nRow < nRows; ++nRow)
+        for (int x = x0 + nRow; x < x0 + nWidth - nRow; ++x)
             pDC->SetPixelV(x, y0 + nRow, colour);
 }
 

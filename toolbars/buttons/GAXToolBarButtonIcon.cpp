@@ -13,6 +13,10 @@ constexpr int kIconMarginY = 10;
 constexpr int kIconStartSize = 16;
 /// The colour button's swatch leaves this much of the button round it, on each side.
 constexpr CSize kSwatchInset{3, 4};
+/// Its arrow: the rows, and where the tip and the top row are from the button's right and bottom edges.
+constexpr int kArrowRows = 3;
+constexpr int kArrowTipFromRight = 7;
+constexpr int kArrowTopFromBottom = 11;
 } // namespace
 
 // ---- Icon
@@ -46,8 +50,8 @@ int GAXToolBarButtonIcon::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT
     if (GAXBitmapManager* pImages = Bar() ? GetBitmapManager() : nullptr)
     {
         const CSize size = pImages->GetBitmapSize();
-        m_nWidth = size.cx + kIconMarginX;
-        m_nHeight = size.cy + kIconMarginY;
+        m_nWidth = size.cx + Scaled(kIconMarginX);
+        m_nHeight = size.cy + Scaled(kIconMarginY);
     }
     return TRUE;
 }
@@ -92,27 +96,24 @@ void GAXToolbarColourButton::DrawButtonFace(CDC* pDC)
 {
     const int x = m_pt.x;
     const int y = m_pt.y;
-    const int r = x + m_nWidth;
-    const int b = y + m_nHeight;
-    pDC->FillSolidRect(x + kSwatchInset.cx, y + kSwatchInset.cy, m_nWidth - 2 * kSwatchInset.cx,
-                       m_nHeight - 2 * kSwatchInset.cy, m_colour);
+    const CSize inset(Scaled(kSwatchInset.cx), Scaled(kSwatchInset.cy));
+    pDC->FillSolidRect(x + inset.cx, y + inset.cy, m_nWidth - 2 * inset.cx, m_nHeight - 2 * inset.cy, m_colour);
 
-    // A black arrow in a white outline, in the bottom-right corner of the swatch.
+    // A black arrow in a white outline, in the bottom-right corner of the swatch: at 96 DPI its three rows are five,
+    // three and one pixels wide, under a line of seven.
     constexpr COLORREF kArrow = RGB(0, 0, 0);
     constexpr COLORREF kOutline = RGB(255, 255, 255);
-    for (int i = r - 9; i <= r - 5; ++i)
-        pDC->SetPixelV(i, b - 11, kArrow);
-    for (int i = r - 8; i <= r - 6; ++i)
-        pDC->SetPixelV(i, b - 10, kArrow);
-    pDC->SetPixelV(r - 7, b - 9, kArrow);
-    for (int i = r - 10; i <= r - 4; ++i)
-        pDC->SetPixelV(i, b - 12, kOutline);
-    for (const auto& [px, py] : {std::pair{r - 4, b - 11},
-                                 {r - 5, b - 10},
-                                 {r - 6, b - 9},
-                                 {r - 7, b - 8},
-                                 {r - 8, b - 9},
-                                 {r - 9, b - 10},
-                                 {r - 10, b - 11}})
-        pDC->SetPixelV(px, py, kOutline);
+    const int nRows = Scaled(kArrowRows);
+    const int xTip = x + m_nWidth - Scaled(kArrowTipFromRight);
+    const int yTop = y + m_nHeight - Scaled(kArrowTopFromBottom);
+    for (int i = xTip - nRows; i <= xTip + nRows; ++i)
+        pDC->SetPixelV(i, yTop - 1, kOutline);
+    for (int nRow = 0; nRow <= nRows; ++nRow)
+    {
+        const int nHalf = nRows - nRow;
+        for (int i = xTip - nHalf + 1; i < xTip + nHalf; ++i)
+            pDC->SetPixelV(i, yTop + nRow, kArrow);
+        pDC->SetPixelV(xTip - nHalf, yTop + nRow, kOutline);
+        pDC->SetPixelV(xTip + nHalf, yTop + nRow, kOutline);
+    }
 }

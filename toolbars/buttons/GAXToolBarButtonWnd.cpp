@@ -15,13 +15,13 @@ constexpr int kCheckTextGap = 3; ///< Between a check box and its text.
 constexpr int kLabelMargin = 2;  ///< Added to a label's text width.
 constexpr int kCheckMargin = 6;  ///< Added to a check box's and its text's width.
 constexpr int kFlatComboFieldHeight = 15;
-constexpr int kSmallFontHeight = 8; ///< The font of combo boxes and labels, in logical units.
+constexpr int kSmallFontHeight = 8; ///< The font of combo boxes and labels.
 constexpr UINT kToolbarTreeStyle = TVS_DISABLEDRAGDROP | TVS_FULLROWSELECT;
 constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE;
 
-void CreateSmallFont(CFont& font)
+void CreateSmallFont(CFont& font, int nHeight)
 {
-    font.CreateFont(kSmallFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
+    font.CreateFont(nHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
                     CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg");
 }
 
@@ -64,7 +64,7 @@ GAXToolBarButtonClass* GAXToolBarButtonWnd::GetButtonClass() const
 
 GAXToolBarButtonWnd::GAXToolBarButtonWnd()
 {
-    m_nType = 5;
+    m_nType = kType;
     ReadSysColours();
 }
 
@@ -104,7 +104,7 @@ int GAXToolBarButtonWnd::CreateWnd(CWnd* /*pParent*/, DWORD /*dwStyle*/, CRect& 
 
 int GAXToolBarButtonWnd::TextRoom() const
 {
-    return IsText() ? m_szText.cx + kTextGap : 0;
+    return IsText() ? m_szText.cx + Scaled(kTextGap) : 0;
 }
 
 void GAXToolBarButtonWnd::SetMode(int nMode)
@@ -263,7 +263,7 @@ GAXToolBarButtonClass GAXToolBarButtonButton::classGAXToolBarButtonButton{&GAXTo
 GAXToolBarButton* GAXToolBarButtonButton::CreateButton()
 {
     auto* pButton = new GAXToolBarButtonButton;
-    pButton->m_nType = 6;
+    pButton->m_nType = kTypeButton;
     return pButton;
 }
 
@@ -331,7 +331,7 @@ GAXToolBarButtonClass* GAXToolBarButtonCombo::GetButtonClass() const
 
 GAXToolBarButtonCombo::GAXToolBarButtonCombo()
 {
-    m_nType = 9;
+    m_nType = kTypeComboBox;
 }
 
 GAXToolBarButtonCombo::~GAXToolBarButtonCombo()
@@ -344,7 +344,7 @@ int GAXToolBarButtonCombo::CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, 
     if (!CComboBox::Create(dwStyle, rect, pParent, static_cast<UINT>(nID)))
         return 0;
     if (!m_font.GetSafeHandle())
-        CreateSmallFont(m_font);
+        CreateSmallFont(m_font, Scaled(kSmallFontHeight));
     SetFont(&m_font);
     return 1;
 }
@@ -452,7 +452,7 @@ GAXToolBarButtonClass* GAXToolBarButtonEdit::GetButtonClass() const
 
 GAXToolBarButtonEdit::GAXToolBarButtonEdit()
 {
-    m_nType = 7;
+    m_nType = kTypeTextBox;
 }
 
 GAXToolBarButtonEdit::~GAXToolBarButtonEdit()
@@ -524,7 +524,7 @@ GAXToolBarButtonClass* GAXToolbarButtonGap::GetButtonClass() const
 
 GAXToolbarButtonGap::GAXToolbarButtonGap()
 {
-    m_nType = 8;
+    m_nType = kTypeLabel;
 }
 
 GAXToolbarButtonGap::~GAXToolbarButtonGap()
@@ -558,7 +558,7 @@ GAXToolBarButtonClass* GAXToolBarButtonLabel::GetButtonClass() const
 
 GAXToolBarButtonLabel::GAXToolBarButtonLabel()
 {
-    m_nType = 8;
+    m_nType = kTypeLabel;
 }
 
 GAXToolBarButtonLabel::~GAXToolBarButtonLabel()
@@ -573,7 +573,7 @@ int GAXToolBarButtonLabel::CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, 
     LoadTextFromID();
     m_rcText = rect;
     if (!m_font.GetSafeHandle())
-        CreateSmallFont(m_font);
+        CreateSmallFont(m_font, Scaled(kSmallFontHeight));
     SetFont(&m_font);
     if (rect.Width() == 0)
     {
@@ -588,7 +588,7 @@ void GAXToolBarButtonLabel::AdjustSize()
     SetStandardHeight();
     if (m_nWidth == 0 && !m_strText.IsEmpty())
     {
-        m_nWidth = TextWidth(m_strText) + kLabelMargin;
+        m_nWidth = TextWidth(m_strText) + Scaled(kLabelMargin);
         m_rcText.right = m_rcText.left + m_nWidth;
     }
 }
@@ -648,7 +648,7 @@ GAXToolBarButtonClass* GAXToolBarButtonStatic::GetButtonClass() const
 
 GAXToolBarButtonStatic::GAXToolBarButtonStatic()
 {
-    m_nType = 8;
+    m_nType = kTypeLabel;
 }
 
 GAXToolBarButtonStatic::~GAXToolBarButtonStatic()
@@ -727,7 +727,7 @@ GAXToolBarButtonClass* GAXToolBarButtonCheck::GetButtonClass() const
 
 GAXToolBarButtonCheck::GAXToolBarButtonCheck()
 {
-    m_nType = 5;
+    m_nType = kType;
 }
 
 GAXToolBarButtonCheck::~GAXToolBarButtonCheck()
@@ -753,7 +753,7 @@ int GAXToolBarButtonCheck::CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, 
 void GAXToolBarButtonCheck::AdjustSize()
 {
     if (m_nWidth == 0 && !m_strText.IsEmpty())
-        m_nWndWidth = ::GetSystemMetrics(SM_CXMENUCHECK) + TextWidth(m_strText) + kCheckMargin;
+        m_nWndWidth = ::GetSystemMetrics(SM_CXMENUCHECK) + TextWidth(m_strText) + Scaled(kCheckMargin);
     m_nWidth = m_nWndWidth;
     SetStandardHeight();
 }
@@ -800,7 +800,7 @@ void GAXToolBarButtonCheck::DrawItem(LPDRAWITEMSTRUCT pItem)
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(::GetSysColor(IsDisabled() ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
     const ScopedSelect font(*pDC, KTGuiFont::Instance()->GetSafeHandle());
-    CRect rcText(rcBox.right + kCheckTextGap, rcBox.top, rcClient.right, rcBox.bottom);
+    CRect rcText(rcBox.right + Scaled(kCheckTextGap), rcBox.top, rcClient.right, rcBox.bottom);
     pDC->DrawText(m_strText, rcText, DT_VCENTER | DT_NOCLIP);
 }
 
@@ -827,7 +827,7 @@ GAXToolBarButtonClass* GAXToolBarComboBox::GetButtonClass() const
 
 GAXToolBarComboBox::GAXToolBarComboBox()
 {
-    m_nType = 9;
+    m_nType = kTypeComboBox;
 }
 
 GAXToolBarComboBox::~GAXToolBarComboBox()
@@ -843,7 +843,7 @@ int GAXToolBarComboBox::CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, int
     // following no mouse of its own.
     m_bTrackHover = false;
     SetGuiFont(*this);
-    SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kFlatComboFieldHeight);
+    SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), Scaled(kFlatComboFieldHeight));
     return 1;
 }
 
@@ -921,7 +921,7 @@ GAXToolBarButtonClass* GAXToolbarTreeComboBox::GetButtonClass() const
 
 GAXToolbarTreeComboBox::GAXToolbarTreeComboBox()
 {
-    m_nType = 9;
+    m_nType = kTypeComboBox;
     SetTreeCreateFlags(kToolbarTreeStyle);
 }
 

@@ -353,9 +353,9 @@ void GAXTwoPartContainer::SetMode(int nMode)
                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
     if (nMode)
-        m_nHeight += kDropPartSize;
+        m_nHeight += Scaled(kDropPartSize);
     else
-        m_nWidth += kDropPartSize;
+        m_nWidth += Scaled(kDropPartSize);
 }
 
 void GAXTwoPartContainer::SetPos(CPoint& pt)
@@ -380,9 +380,10 @@ CRect GAXTwoPartContainer::MainPart() const
 CRect GAXTwoPartContainer::DropPart() const
 {
     if (IsBarHorizontal())
-        return CRect(m_pt.x + m_nContainerWidth, m_pt.y, m_pt.x + m_nContainerWidth + kDropPartSize,
+        return CRect(m_pt.x + m_nContainerWidth, m_pt.y, m_pt.x + m_nContainerWidth + Scaled(kDropPartSize),
                      m_pt.y + m_nHeight);
-    return CRect(m_pt.x, m_pt.y + m_nContainerHeight, m_pt.x + m_nWidth, m_pt.y + m_nContainerHeight + kDropPartSize);
+    return CRect(m_pt.x, m_pt.y + m_nContainerHeight, m_pt.x + m_nWidth,
+                 m_pt.y + m_nContainerHeight + Scaled(kDropPartSize));
 }
 
 namespace

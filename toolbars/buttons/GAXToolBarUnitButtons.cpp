@@ -58,7 +58,7 @@ GAXToolBarButtonClass* GAXToolBarButtonSlider::GetButtonClass() const
 
 GAXToolBarButtonSlider::GAXToolBarButtonSlider()
 {
-    m_nType = 7;
+    m_nType = kTypeTextBox;
 }
 
 GAXToolBarButtonSlider::~GAXToolBarButtonSlider()
@@ -112,7 +112,7 @@ GAXToolBarButtonClass* GAXToolbarButtonSpinEdit::GetButtonClass() const
 
 GAXToolbarButtonSpinEdit::GAXToolbarButtonSpinEdit()
 {
-    m_nType = 5;
+    m_nType = kType;
 }
 
 GAXToolbarButtonSpinEdit::~GAXToolbarButtonSpinEdit()
@@ -217,7 +217,7 @@ GAXToolBarButtonClass* GAXToolbarButtonSpinEditSlider::GetButtonClass() const
 
 GAXToolbarButtonSpinEditSlider::GAXToolbarButtonSpinEditSlider()
 {
-    m_nType = 5;
+    m_nType = kType;
 }
 
 GAXToolbarButtonSpinEditSlider::~GAXToolbarButtonSpinEditSlider()
@@ -378,7 +378,7 @@ GAXToolBarButtonClass* GAXToolBarUnitComboBox::GetButtonClass() const
 
 GAXToolBarUnitComboBox::GAXToolBarUnitComboBox() : GAXUnitCombo(false)
 {
-    m_nType = 5;
+    m_nType = kType;
 }
 
 GAXToolBarUnitComboBox::~GAXToolBarUnitComboBox()

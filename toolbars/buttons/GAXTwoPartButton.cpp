@@ -37,7 +37,6 @@ GAXToolBarButtonClass* GAXTwoPartButton::GetButtonClass() const
 
 int GAXTwoPartButton::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra)
 {
-    m_nDropWidth = kDropPartWidth;
     GAXToolBarButton::Init(nStyle, pToolBar, nID, pExtra);
     m_nWidth = GetStandardBtnWidth() + m_nDropWidth;
     m_nHeight = GetStandardBtnHeight();
@@ -46,6 +45,7 @@ int GAXTwoPartButton::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR
 
 void GAXTwoPartButton::AdjustSize()
 {
+    m_nDropWidth = Scaled(kDropPartWidth);
     m_nWidth = GetStandardBtnWidth() + m_nDropWidth;
     m_nHeight = GetStandardBtnHeight();
 }
@@ -179,7 +179,7 @@ void GAXTwoPartButton::DrawButtonBackground(CDC* pDC)
 
     if (m_nStyle & (TBBS_PRESSED | TBBS_CHECKED | TBBS_RAISED))
         pDC->Draw3dRect(bWhole ? rcWhole : rcDrop, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
-    DrawArrow(pDC, 2, nHeight / 2 - 2);
+    DrawArrow(pDC, Scaled(2), nHeight / 2 - Scaled(2));
 }
 
 // ---- The colour split button
@@ -238,8 +238,8 @@ CRect GAXTwoPartColourButton::GetColourRect() const
     const int nImageWidth = pBar ? pBar->GetImgWidth() : 0;
     const int nImageHeight = pBar ? pBar->GetImgHeight() : 0;
     const int nLeft = m_pt.x + (GetStandardBtnWidth() - nImageWidth) / 2;
-    const int nTop = m_pt.y + (GetStandardBtnHeight() - nImageHeight) / 2 + 1;
-    return CRect(nLeft, nTop + nImageHeight - 3, nLeft + nImageWidth, nTop + nImageHeight + 1);
+    const int nTop = m_pt.y + (GetStandardBtnHeight() - nImageHeight) / 2 + Scaled(1);
+    return CRect(nLeft, nTop + nImageHeight - Scaled(3), nLeft + nImageWidth, nTop + nImageHeight + Scaled(1));
 }
 
 void GAXTwoPartColourButton::DrawButtonFace(CDC* pDC)

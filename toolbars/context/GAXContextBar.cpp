@@ -3,9 +3,11 @@
 #include <OrvelUI/toolbars/context/GAXContextBar.h>
 
 #include <OrvelCommon/KTUnit.h>
+#include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelUI/controls/units/GAXUnitCtrl.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/toolbars/context/GAXContextBarItems.h>
 
 #include <algorithm>
@@ -40,10 +42,30 @@ std::vector<GAXContextBarItem*>::const_iterator GAXContextBar::Find(int nID) con
                         [nID](const GAXContextBarItem* p) { return p->GetID() == nID; });
 }
 
+GAXContextBarItem::GAXContextBarItem(int nID) : m_nID(nID), m_nDpi(GAXUtil::GetScreenDpi()) {}
+
+int GAXContextBarItem::Scaled(int nPixels) const
+{
+    return GAXUtil::ScaleToDpi(nPixels, m_nDpi);
+}
+
+GAXContextBar::GAXContextBar() : m_nDpi(GAXUtil::GetScreenDpi()) {}
+
+void GAXContextBar::SetDpi(int nDpi)
+{
+    if (!KT_VERIFY(nDpi > 0) || nDpi == m_nDpi)
+        return;
+    m_nDpi = nDpi;
+    for (GAXContextBarItem* pItem : m_items)
+        pItem->m_nDpi = nDpi;
+    UpdateItemLayout();
+}
+
 void GAXContextBar::AddItem(GAXContextBarItem* pItem, int nAfterID)
 {
     if (!pItem)
         return;
+    pItem->m_nDpi = m_nDpi;
     auto it = nAfterID == -1 ? m_items.end() : Find(nAfterID);
     if (it != m_items.end())
         ++it;

@@ -8,6 +8,7 @@
 #include <OrvelFramework/Module.h>
 #include <OrvelUI/foundation/GAXBitmapManager.h>
 #include <OrvelUI/foundation/GAXThemeManager.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 #include <vsstyle.h>
 
@@ -35,6 +36,13 @@ void SetGuiFont(CWnd& wnd, const CFont& font)
 }
 
 const KTUnit::UnitId kPlainUnit(KTUnit::Internal, 1.0);
+
+/// Pixels for the resolution of the window's bar, or of the screen when its parent is no context bar.
+int ScaledIn(const CWnd& wnd, int nPixels)
+{
+    const auto* pBar = dynamic_cast<const GAXContextBar*>(wnd.GetParent());
+    return pBar ? GAXUtil::ScaleToDpi(nPixels, pBar->GetDpi()) : GAXUtil::ScaleToScreen(nPixels);
+}
 } // namespace
 
 // ---- Label
@@ -94,8 +102,9 @@ void GAXContextBarCheckBox::DrawItem(LPDRAWITEMSTRUCT pItem)
     const CRect rcItem(pItem->rcItem);
     const bool bChecked = m_nCheck == 1;
     const bool bEnabled = IsWindowEnabled() != FALSE;
-    const int nTop = (rcItem.Height() - kCheckBoxSize) / 2;
-    CRect rcBox(rcItem.left, rcItem.top + nTop, rcItem.left + kCheckBoxSize, rcItem.top + nTop + kCheckBoxSize);
+    const int nBox = ScaledIn(*this, kCheckBoxSize);
+    const int nTop = (rcItem.Height() - nBox) / 2;
+    CRect rcBox(rcItem.left, rcItem.top + nTop, rcItem.left + nBox, rcItem.top + nTop + nBox);
 
     if (const HTHEME hTheme = GAXThemeManager::Instance().GetTheme(*this, L"BUTTON"))
     {
@@ -117,7 +126,7 @@ void GAXContextBarCheckBox::DrawItem(LPDRAWITEMSTRUCT pItem)
     }
 
     CRect rcText = rcItem;
-    rcText.left += kCheckTextIndent;
+    rcText.left += ScaledIn(*this, kCheckTextIndent);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(::GetSysColor(bEnabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     const ScopedSelect font(*pDC, reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
@@ -178,9 +187,10 @@ void GAXContextBarItemCheckBox::Create(GAXContextBar* pBar)
 
 CSize GAXContextBarItemCheckBox::GetSize()
 {
-    if (m_nWidth == -1)
-        m_nWidth = KTGuiFont::Instance()->GetTextSize(m_strText).cx + kCheckFitMargin;
-    return CSize(m_nWidth, kCheckHeight);
+    // A fitted width is worked out each time, for the resolution may have changed.
+    const int nWidth =
+        m_nWidth == -1 ? KTGuiFont::Instance()->GetTextSize(m_strText).cx + Scaled(kCheckFitMargin) : m_nWidth;
+    return CSize(nWidth, Scaled(kCheckHeight));
 }
 
 // ---- Drop-down list
@@ -188,7 +198,8 @@ CSize GAXContextBarItemCheckBox::GetSize()
 int GAXContextBarItemCombo::GAXContextBarItemComboWnd::AddString(const wchar_t* pszString)
 {
     const CString strText(pszString ? pszString : L"");
-    m_nWidth = std::max(m_nWidth, static_cast<int>(KTGuiFont::Instance()->GetTextSize(strText).cx) + kComboButtonRoom);
+    m_nWidth = std::max(m_nWidth, static_cast<int>(KTGuiFont::Instance()->GetTextSize(strText).cx) +
+                                      ScaledIn(*this, kComboButtonRoom));
     return CComboBox::AddString(strText);
 }
 
@@ -278,15 +289,15 @@ CSize GAXContextBarButton::GetButtonSize() const
     CString strText;
     GetText(strText);
     const int nText = KTGuiFont::Instance()->GetTextSize(strText).cx;
-    const int nHeight = image.cy + kButtonHeightRoom;
+    const int nHeight = image.cy + ScaledIn(*this, kButtonHeightRoom);
     switch (m_nDisplayMode)
     {
     case DisplayText:
-        return CSize(nText + kButtonTextRoom, nHeight);
+        return CSize(nText + ScaledIn(*this, kButtonTextRoom), nHeight);
     case DisplayImageAndText:
-        return CSize(nText + image.cx + kButtonBothRoom, nHeight);
+        return CSize(nText + image.cx + ScaledIn(*this, kButtonBothRoom), nHeight);
     default:
-        return CSize(image.cx + kButtonImageRoom, nHeight);
+        return CSize(image.cx + ScaledIn(*this, kButtonImageRoom), nHeight);
     }
 }
 
@@ -315,7 +326,8 @@ void GAXContextBarButton::DrawImage(CDC* pDC, CPoint /*offset*/) const
 {
     const bool bEnabled = IsEnabled();
     const CSize image = ImageSize();
-    int x = kButtonImageX;
+    const CPoint ptImage(ScaledIn(*this, kButtonImageX), ScaledIn(*this, kButtonImageY));
+    int x = ptImage.x;
     if (m_nDisplayMode != DisplayText)
     {
         if (m_pBitmapManager && image.cx > 0)
@@ -324,9 +336,9 @@ void GAXContextBarButton::DrawImage(CDC* pDC, CPoint /*offset*/) const
             const GAXBitmapManager::ImagePair pair =
                 bEnabled ? m_pBitmapManager->GetEnabledBitmap(nID) : m_pBitmapManager->GetDisabledBitmap(nID);
             if (pair.first)
-                GAXBitmapManager::DrawImage(*pDC, CPoint(kButtonImageX, kButtonImageY), pair, image);
+                GAXBitmapManager::DrawImage(*pDC, ptImage, pair, image);
         }
-        x = image.cx + kButtonImageRoom;
+        x = image.cx + ScaledIn(*this, kButtonImageRoom);
     }
     if (m_nDisplayMode == DisplayImage)
         return;

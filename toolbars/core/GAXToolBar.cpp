@@ -4,12 +4,14 @@
 
 #include <OrvelCommon/KTFF.h>
 #include <OrvelCommon/KTStyleClass.h>
+#include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/Archive.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/Exception.h>
 #include <OrvelUI/foundation/GAXBitmapManager.h>
 #include <OrvelUI/foundation/GAXThemeManager.h>
 #include <OrvelUI/foundation/GAXToolBarResource.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/toolbars/buttons/GAXToolBarButtonWnd.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
@@ -57,7 +59,7 @@ CString CaptionOf(const CString& strName)
 }
 } // namespace
 
-GAXToolBar::GAXToolBar()
+GAXToolBar::GAXToolBar() : m_nDpi(GAXUtil::GetScreenDpi())
 {
     m_szHorz = m_szVert = m_szFloat = CSize(0, 0);
 }
@@ -87,7 +89,7 @@ BOOL GAXToolBar::Create(LPCWSTR lpszName, CFrameWnd* pParentWnd, const GAXBtnMap
     if ((dwStyle & CBRS_GRIPPER) && m_bFloatingEnabled)
     {
         m_dwSCBStyle |= SCBS_GRIPPER;
-        m_cyGripper = m_nGripperSize;
+        m_cyGripper = Scaled(m_nGripperSize);
     }
     else
         m_cyGripper = 0;
@@ -115,6 +117,22 @@ void GAXToolBar::SetManager(GAXToolBarManager* pMgr, bool bAdd)
     m_pManager = pMgr;
     if (bAdd && pMgr)
         pMgr->AddToolBar(this);
+}
+
+void GAXToolBar::SetDpi(int nDpi)
+{
+    if (!KT_VERIFY(nDpi > 0) || nDpi == m_nDpi)
+        return;
+    m_nDpi = nDpi;
+    if (m_dwSCBStyle & SCBS_GRIPPER)
+        m_cyGripper = Scaled(m_nGripperSize);
+    SetToolBarInfo(GetImgWidth(), GetImgHeight());
+    m_bFloatDirty = m_bHorzDirty = m_bVertDirty = 1;
+}
+
+int GAXToolBar::Scaled(int nPixels) const
+{
+    return GAXUtil::ScaleToDpi(nPixels, m_nDpi);
 }
 
 int GAXToolBar::GetImgWidth() const
@@ -593,7 +611,8 @@ void GAXToolBarCmdUI::SetText(LPCTSTR pszText)
     GAXToolBarButton* pBtn = pBar->IndexToBtn(static_cast<int>(m_nIndex));
     // Edits, labels and statics take the text into their windows; the other kinds of these types have none. Text that
     // the user is typing is left alone.
-    if (pBtn->GetType() == 7 || pBtn->GetType() == 8)
+    if (const int nType = pBtn->GetType();
+        nType == GAXToolBarButtonWnd::kTypeTextBox || nType == GAXToolBarButtonWnd::kTypeLabel)
     {
         CString strText(pszText ? pszText : L"");
         if (auto* pEdit = dynamic_cast<GAXToolBarButtonEdit*>(pBtn); pEdit && !pEdit->HasFocus())

@@ -155,14 +155,14 @@ void GAXToolBar::DrawTrackBar(CDC& dc, CPoint ptScreen, BOOL /*bErase*/)
     {
         const bool bBefore = pt.x < rcButton.left + (rcButton.right - rcButton.left) / 2;
         const int x = bBefore ? rcButton.left : rcButton.right;
-        rcBar.SetRect(x - kMarkerHalf, rcButton.top, x + kMarkerHalf, rcButton.bottom);
+        rcBar.SetRect(x - Scaled(kMarkerHalf), rcButton.top, x + Scaled(kMarkerHalf), rcButton.bottom);
         m_nTrackIndex += bBefore ? 0 : 1;
     }
     else
     {
         const bool bBefore = pt.y < rcButton.top + (rcButton.bottom - rcButton.top) / 2;
         const int y = bBefore ? rcButton.top : rcButton.bottom;
-        rcBar.SetRect(rcButton.left, y - kMarkerHalf, rcButton.right, y + kMarkerHalf);
+        rcBar.SetRect(rcButton.left, y - Scaled(kMarkerHalf), rcButton.right, y + Scaled(kMarkerHalf));
         m_nTrackIndex += bBefore ? 0 : 1;
     }
     ClientToScreen(rcBar);

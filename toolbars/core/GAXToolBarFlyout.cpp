@@ -173,8 +173,8 @@ void GAXToolBarFlyout::KeepOnMonitor()
     else
         ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rcWork, 0);
     // Pushed back from the right and bottom edges, and kept a little way off the left and top ones.
-    const int nLeft = std::max(std::min(rc.left, rcWork.right - rc.Width()), rcWork.left + kScreenMargin);
-    const int nTop = std::max(std::min(rc.top, rcWork.bottom - rc.Height()), rcWork.top + kScreenMargin);
+    const int nLeft = std::max(std::min(rc.left, rcWork.right - rc.Width()), rcWork.left + Scaled(kScreenMargin));
+    const int nTop = std::max(std::min(rc.top, rcWork.bottom - rc.Height()), rcWork.top + Scaled(kScreenMargin));
     pFloating->MoveWindow(nLeft, nTop, rc.Width(), rc.Height(), TRUE);
 }
 

@@ -7,6 +7,7 @@
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelFramework/MessageMap.h>
 #include <OrvelUI/foundation/GAXModule.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/resources/toolbars/ToolbarsIds.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
@@ -193,7 +194,8 @@ void GAXToolBarBarsPage::OnNew()
         pt = CPoint(0, 0);
         pFrame->ClientToScreen(&pt);
     }
-    pFrame->FloatControlBar(pBar, pt + CPoint(kNewBarOffset, kNewBarOffset), CBRS_ALIGN_TOP);
+    const int nOffset = GAXUtil::ScaleToScreen(kNewBarOffset);
+    pFrame->FloatControlBar(pBar, pt + CPoint(nOffset, nOffset), CBRS_ALIGN_TOP);
 }
 
 void GAXToolBarBarsPage::OnDelete()

@@ -5,6 +5,7 @@
 #include <OrvelFramework/DataExchange.h>
 #include <OrvelFramework/Exception.h>
 #include <OrvelUI/foundation/GAXModule.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/resources/toolbars/ToolbarsIds.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
@@ -88,7 +89,8 @@ BOOL GAXToolBarCustomiseDlg::OnInitDialog()
     m_tabs.DeleteAllItems();
     CRect rcPages = m_tabs.GetClientRect();
     rcPages.top += rcTab.Height();
-    rcPages.DeflateRect(kPageMargin, kPageMargin);
+    const int nMargin = GAXUtil::ScaleToScreen(kPageMargin);
+    rcPages.DeflateRect(nMargin, nMargin);
 
     // A page whose window cannot be made gets no tab, and leaves the list so that tabs and pages stay in step.
     std::erase_if(m_pages,

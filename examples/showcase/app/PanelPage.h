@@ -6,6 +6,7 @@
 #include <OrvelFramework/WindowQueries.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -36,32 +37,84 @@ protected:
     std::vector<std::unique_ptr<Panel>> m_panels;
 
 private:
-    /// Answers the room that they take. A panel that would reach past the screen's work area starts a new row.
+    /// Answers the room that they take. A panel that would reach past the screen's work area starts a new row; when the
+    /// rows would be taller than the work area, as on a screen of a high resolution, each panel takes instead the
+    /// highest place where it fits.
     CSize CreatePanels()
     {
         CRect work;
         ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+        Registry<Panel>::MakeAll(m_panels);
+        std::vector<Panel*> panels;
+        std::vector<CRect> places;
+        for (const auto& pPanel : m_panels)
+            if (pPanel->CreateIn(*this))
+            {
+                panels.push_back(pPanel.get());
+                places.emplace_back(CPoint(), pPanel->GetWindowRect().Size());
+            }
+        CSize total = InRows(places, work.Width());
+        if (total.cy + RoomAround() > work.Height())
+            total = Packed(places, work.Width());
+        for (size_t n = 0; n < panels.size(); ++n)
+            panels[n]->SetWindowPos(&wndBottom, places[n].left, places[n].top, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        return total;
+    }
+
+    /// Side by side, in as many rows as the width needs.
+    static CSize InRows(std::vector<CRect>& places, int nWidth)
+    {
         CSize total;
         CPoint at;
         int nRowHeight = 0;
-        Registry<Panel>::MakeAll(m_panels);
-        for (const auto& pPanel : m_panels)
+        for (CRect& place : places)
         {
-            if (!pPanel->CreateIn(*this))
-                continue;
-            const CSize size = pPanel->GetWindowRect().Size();
-            if (at.x > 0 && at.x + size.cx > work.Width())
+            if (at.x > 0 && at.x + place.Width() > nWidth)
             {
                 at = CPoint(0, at.y + nRowHeight);
                 nRowHeight = 0;
             }
-            pPanel->SetWindowPos(&wndBottom, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-            at.x += size.cx;
-            nRowHeight = std::max<int>(nRowHeight, size.cy);
-            total.cx = std::max<int>(total.cx, at.x);
-            total.cy = std::max<int>(total.cy, at.y + size.cy);
+            place.MoveToXY(at);
+            at.x += place.Width();
+            nRowHeight = std::max<int>(nRowHeight, place.Height());
+            total.cx = std::max<int>(total.cx, place.right);
+            total.cy = std::max<int>(total.cy, place.bottom);
         }
         return total;
+    }
+
+    /// Each in turn at the highest place, then the leftmost, where it fits below those before it.
+    static CSize Packed(std::vector<CRect>& places, int nWidth)
+    {
+        std::vector<int> floor(std::max(nWidth, 1), 0);
+        std::vector<int> edges{0};
+        CSize total;
+        for (CRect& place : places)
+        {
+            CPoint best(0, INT_MAX);
+            for (const int x : edges)
+            {
+                if (x > 0 && x + place.Width() > nWidth)
+                    continue;
+                const auto from = floor.begin() + x;
+                const int y = *std::max_element(from, from + std::max(std::min<int>(place.Width(), nWidth - x), 1));
+                if (y < best.y || (y == best.y && x < best.x))
+                    best = CPoint(x, y);
+            }
+            place.MoveToXY(best);
+            std::fill(floor.begin() + place.left, floor.begin() + std::min<int>(place.right, nWidth), place.bottom);
+            edges.push_back(place.right);
+            total.cx = std::max<int>(total.cx, place.right);
+            total.cy = std::max<int>(total.cy, place.bottom);
+        }
+        return total;
+    }
+
+    /// What the page's frame and strip take of the screen's height besides the panels.
+    int RoomAround() const
+    {
+        return GetClientRect().Height() + ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYMENU) +
+               2 * ::GetSystemMetrics(SM_CYSIZEFRAME);
     }
 };
 } // namespace Showcase

@@ -1,6 +1,6 @@
 #include <app/Scene.h>
 
-#include <OrvelFramework/DC.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 #include <algorithm>
 
@@ -110,7 +110,6 @@ CFrameWnd* CreatePageFrame(std::unique_ptr<CDialog> pPage, UINT nIDTemplate, UIN
 
 int Scaled(int nPixels)
 {
-    static const int s_nDpi = CWindowDC(nullptr).GetDeviceCaps(LOGPIXELSX);
-    return MulDiv(nPixels, s_nDpi, USER_DEFAULT_SCREEN_DPI);
+    return GAXUtil::ScaleToScreen(nPixels);
 }
 } // namespace Showcase

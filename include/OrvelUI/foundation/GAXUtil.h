@@ -111,6 +111,17 @@ ORVELUI_API void AdjustFrameRectForMinWorkspaceSize(CFrameWnd& frame, CSize mini
 /// Whether the primary screen is both wider and higher than this.
 ORVELUI_API bool IsResolutionGreaterThan(int nWidth, int nHeight);
 
+/// The screen's dots to the inch, read once. Pixel sizes that this library fixes are those of a 96 DPI screen, and grow
+/// with this on a DPI-aware host.
+ORVELUI_API int GetScreenDpi();
+/// Makes `GetScreenDpi` answer this from now on, as for a test that lays out for another screen; 0 reads the screen
+/// again.
+ORVELUI_API void SetScreenDpi(int nDpi);
+/// Pixels at a resolution for pixels designed at 96 DPI, rounded to the nearest.
+ORVELUI_API int ScaleToDpi(int nPixels, int nDpi);
+/// Pixels on this screen for pixels of a 96 DPI one.
+ORVELUI_API int ScaleToScreen(int nPixels);
+
 /// Scales pixels that were designed for dialog base units of 8 by 16. They pass through whole dialog units, so an odd
 /// number comes out larger even when the base units are those.
 ORVELUI_API void GetPixelForCurrentDPI(long& x, long& y);

@@ -254,6 +254,37 @@ TEST_F(BarLayouts, DamagedRecordsDoNoHarm)
     EXPECT_EQ(UnmakeableBar::nDeleted, 1);
 }
 
+TEST_F(BarLayouts, ARecordThatNamesABarOfAnotherKindLeavesThatBarToItsOwner)
+{
+    // A manager of one kind of bar, as the tool bars' manager is.
+    struct NoteManager : GAXControlBarMgr
+    {
+        BOOL SetDockState(CFrameWnd* pSite, GAXDockState& state, long nRecord) override
+        {
+            return state.GetRecord(nRecord).m_strControlRTTI == L"NoteBar" &&
+                   GAXControlBarMgr::SetDockState(pSite, state, nRecord);
+        }
+    } notes;
+    GAXControlBarMgrList list;
+    list.AddMgr(&notes);
+    auto& hosts = NewBar({120, 80}, L"Host's");
+    DockRow(AFX_IDW_DOCKBAR_LEFT, {&hosts});
+    DockRow(AFX_IDW_DOCKBAR_TOP, {&NewBar<NoteBar>({140, 70}, L"Notes")});
+    const CRect rcHosts = hosts.GetWindowRect();
+    Save();
+    const int nBars = registry.GetInt(Section(L"-Summary"), L"Bars");
+    for (int nBar = 0; nBar < nBars; ++nBar)
+    {
+        const CString strSection = Section(L"-Bar" + CString(std::to_wstring(nBar).c_str()));
+        if (registry.GetString(strSection, L"ControlRTTI") == L"NoteBar")
+            registry.Set(strSection, L"BarID", static_cast<int>(hosts.GetDlgCtrlID()));
+    }
+
+    ASSERT_TRUE(Load(&list));
+    EXPECT_EQ(notes.GetBarCount(), 0);
+    EXPECT_EQ(hosts.GetWindowRect(), rcHosts);
+}
+
 TEST_F(BarLayouts, InAFileManagersAreOfferedTheSectionsThatExist)
 {
     AfxGetApp()->SetProfileStore(CProfileStore::InFile(ScratchFile(L"Layout.ini").c_str()));

@@ -4,6 +4,7 @@
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelUI/bars/tabs/GAXFolderTabCtrl.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 namespace
 {
@@ -19,11 +20,11 @@ protected:
         ASSERT_TRUE(folder.Load(IDS_FOLDER_TABS));
     }
 
-    int TextWidth(int nIndex)
+    int TextWidth(int nIndex, CSize fontSize = CSize(7, 10))
     {
         CClientDC dc(&folder);
         LOGFONTW font;
-        KTGuiFontMap::MapFont(&font, KTGuiFontMap::kDialogFace, 10, 7, 100);
+        KTGuiFontMap::MapFont(&font, KTGuiFontMap::kDialogFace, fontSize.cy, fontSize.cx, 100);
         CFont normal;
         normal.CreateFontIndirect(&font);
         const ScopedSelect select(dc, normal);
@@ -55,6 +56,25 @@ TEST_F(FolderTabs, TabsAreTheirTextAndThirtySixWideAndOverlapByTwelve)
     EXPECT_EQ(folder.HitTest(CPoint(-2, 2)), -1);
     EXPECT_EQ(folder.Load(28099), 0);
     EXPECT_EQ(folder.GetItemCount(), 3);
+}
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
+
+TEST_F(FolderTabs, AtOneAndAHalfTimesTheResolutionTheFontTheMarginsAndTheOverlapGrowAsMuch)
+{
+    GAXUtil::SetScreenDpi(144);
+    Open(600);
+    int x = 0;
+    for (int n = 0; n < 3; ++n)
+    {
+        const int nWidth = TextWidth(n, CSize(11, 15)) + 54;
+        EXPECT_EQ(folder.GetItem(n)->GetRect(), CRect(x, 0, x + nWidth, h)) << n;
+        x += nWidth - 18;
+    }
+    // The bottom edge lies 12 pixels in at the left.
+    const CRect first = folder.GetItem(0)->GetRect();
+    EXPECT_EQ(folder.HitTest(CPoint(first.left + 10, h - 2)), -1);
+    EXPECT_EQ(folder.HitTest(CPoint(first.left + 14, h - 2)), 0);
 }
 
 TEST_F(FolderTabs, OnlyAClickOnAnotherTabTellsTheParent)

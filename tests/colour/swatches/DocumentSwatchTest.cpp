@@ -1,6 +1,7 @@
 #include "SwatchFixture.h"
 
 #include <OrvelUI/colour/swatches/GAXKTFFSwWnd.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 #include <filesystem>
 #include <fstream>
@@ -180,5 +181,25 @@ TEST_F(SwatchTest, AGalleryMadeAtAPointIsSizedForItsColumns)
     EXPECT_EQ(rc.Width(), 3 * GAXKTFFSwWnd::kCellWidth);
     EXPECT_EQ(rc.Height(), 0) << "sized for no cells";
     EXPECT_FALSE(gallery.Create(&form, CPoint(10, 10), GAXSwatchWnd::RegularLook, 3, kSwatchId));
+}
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
+
+TEST_F(DocumentSwatches, AtOneAndAHalfTimesTheResolutionTheCellsAndTheirMarginsGrowAsMuch)
+{
+    GAXUtil::SetScreenDpi(144);
+    GAXKTFFSwWnd gallery;
+    ASSERT_TRUE(gallery.Create(&form, CPoint(10, 10), GAXSwatchWnd::RegularLook, 3, kSwatchId));
+    EXPECT_EQ(gallery.GetCellDim(), CSize(174, 219));
+    CRect rc;
+    gallery.GetWindowRect(rc);
+    EXPECT_EQ(rc.Width(), 3 * 174);
+
+    ASSERT_TRUE(gallery.AddCell(new GAXKTFFSwCell(wide.c_str())));
+    gallery.SetWindowPos(nullptr, 0, 0, 3 * 174, 219, SWP_NOMOVE | SWP_NOZORDER);
+    const Picture picture = CaptureClient(gallery);
+    const CRect rcPreview = static_cast<GAXKTFFSwCell*>(gallery.CellFromIndex(0))->GetPreview()->GetPlacedRect();
+    EXPECT_EQ(picture.At(rcPreview.CenterPoint()), RGB(200, 40, 40));
+    EXPECT_EQ(rcPreview.Width(), 174 - 2 * 15) << "side margins of 10 pixels at 96 DPI";
 }
 } // namespace

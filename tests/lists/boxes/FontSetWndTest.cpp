@@ -1,5 +1,6 @@
 #include <support/Support.h>
 
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/lists/boxes/GAXFontSetWnd.h>
 
 namespace
@@ -92,6 +93,24 @@ TEST_F(FontSetWnd, AClickOnACharacterTellsTheParent)
     user.Click(Cell(grid, 0, 13));
     EXPECT_EQ(grid.GetCurrentCharacter(), 32 + 13 * 16);
     EXPECT_EQ(form.heard.size(), 1u);
+}
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
+
+TEST_F(FontSetWnd, AtOneAndAHalfTimesTheResolutionTheCellsAndTheTipGrowAsMuch)
+{
+    GAXUtil::SetScreenDpi(144);
+    FontSet large{L"Liberation Sans"};
+    // 16 by 14 cells of 20 by 24 hold all the characters.
+    ASSERT_TRUE(large.Create(nullptr, L"", WS_CHILD | WS_VISIBLE,
+                             CRect(CPoint(20, 20), CSize(16 * 20 + 6, 14 * 24 + 6)), &form, kID));
+    user.Settle();
+    EXPECT_FALSE(HasBar(large));
+    const POINT cursor = At(large, 20 + 10, 24 + 12);
+    user.MoveTo(cursor);
+    EXPECT_EQ(large.GetCurrentCharacter(), 32 + 16 + 1);
+    EXPECT_EQ(CRect(ScreenRectOf(large.GetTipWnd())), CRect(CPoint(cursor) + CSize(-18, -26), CSize(38, 53)));
+    user.MoveTo(At(form, 5, 5));
 }
 
 TEST_F(FontSetWnd, TheCharacterUnderTheMouseShowsEnlargedBesideIt)

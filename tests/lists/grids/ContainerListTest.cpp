@@ -2,6 +2,7 @@
 
 #include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/controls/units/GAXUnitEdit.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/lists/grids/GAXContainerList.h>
 
 namespace
@@ -32,6 +33,7 @@ public:
 
     int FirstVisibleRow() const { return m_nFirstVisibleRow; }
     int HeaderLeft() const { return WindowRectIn(m_header, m_hWnd).left; }
+    int HeaderHeight() const { return WindowRectIn(m_header, m_hWnd).Height(); }
 };
 
 class ContainerList : public UiTest
@@ -341,6 +343,27 @@ TEST_F(ContainerList, ADisabledGridGreysItsMarksAndItsBackground)
     EXPECT_GT(disabled.Cropped(rcMark).Count(kGreyBox), 10);
     EXPECT_EQ(disabled.At(pt.x + kColumnWidth / 2 - 1, pt.y), ::GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(disabled.At(pt.x, pt.y + 5 * kRowHeight), ::GetSysColor(COLOR_BTNFACE));
+}
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
+
+TEST_F(ContainerList, AtOneAndAHalfTimesTheResolutionRowsAndMarksGrowAsMuch)
+{
+    GAXUtil::SetScreenDpi(144);
+    Make(2);
+    EXPECT_EQ(grid.HeaderHeight(), 26) << "rows of 17 pixels at 96 DPI";
+    grid.SetItemCheck(1, kShown, false);
+    grid.Invalidate();
+    user.Settle();
+    const Picture picture = CaptureClient(grid);
+    // Around the middle of the first row's mark, clear of the cell's edges.
+    const CRect rcChecked(kColumnWidth + kColumnWidth / 2 - 12, 26 + 1, kColumnWidth + kColumnWidth / 2 + 12,
+                          2 * 26 - 1);
+    const CRect frame = picture.Cropped(rcChecked).BoundsOf(RGB(128, 128, 128));
+    EXPECT_EQ(frame.Size(), CSize(20, 20)) << "a box of 13 pixels at 96 DPI";
+    EXPECT_GT(picture.Cropped(rcChecked).Count(RGB(0, 0, 128)), 30) << "the tick";
+    EXPECT_EQ(picture.Cropped(rcChecked + CPoint(0, 26)).Count(RGB(0, 0, 128)), 0);
+    EXPECT_EQ(picture.Cropped(rcChecked + CPoint(0, 26)).BoundsOf(RGB(128, 128, 128)), frame);
 }
 
 TEST_F(ContainerList, TheSelectedCellShowsTheFocusWhileTheGridHasIt)

@@ -6,6 +6,7 @@
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/foundation/GAXMouseWheel.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/lists/strips/GAXStripCtrl.h>
 
 #include <map>
@@ -210,6 +211,15 @@ TEST_F(StripCtrl, ItemsLieSideBySideAndTheirPlacesIncludeTheGap)
     bool bBalcony = false;
     strip.HitTest(CPoint(5, client.bottom), nIndex, bBalcony, nullptr);
     EXPECT_EQ(nIndex, -1);
+}
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
+
+TEST_F(StripCtrl, AtOneAndAHalfTimesTheResolutionTheSplitterGrowsAsMuch)
+{
+    GAXUtil::SetScreenDpi(144);
+    Make(2, 0, 1);
+    EXPECT_EQ(ItemRect(0).left, kWidth + kGap + 30);
 }
 
 TEST_F(StripCtrl, AHostAskingForEveryRectangleAsksEachItemItsWidthOnce)

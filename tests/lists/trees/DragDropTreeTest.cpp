@@ -188,6 +188,22 @@ TEST_F(OleTree, SplitModeLeavesOneItemBeforeEnteringTheNext)
                                                  Heard('E', L"Tools"), Heard('O', L"Tools"), Heard('L', L"Tools")));
 }
 
+TEST_F(OleTree, InSplitModeTheNextDragHearsNothingOfTheItemDroppedOn)
+{
+    tree.SetIsSplitToItems(true);
+    IDataObject* pData = DragOf(apple);
+    DWORD dwEffect = DROPEFFECT_MOVE;
+    tree.OnDragEnter(pData, 0, ScreenOf(tools), &dwEffect);
+    tree.OnDrop(pData, 0, ScreenOf(tools), &dwEffect);
+    tree.DeleteItem(tools); // as a host may, once the drop is done
+
+    tree.heard.clear();
+    tree.OnDragEnter(DragOf(pear), 0, ScreenOf(fruit), &dwEffect);
+    tree.OnDragLeave();
+    using Heard = std::pair<char, CString>;
+    EXPECT_THAT(tree.heard, testing::ElementsAre(Heard('E', L"Fruit"), Heard('L', L"Fruit")));
+}
+
 TEST_F(OleTree, DragEventsNearTheTopEdgeScrollALineAndTakeTheEffect)
 {
     for (int i = 0; i < 40; ++i)

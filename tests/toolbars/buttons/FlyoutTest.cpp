@@ -136,6 +136,22 @@ TEST_F(FlyoutTest, AFlyoutKeepsItsColumnsAndShowsEverySubButtonWhole)
     user.Key(VK_ESCAPE);
 }
 
+TEST_F(FlyoutTest, OnABarAtAnotherResolutionTheSubButtonsAreAsLargeAsTheBarsOwn)
+{
+    GAXToolBar& bar = NewBar({kKinds, kCut});
+    bar.SetDpi(144);
+    pFrame->RecalcLayout();
+    user.Settle();
+    GAXToolBarFlyout& flyout = Open(bar, 0);
+    CRect rcSub;
+    flyout.GetItemRect(0, rcSub);
+    CRect rcPlain;
+    bar.GetItemRect(1, rcPlain);
+    EXPECT_EQ(rcSub.Size(), rcPlain.Size());
+    EXPECT_EQ(rcPlain.Size(), CSize(16 + 11, 16 + 15));
+    user.Key(VK_ESCAPE);
+}
+
 TEST_F(FlyoutTest, AClickOnASubButtonSendsItsCommandAndKeepsItAsTheChoice)
 {
     GAXToolBar& bar = NewBar({kKinds, kCut});

@@ -263,6 +263,25 @@ TEST_F(ContextBar, ImageButtonsAreSizedByTheirModeAndHaveNoImageWithoutAManager)
     EXPECT_TRUE(bar.GetItemWindow(kButton)->IsWindowVisible());
 }
 
+TEST_F(ContextBar, AtOneAndAHalfTimesTheResolutionTheItemsOwnMarginsAndHeightsGrowButTheHostsWidthsStay)
+{
+    bar.AddItem(new GAXContextBarItemSlider(kSlider, 100), -1);
+    bar.AddItem(new GAXContextBarItemCheckBox(L"Fill", kCheck, -1), -1);
+    bar.SetDpi(144);
+    bar.SetBitmapManager(&images);
+    bar.AddItem(new GAXContextBarToolBarButton(kButton, L"Apply", 1), -1);
+    bar.AddItem(new GAXContextBarItemEdit(kEdit, 70, 0, 100, 0, 0, 0), -1);
+    Show();
+
+    // 17, 26 and 21 pixels high become 26, 39 and 32; 20 pixels for the box become 30, and 8 and 10 round an image 12
+    // and 15.
+    EXPECT_EQ(bar.GetItem(kSlider)->GetSize(), CSize(100, 26));
+    EXPECT_EQ(bar.GetItem(kCheck)->GetSize(), CSize(KTGuiFont::Instance()->GetTextSize(L"Fill").cx + 30, 39));
+    EXPECT_EQ(bar.GetItem(kButton)->GetSize(), CSize(16 + 12, 16 + 15));
+    EXPECT_EQ(bar.GetItem(kEdit)->GetSize(), CSize(70, 32));
+    EXPECT_EQ(PlaceOf(kSlider).Size(), CSize(100, 26)) << "the slider has room for its thumb";
+}
+
 TEST_F(ContextBar, AnImageButtonsUpdateRepaintsItOnlyForANewText)
 {
     bar.AddItem(new GAXContextBarToolBarButton(kButton, L"Apply", GAXContextBarButton::DisplayText), -1);

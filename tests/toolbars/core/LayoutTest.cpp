@@ -62,6 +62,24 @@ TEST_F(ToolBarLayout, ADockedBarIsOneRowWithItsGripperAndEnds)
                 testing::ElementsAre(CPoint(0, 0), CPoint(23, 0), CPoint(46, 0), CPoint(52, 0), CPoint(75, 0)));
 }
 
+TEST_F(ToolBarLayout, AtOneAndAHalfTimesTheResolutionMarginsSeparatorsAndTheGripperGrowSoToo)
+{
+    GAXToolBar& bar = NewBar({kOpen, kSave, 0, kCut, kCopy});
+    bar.SetDpi(144);
+    pFrame->RecalcLayout();
+    // Images keep their size; 7 and 10 pixels round them become 11 and 15, a separator of 6 becomes 9, the gripper 15.
+    EXPECT_EQ(bar.GetStdBtnWidth(), 16 + 11);
+    EXPECT_EQ(bar.GetStdBtnHeight(), 16 + 15);
+    const CSize size = bar.CalcFixedLayout(FALSE, TRUE);
+    EXPECT_EQ(size, CSize(4 * 27 + 9 + 15 + 2 + 4, 31));
+    EXPECT_THAT(Places(bar),
+                testing::ElementsAre(CPoint(0, 0), CPoint(27, 0), CPoint(54, 0), CPoint(63, 0), CPoint(90, 0)));
+
+    bar.SetDpi(96);
+    pFrame->RecalcLayout();
+    EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE), CSize(4 * kButton + 6 + 10 + 2 + 4, kHeight));
+}
+
 TEST_F(ToolBarLayout, ARowBreaksAtTheSeparatorWhichThenLiesAcrossTheBar)
 {
     GAXToolBar& bar = NewBar({kOpen, kSave, 0, kCut, kCopy});

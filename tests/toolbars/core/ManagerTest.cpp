@@ -194,4 +194,27 @@ TEST_F(ToolBarManagerTest, ABarThatCannotBeMadeLeavesNothingAndAMissingNeighbour
     EXPECT_EQ(pFrame->GetControlBar(0xE904), nullptr);
     EXPECT_EQ(pManager->GetBarCount(), 4);
 }
+TEST_F(ToolBarManagerTest, AFloatingUserToolbarOfOneButtonOrNoneShowsItsWholeNameAndItsCloseButton)
+{
+    auto pManager = NewManager(pFrame);
+    NONCLIENTMETRICSW metrics{.cbSize = sizeof metrics};
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    CFont captionFont;
+    captionFont.CreateFontIndirect(&metrics.lfSmCaptionFont);
+    CClientDC screen(nullptr);
+    const ScopedSelect font(screen, captionFont);
+
+    for (const int nButtons : {0, 1})
+    {
+        SCOPED_TRACE(nButtons);
+        GAXToolBar* pUser = pManager->CreateUserToolBar(L"Sketching");
+        ASSERT_NE(pUser, nullptr);
+        pUser->SetButtons(kToolsButtons, nButtons);
+        pFrame->FloatControlBar(pUser, CPoint(600, 400));
+        user.Settle();
+        const CRect rcCaption = pUser->GetParentFrame()->GetClientRect();
+        EXPECT_GT(rcCaption.Width(), screen.GetTextExtent(L"Sketching").cx + metrics.iSmCaptionWidth);
+        pUser->GetParentFrame()->DestroyWindow();
+    }
+}
 } // namespace

@@ -33,6 +33,7 @@ void Document::Reset()
     m_undo.clear();
     m_redo.clear();
     Settle(Shape());
+    restarted.Raise();
 }
 
 void Document::Step(History& from, History& to)

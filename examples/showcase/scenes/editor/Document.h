@@ -35,6 +35,8 @@ public:
 
     /// Raised whenever the shape changes, in previews too.
     Signal changed;
+    /// Raised after Reset, for what the tools keep of the old drawing.
+    Signal restarted;
 
 private:
     struct Record

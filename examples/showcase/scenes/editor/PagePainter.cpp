@@ -74,7 +74,10 @@ std::vector<double> Crossings(const std::vector<Contour>& contours, double y)
 class Canvas
 {
 public:
-    explicit Canvas(const CRect& rc) : m_rc(rc), m_pixels(rc.Width() * rc.Height()) {}
+    explicit Canvas(const CRect& rc) : m_rc(rc), m_rcClip(rc), m_pixels(rc.Width() * rc.Height()) {}
+
+    /// Keeps the filling of contours within a rectangle.
+    void ClipTo(const CRect& rc) { m_rcClip = rc & m_rc; }
 
     void Fill(CRect rc, COLORREF colour)
     {
@@ -86,7 +89,7 @@ public:
     /// Fills what lies inside an odd number of the contours, in a colour that may change from row to row.
     void Fill(const std::vector<Contour>& contours, double opacity, const std::function<COLORREF(int y)>& colourAt)
     {
-        for (int y = m_rc.top; y < m_rc.bottom; ++y)
+        for (int y = m_rcClip.top; y < m_rcClip.bottom; ++y)
         {
             const std::vector<double> steps = CoverageSteps(contours, y);
             if (!steps.empty())
@@ -123,7 +126,7 @@ private:
             for (const double crossing : Crossings(contours, y + (nLine + 0.5) / kLinesPerRow))
             {
                 steps.resize(m_rc.Width() + 2);
-                const double x = std::clamp<double>(crossing - m_rc.left, 0, m_rc.Width());
+                const double x = std::clamp<double>(crossing, m_rcClip.left, m_rcClip.right) - m_rc.left;
                 const auto nPixel = static_cast<size_t>(x);
                 steps[nPixel] += step * (nPixel + 1 - x);
                 steps[nPixel + 1] += step * (x - nPixel);
@@ -148,6 +151,7 @@ private:
     }
 
     CRect m_rc;
+    CRect m_rcClip;
     std::vector<DWORD> m_pixels;
 };
 
@@ -224,6 +228,8 @@ void PaintPage(CDC& dc, const CRect& rc, const Viewport& viewport, const Shape& 
         PaintGrid(canvas, viewport, kGridMillimetres, kGridLine);
         PaintGrid(canvas, viewport, kGridMillimetres * kLinesPerMajorLine, kMajorGridLine);
     }
+    // The shape is part of the page: what lies beyond it is not drawn.
+    canvas.ClipTo(viewport.PageRect());
     if (shape.bVisible)
         PaintShape(canvas, viewport, shape);
     canvas.CopyTo(dc);

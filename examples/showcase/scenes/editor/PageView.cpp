@@ -95,6 +95,13 @@ void PageView::OnViewChanged()
 
 void PageView::CancelDrag()
 {
+    if (m_pDraggingTool && ::GetCapture() == m_hWnd)
+        ::ReleaseCapture(); // which ends the drag, in OnCaptureChanged
+    EndDrag();
+}
+
+void PageView::EndDrag()
+{
     if (PageTool* pTool = std::exchange(m_pDraggingTool, nullptr))
         pTool->OnCancel();
 }
@@ -191,6 +198,6 @@ void PageView::OnKeyDown(UINT nKey, UINT, UINT)
 
 void PageView::OnCaptureChanged(CWnd*)
 {
-    CancelDrag();
+    EndDrag();
 }
 } // namespace Showcase

@@ -56,6 +56,12 @@ public:
     void ShowGrid(bool bShow);
     bool ShowsGrid() const { return m_bGrid; }
 
+    /// Whether a tool has the mouse, between a press that it took and the release.
+    bool IsDragging() const { return m_pDraggingTool != nullptr; }
+
+    /// Ends a drag as Escape does: the tool puts back what it previewed and records nothing.
+    void CancelDrag();
+
     /// Where on the page the pointer is, while it is over the window.
     std::optional<Vector> GetPointer() const { return m_pointer; }
 
@@ -66,7 +72,7 @@ public:
 private:
     CRect ClientRect() const;
     void OnViewChanged();
-    void CancelDrag();
+    void EndDrag();
 
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);

@@ -57,7 +57,7 @@ protected:
     static int NameLineHeight();
 };
 
-/// A gallery of document previews, 116 by 146 pixels each, that takes only cells with a preview.
+/// A gallery of document previews, 116 by 146 pixels each at 96 DPI, that takes only cells with a preview.
 class ORVELUI_API GAXKTFFSwWnd : public GAXSwatchWnd
 {
     DECLARE_DYNAMIC(GAXKTFFSwWnd)
@@ -74,6 +74,8 @@ public:
     /// Cells draw their own frames.
     void PaintBorder(CDC* const, const GAXSwatchCell* const, CRect, CRect, tagBorderInfo) override {}
 
+    /// A cell's size on a 96 DPI screen. The gallery makes its cells larger in step with the screen's resolution
+    /// (`GAXUtil::ScaleToScreen`); `GetCellDim` gives their size once it is created.
     static constexpr long kCellWidth = 116;
     static constexpr long kCellHeight = 146;
 

@@ -44,6 +44,8 @@ public:
     static constexpr int kLastChar = 255;
     static constexpr int kCharCount = kLastChar - kFirstChar + 1;
     static constexpr double kCellPoints = 8.0;
+    /// These sizes are those of a 96 DPI screen; the window makes them larger in step with the screen's resolution, as
+    /// its fonts are (`GAXUtil::ScaleToScreen`). A size given to `SetCellSize` is taken as it is.
     static constexpr int kDefaultCellWidth = 13;
     static constexpr int kDefaultCellHeight = 16;
     /// The tip's size, and where its corner lies from the cursor.
@@ -92,8 +94,8 @@ private:
     KTFont m_cellFont;
     CFont m_cellGdiFont;
     CString m_strFace;
-    int m_nCellWidth = kDefaultCellWidth;
-    int m_nCellHeight = kDefaultCellHeight;
+    int m_nCellWidth;
+    int m_nCellHeight;
     CRect m_rcClient;
     int m_nCurrentChar = 0;
     int m_nVisibleRows = 0;

@@ -99,7 +99,8 @@ public:
     static constexpr UINT kNoDrag = 0x2;
     static constexpr UINT kToolTips = 0x4; ///< The parent answers TTN_GETDISPINFOW, its lParam the item.
 
-    /// The width of the splitter between the balcony and the main items.
+    /// The width of the splitter between the balcony and the main items at 96 DPI; it grows with the screen's
+    /// resolution.
     static constexpr int g_gapSplitter = 20;
     /// How far a scroll arrow and a page scroll.
     static constexpr int kLineScroll = 20;

@@ -27,6 +27,7 @@ protected:
     using GAXToolBarButton::DrawButtonFace;
     void DrawButtonFace(CDC* pDC) override;
 
+    /// The arrow's offsets from the bottom-right corner, at 96 DPI.
     int m_nArrowRight = 2;
     int m_nArrowBottom = 2;
 };

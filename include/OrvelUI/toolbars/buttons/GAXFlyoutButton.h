@@ -97,6 +97,7 @@ protected:
     using GAXToolBarButton::DrawButtonFace;
     void DrawButtonFace(CDC* pDC) override;
 
+    /// The arrow's offsets from the bottom-right corner, at 96 DPI.
     int m_nArrowRight = 1;
     int m_nArrowBottom = 1;
     UINT m_nStaticFace = 0;

@@ -177,6 +177,8 @@ protected:
     void DrawArrow(CDC* pDC, int dx, int dy);
     /// The toolbar, when the window is one.
     GAXToolBar* Bar() const;
+    /// Pixels at the toolbar's resolution (the screen's on another window) for pixels at 96 DPI.
+    int Scaled(int nPixels) const;
 
     CWnd* m_pToolBar = nullptr;
     CString m_strText;

@@ -65,6 +65,14 @@ struct NMTBWND
 class ORVELUI_API GAXToolBarButtonWnd : public GAXToolBarButton
 {
 public:
+    /// The type numbers (`GetType`) of the window-hosting kinds. Update-UI text goes into the edit of a text-box kind
+    /// and becomes the static text of a label kind; the sliders and gaps among them have no text.
+    static constexpr int kType = 5;         ///< this class, and the kinds that have no number of their own
+    static constexpr int kTypeButton = 6;   ///< push buttons
+    static constexpr int kTypeTextBox = 7;  ///< edits and sliders
+    static constexpr int kTypeLabel = 8;    ///< gaps, labels and static texts
+    static constexpr int kTypeComboBox = 9; ///< combo boxes of every kind
+
     GAXToolBarButtonWnd();
 
     int Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_PTR* pExtra) override;

@@ -76,7 +76,7 @@ class ORVELUI_API GAXTwoPartContainer : public GAXToolBarButton
 {
 public:
     static constexpr int kType = 4;
-    /// The width of the drop-down part.
+    /// The width of the drop-down part at 96 DPI.
     static constexpr int kDropPartSize = 12;
 
     GAXTwoPartContainer();

@@ -15,7 +15,10 @@
 class ORVELUI_API GAXTwoPartButton : public virtual GAXToolBarButton
 {
 public:
-    GAXTwoPartButton() { m_nType = 1; }
+    /// The type number (`GetType`) of split buttons, and of flyout buttons too.
+    static constexpr int kType = 1;
+
+    GAXTwoPartButton() { m_nType = kType; }
     GAXTwoPartButton(const GAXTwoPartButton&) = default;
     GAXTwoPartButton& operator=(const GAXTwoPartButton&) = default;
     ~GAXTwoPartButton() override = default;
@@ -58,7 +61,9 @@ protected:
 class ORVELUI_API GAXTwoPartColourButton : public GAXTwoPartButton
 {
 public:
-    GAXTwoPartColourButton() { m_nType = 2; }
+    static constexpr int kType = 2;
+
+    GAXTwoPartColourButton() { m_nType = kType; }
     GAXTwoPartColourButton(const GAXTwoPartColourButton& other);
     GAXTwoPartColourButton& operator=(const GAXTwoPartColourButton& other);
     ~GAXTwoPartColourButton() override = default;

@@ -17,7 +17,7 @@ class ORVELUI_API GAXContextBarItem
 {
 public:
     /// -1 stands for no identifier: such an item has no tooltip and no update.
-    explicit GAXContextBarItem(int nID) : m_nID(nID) {}
+    explicit GAXContextBarItem(int nID);
     GAXContextBarItem(const GAXContextBarItem&) = default;
     GAXContextBarItem& operator=(const GAXContextBarItem&) = default;
     virtual ~GAXContextBarItem() = default;
@@ -31,8 +31,16 @@ public:
 
     int GetID() const { return m_nID; }
 
+protected:
+    /// Pixels at the resolution of the bar that holds the item (the screen's before it is added) for pixels at 96
+    /// DPI. The kinds' own margins and heights are so many pixels at 96 DPI; the widths given to them are the host's.
+    int Scaled(int nPixels) const;
+
 private:
+    friend class GAXContextBar;
+
     int m_nID;
+    int m_nDpi;
 };
 
 /// A dockable bar whose items change with what the user is doing. The host fills it, lays it out and shows it:
@@ -50,7 +58,7 @@ private:
 class ORVELUI_API GAXContextBar : public GAXControlBar, public GAXBroadcast
 {
 public:
-    GAXContextBar() = default;
+    GAXContextBar();
     ~GAXContextBar() override;
     GAXContextBar(const GAXContextBar&) = delete;
     GAXContextBar& operator=(const GAXContextBar&) = delete;
@@ -76,6 +84,10 @@ public:
     void SetBitmapManager(GAXBitmapManager* pManager) { m_pBitmapManager = pManager; }
     GAXBitmapManager* GetBitmapManager() const { return m_pBitmapManager; }
     BOOL IsVertical() const { return (m_dwStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) != 0; }
+    /// The resolution that the items are sized for: the screen's, unless the bar is given another. Items take it when
+    /// they are added; a new one reaches those already there, which are then laid out again.
+    int GetDpi() const { return m_nDpi; }
+    void SetDpi(int nDpi);
 
     /// Margins round the items; the frame lays itself out again.
     virtual void SetNCInflate(CRect rc);
@@ -102,6 +114,7 @@ protected:
 
     GAXBitmapManager* m_pBitmapManager = nullptr;
     std::vector<GAXContextBarItem*> m_items;
+    int m_nDpi;
 
     DECLARE_MESSAGE_MAP()
 

@@ -53,7 +53,7 @@ public:
 
     void Create(GAXContextBar* pBar) override;
     CWnd* GetWindow() override { return &m_button; }
-    CSize GetSize() override { return CSize(m_nWidth, 21); }
+    CSize GetSize() override { return CSize(m_nWidth, Scaled(21)); }
 
 private:
     CButton m_button;
@@ -95,7 +95,7 @@ public:
 
     void Create(GAXContextBar* pBar) override;
     CWnd* GetWindow() override { return &m_check; }
-    /// 26 pixels high; a fitted width is the text's and 20 pixels for the box.
+    /// 26 pixels high at 96 DPI; a fitted width is the text's and 20 pixels for the box.
     CSize GetSize() override;
 
 private:
@@ -125,7 +125,7 @@ public:
     void Create(GAXContextBar* pBar) override;
     CWnd* GetWindow() override { return &m_combo; }
     /// The list's width, which strings widen, and a drop-down height of 100.
-    CSize GetSize() override { return CSize(m_combo.GetWidth(), 100); }
+    CSize GetSize() override { return CSize(m_combo.GetWidth(), Scaled(100)); }
     GAXContextBarItemComboWnd& GetCombo() { return m_combo; }
 
 private:
@@ -141,7 +141,7 @@ public:
 
     void Create(GAXContextBar* pBar) override;
     CWnd* GetWindow() override { return &m_edit; }
-    CSize GetSize() override { return CSize(m_nWidth, 21); }
+    CSize GetSize() override { return CSize(m_nWidth, Scaled(21)); }
     GAXUnitSlidingEdit& GetEdit() { return m_edit; }
 
     // These have no effect on this item.
@@ -167,15 +167,17 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-/// A slider without ticks, 17 pixels high.
+/// A slider without ticks, 17 pixels high at 96 DPI.
 class ORVELUI_API GAXContextBarItemSlider : public GAXContextBarItem
 {
 public:
+    static constexpr int kHeight = 17;
+
     GAXContextBarItemSlider(int nID, int nWidth);
 
     void Create(GAXContextBar* pBar) override;
     CWnd* GetWindow() override { return &m_slider; }
-    CSize GetSize() override { return CSize(m_nWidth, 17); }
+    CSize GetSize() override { return CSize(m_nWidth, Scaled(kHeight)); }
     GAXControlBarSlider& GetSlider() { return m_slider; }
 
 private:
@@ -250,7 +252,7 @@ public:
 
     void Create(GAXContextBar* pBar) override;
     CWnd* GetWindow() override { return this; }
-    CSize GetSize() override { return CSize(2 * m_nHalfWidth + 2, 16); }
+    CSize GetSize() override { return CSize(2 * m_nHalfWidth + 2, Scaled(16)); }
 
 protected:
     void OnPaint();

@@ -126,10 +126,18 @@ public:
     /// Those of the manager's command images, read at every call; 0 without them.
     virtual int GetImgWidth() const;
     virtual int GetImgHeight() const;
-    virtual int GetStdBtnWidth() const { return GetImgWidth() + 7; }
-    virtual int GetStdBtnHeight() const { return GetImgHeight() + 10; }
-    virtual int GetSepWidth() const { return 6; }
-    virtual int GetSepHeight() const { return GetImgHeight() + 7; }
+    virtual int GetStdBtnWidth() const { return GetImgWidth() + Scaled(7); }
+    virtual int GetStdBtnHeight() const { return GetImgHeight() + Scaled(10); }
+    virtual int GetSepWidth() const { return Scaled(6); }
+    virtual int GetSepHeight() const { return GetImgHeight() + Scaled(7); }
+
+    /// The resolution that the toolbar lays itself out for: the screen's, unless it is given another. Its own margins,
+    /// separators and gripper, and those of its buttons, are so many pixels at 96 DPI and grow in proportion; the
+    /// images keep the size of the manager's command images. A new resolution takes effect at the frame's next layout.
+    int GetDpi() const { return m_nDpi; }
+    void SetDpi(int nDpi);
+    /// Pixels at the toolbar's resolution for pixels at 96 DPI.
+    int Scaled(int nPixels) const;
 
     // ---- Buttons
 
@@ -324,6 +332,7 @@ protected:
     GAXToolBarManager* m_pManager = nullptr;
     CRect m_rcInsertionBar;
     int m_nLockCount = 0;
+    int m_nDpi;
     int m_nCurBtn = -1;
     int m_nRaisedBtn = -1;
     int m_nTrackIndex = -1;

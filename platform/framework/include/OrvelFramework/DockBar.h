@@ -152,8 +152,12 @@ protected:
     /// The window style for a frame that is to hold a bar of this style.
     virtual DWORD GetFrameStyle(DWORD dwBarStyle) const;
     void TakeTitleFromDockBar();
+    /// Widens a frame that has snapped to bars too narrow for its caption's title.
+    void KeepRoomForCaption();
 
     void OnClose();
+    /// In the face colour: a frame can be wider than its bars, to show its caption.
+    BOOL OnEraseBkgnd(CDC* pDC);
     int OnMouseActivate(CWnd* pTopWnd, UINT nHitTest, UINT message);
     /// The frame may be gone when these return.
     void OnNcLButtonDown(UINT nHitTest, CPoint point);

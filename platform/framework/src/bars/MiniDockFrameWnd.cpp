@@ -1,11 +1,16 @@
 #include <OrvelFramework/DockBar.h>
 
+#include <OrvelFramework/DC.h>
 #include <OrvelFramework/DockContext.h>
+#include <OrvelFramework/GdiObjects.h>
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CMiniDockFrameWnd, CMiniFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CMiniFrameWnd)
     ON_WM_CLOSE()
+    ON_WM_ERASEBKGND()
     ON_WM_MOUSEACTIVATE()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_NCLBUTTONDBLCLK()
@@ -17,6 +22,28 @@ namespace
 bool IsSizingEdge(UINT nHitTest)
 {
     return nHitTest >= HTSIZEFIRST && nHitTest <= HTSIZELAST;
+}
+
+/// How wide a window must be for its caption to show its title and its close button. A long title is given at most a
+/// quarter of the screen, and ends in an ellipsis beyond.
+int CaptionWidth(HWND hWnd, const CString& strTitle)
+{
+    NONCLIENTMETRICSW metrics{.cbSize = sizeof metrics};
+    if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return 0;
+    const bool bTool = (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
+    CFont font;
+    font.CreateFontIndirect(bTool ? &metrics.lfSmCaptionFont : &metrics.lfCaptionFont);
+    CClientDC dc(nullptr);
+    const ScopedSelect selection(dc, font);
+    const int nText = std::min<int>(dc.GetTextExtent(strTitle).cx, ::GetSystemMetrics(SM_CXSCREEN) / 4);
+
+    // The close button, and as much again as a margin round the title.
+    const int nButton = bTool ? metrics.iSmCaptionWidth : metrics.iCaptionWidth;
+    CRect rcBorders(0, 0, 0, 0);
+    ::AdjustWindowRectEx(&rcBorders, static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE)));
+    return nText + 2 * nButton + rcBorders.Width();
 }
 } // namespace
 
@@ -70,8 +97,24 @@ void CMiniDockFrameWnd::RecalcLayout(BOOL bNotify)
         return;
     const WindowWatch watch(*this);
     CMiniFrameWnd::RecalcLayout(bNotify);
+    if (!watch.IsAlive())
+        return;
+    TakeTitleFromDockBar();
+    KeepRoomForCaption();
+}
+
+void CMiniDockFrameWnd::KeepRoomForCaption()
+{
+    // The frame snaps to its bars, and a bar of one button or none would leave no room for the title.
+    const CRect rc = GetWindowRect();
+    const int nWidth = CaptionWidth(m_hWnd, GetWindowText());
+    if (!(GetStyle() & FWS_SNAPTOBARS) || (GetStyle() & WS_CAPTION) != WS_CAPTION || rc.Width() >= nWidth)
+        return;
+    const WindowWatch watch(*this);
+    m_bInRecalcLayout = TRUE;
+    SetWindowPos(nullptr, 0, 0, nWidth, rc.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (watch.IsAlive())
-        TakeTitleFromDockBar();
+        m_bInRecalcLayout = FALSE;
 }
 
 void CMiniDockFrameWnd::TakeTitleFromDockBar()
@@ -79,6 +122,13 @@ void CMiniDockFrameWnd::TakeTitleFromDockBar()
     wchar_t szTitle[MAX_PATH]{};
     GetDockBar()->GetWindowText(szTitle, MAX_PATH);
     AfxSetWindowText(m_hWnd, szTitle);
+}
+
+BOOL CMiniDockFrameWnd::OnEraseBkgnd(CDC* pDC)
+{
+    const CRect rc = GetClientRect();
+    ::FillRect(pDC->m_hDC, &rc, ::GetSysColorBrush(COLOR_BTNFACE));
+    return TRUE;
 }
 
 void CMiniDockFrameWnd::OnClose()

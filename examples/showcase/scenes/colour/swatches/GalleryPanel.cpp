@@ -16,6 +16,9 @@ namespace
 {
 constexpr int kMargin = 6;
 constexpr int kGalleryColumns = 3;
+/// The panel's first width and the least that is left to the preview, at 96 DPI.
+constexpr int kWidth = 600;
+constexpr int kSmallestPreview = 110;
 
 constexpr SampleDrawing kDocuments[] = {
     {L"Harbour.ovd", L"Harbour at Dusk", CSize(160, 90), RGB(250, 170, 90), RGB(30, 70, 120)},
@@ -23,6 +26,12 @@ constexpr SampleDrawing kDocuments[] = {
     {L"Meadow.ovd", L"Meadow", CSize(100, 100), RGB(200, 230, 255), RGB(80, 160, 60)},
 };
 constexpr LPCWSTR kForeign = L"ReadMe.txt";
+
+/// The columns' width; the gallery's cells grow with the screen's resolution.
+int GalleryWidth()
+{
+    return kGalleryColumns * Scaled(GAXKTFFSwWnd::kCellWidth);
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(GalleryPanel, CWnd)
@@ -34,17 +43,20 @@ END_MESSAGE_MAP()
 
 BOOL GalleryPanel::Create(CWnd* pParent)
 {
-    const int nHeight = GAXKTFFSwWnd::kCellHeight + 2 * kMargin + ::GetSystemMetrics(SM_CYHSCROLL);
-    if (!CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 600, nHeight), pParent,
+    const int nMargin = Scaled(kMargin);
+    const int nWidth = Scaled(kWidth);
+    const int nHeight = Scaled(GAXKTFFSwWnd::kCellHeight) + 2 * nMargin + ::GetSystemMetrics(SM_CYHSCROLL);
+    if (!CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, nWidth, nHeight), pParent,
                       IDC_GALLERY_PANEL))
         return FALSE;
-    const CRect rcGallery(kMargin, kMargin, kMargin + kGalleryColumns * GAXKTFFSwWnd::kCellWidth, nHeight - kMargin);
+    const CRect rcGallery(nMargin, nMargin, nMargin + GalleryWidth(), nHeight - nMargin);
     if (!m_gallery.Create(this, rcGallery, GAXSwatchWnd::RegularLook, IDC_GALLERY_SWATCHES))
         return FALSE;
     // The preview window takes the place of a plain frame, as it would of a dialog's control.
     CWnd place;
-    place.Create(L"STATIC", L"", WS_CHILD, CRect(rcGallery.right + kMargin, kMargin, 600 - kMargin, nHeight - kMargin),
-                 this, IDC_GALLERY_PREVIEW);
+    place.Create(L"STATIC", L"", WS_CHILD,
+                 CRect(rcGallery.right + nMargin, nMargin, nWidth - nMargin, nHeight - nMargin), this,
+                 IDC_GALLERY_PREVIEW);
     place.Detach();
     m_preview.CreateOver(this, IDC_GALLERY_PREVIEW);
     AddDocuments();
@@ -95,9 +107,10 @@ void GalleryPanel::OnSize(UINT, int cx, int cy)
 {
     if (!m_gallery.m_hWnd || !m_preview.m_hWnd)
         return;
-    const int nGalleryRight = std::min<int>(kMargin + kGalleryColumns * GAXKTFFSwWnd::kCellWidth, cx - 110);
-    m_gallery.MoveWindow(CRect(kMargin, kMargin, nGalleryRight, cy - kMargin));
-    m_preview.MoveWindow(CRect(nGalleryRight + kMargin, kMargin, cx - kMargin, cy - kMargin));
+    const int nMargin = Scaled(kMargin);
+    const int nGalleryRight = std::min<int>(nMargin + GalleryWidth(), cx - Scaled(kSmallestPreview));
+    m_gallery.MoveWindow(CRect(nMargin, nMargin, nGalleryRight, cy - nMargin));
+    m_preview.MoveWindow(CRect(nGalleryRight + nMargin, nMargin, cx - nMargin, cy - nMargin));
     ShowSelected();
 }
 

@@ -14,19 +14,37 @@ public:
 private:
     void OnNew()
     {
+        m_view.CancelDrag();
         m_document.Reset();
         m_view.ShowWholePage();
     }
 
-    void OnUndo() { m_document.Undo(); }
-    void OnRedo() { m_document.Redo(); }
-    void OnUpdateUndo(CCmdUI* pCmdUI) { Offer(*pCmdUI, L"&Undo", m_document.UndoName()); }
-    void OnUpdateRedo(CCmdUI* pCmdUI) { Offer(*pCmdUI, L"&Redo", m_document.RedoName()); }
+    /// In a drag the change being made is the last one, and so the one that an undo takes back. The history is left
+    /// alone until the release, which would otherwise record over what was undone or redone.
+    void OnUndo()
+    {
+        if (m_view.IsDragging())
+            m_view.CancelDrag();
+        else
+            m_document.Undo();
+    }
+
+    void OnRedo()
+    {
+        if (!m_view.IsDragging())
+            m_document.Redo();
+    }
+
+    void OnUpdateUndo(CCmdUI* pCmdUI) { Offer(*pCmdUI, L"&Undo", m_document.UndoName(), m_view.IsDragging()); }
+    void OnUpdateRedo(CCmdUI* pCmdUI)
+    {
+        Offer(*pCmdUI, L"&Redo", m_view.IsDragging() ? CString() : m_document.RedoName());
+    }
 
     /// A menu item names the change, and keeps its shortcut.
-    static void Offer(CCmdUI& ui, const CString& strVerb, const CString& strChange)
+    static void Offer(CCmdUI& ui, const CString& strVerb, const CString& strChange, bool bAlways = false)
     {
-        ui.Enable(!strChange.IsEmpty());
+        ui.Enable(bAlways || !strChange.IsEmpty());
         if (!ui.m_pMenu)
             return;
 

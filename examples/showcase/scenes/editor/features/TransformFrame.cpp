@@ -259,6 +259,11 @@ private:
             Follow();
     });
     Connection m_pointerMoved = m_view.pointerMoved.Connect([this] { OnPointerMoved(); });
+    // A new drawing turns about its centre again.
+    Connection m_restarted = m_document.restarted.Connect([this] {
+        m_quad.ResetCentre();
+        m_view.Invalidate(FALSE);
+    });
 };
 
 // After the move tool, so that the frame is offered the mouse first.

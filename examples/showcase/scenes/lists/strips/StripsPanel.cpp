@@ -1,5 +1,6 @@
 #include "StripsIds.h"
 
+#include <app/Scene.h>
 #include <scenes/lists/ListsPanel.h>
 
 #include <OrvelCommon/KTGuiFont.h>
@@ -38,11 +39,12 @@ public:
             pDC->FillSolidRect(rect, ::GetSysColor(COLOR_BTNFACE));
 
         const int nNumber = KTGuiFont::Instance()->GetFontHeight() + 2;
-        CRect sheet(rect.left + kPageMargin, rect.top + kPageMargin, rect.right - kPageMargin,
-                    rect.bottom - kPageMargin - nNumber);
+        const int nMargin = Scaled(kPageMargin);
+        const int nShadow = Scaled(kShadow);
+        CRect sheet(rect.left + nMargin, rect.top + nMargin, rect.right - nMargin, rect.bottom - nMargin - nNumber);
         if (sheet.Width() < 4 || sheet.Height() < 4)
             return;
-        pDC->FillSolidRect(sheet.left + kShadow, sheet.top + kShadow, sheet.Width(), sheet.Height(),
+        pDC->FillSolidRect(sheet.left + nShadow, sheet.top + nShadow, sheet.Width(), sheet.Height(),
                            ::GetSysColor(COLOR_BTNSHADOW));
         pDC->FillSolidRect(sheet, RGB(255, 255, 255));
         pDC->Draw3dRect(sheet, ::GetSysColor(COLOR_3DDKSHADOW), ::GetSysColor(COLOR_3DDKSHADOW));
@@ -102,7 +104,7 @@ public:
     }
 
     int GetItemCount() const override { return kCount; }
-    CSize GetItemSize() const override { return CSize(22, 22); }
+    CSize GetItemSize() const override { return CSize(Scaled(kSide), Scaled(kSide)); }
     COLORREF GetColour(int nItem) const { return nItem >= 0 && nItem < kCount ? m_colours[nItem] : 0; }
 
     static CString Describe(COLORREF colour)
@@ -146,6 +148,8 @@ public:
 
 private:
     static constexpr int kCount = 64;
+    /// A swatch's side at 96 DPI.
+    static constexpr int kSide = 22;
     COLORREF m_colours[kCount] = {};
 };
 

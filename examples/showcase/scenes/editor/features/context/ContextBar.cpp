@@ -2,6 +2,7 @@
 
 #include <scenes/editor/EditorFrame.h>
 #include <scenes/editor/features/context/ContextIds.h>
+#include <scenes/editor/features/toolbars/ToolImages.h>
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
 
 #include <OrvelUI/foundation/GAXBitmapManager.h>
@@ -80,7 +81,7 @@ private:
     void OnContextBar();
     void OnUpdateContextBar(CCmdUI* pCmdUI);
 
-    GAXBitmapManager m_images{16, 16};
+    GAXBitmapManager m_images{ToolImageSize(), ToolImageSize()};
     ShapeContextBar m_bar;
     std::optional<Shape::Kind> m_kind;
     Connection m_changed;
@@ -107,8 +108,8 @@ END_MESSAGE_MAP()
 
 ContextBar::ContextBar(EditorFrame& frame) : EditorFeature(frame)
 {
-    m_images.AddBitmap(ID_SHAPE_ROTATE_LEFT, IDB_TOOL_ROTATE_LEFT);
-    m_images.AddBitmap(ID_SHAPE_ROTATE_RIGHT, IDB_TOOL_ROTATE_RIGHT);
+    m_images.AddBitmap(ID_SHAPE_ROTATE_LEFT, ToolImage(IDB_TOOL_ROTATE_LEFT));
+    m_images.AddBitmap(ID_SHAPE_ROTATE_RIGHT, ToolImage(IDB_TOOL_ROTATE_RIGHT));
     m_bar.SetBitmapManager(&m_images);
     if (!m_frame.GetControlBar(AFX_IDW_DOCKBAR_TOP))
         m_frame.EnableDocking(CBRS_ALIGN_ANY);

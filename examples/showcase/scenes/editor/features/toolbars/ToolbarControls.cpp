@@ -173,6 +173,15 @@ bool ReadNumber(const CString& strText, double& dNumber)
     return true;
 }
 
+/// An angle in whole degrees from 0 to 359, as the transform pane shows it: a free turn's exact angle does not fit.
+CString AngleText(double dDegrees)
+{
+    const long nDegrees = std::lround(dDegrees) % 360;
+    CString strAngle;
+    strAngle.Format(L"%ld°", nDegrees < 0 ? nDegrees + 360 : nDegrees);
+    return strAngle;
+}
+
 class ToolbarControls : public EditorFeature
 {
 public:
@@ -254,7 +263,7 @@ void ToolbarControls::OnAngleEntered(NMHDR* pHeader, LRESULT* /*pResult*/)
     if (pEdit && ReadNumber(pEdit->GetWindowText(), dAngle))
     {
         Shape shape = m_document.GetShape();
-        shape.angle = std::fmod(dAngle, 360.0);
+        shape.angle = std::fmod(std::fmod(dAngle, 360.0) + 360.0, 360.0);
         m_document.Change(L"Rotate", shape);
     }
     BackToPage();
@@ -263,9 +272,7 @@ void ToolbarControls::OnAngleEntered(NMHDR* pHeader, LRESULT* /*pResult*/)
 void ToolbarControls::OnUpdateAngle(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    CString strAngle;
-    strAngle.Format(L"%g°", m_document.GetShape().angle);
-    pCmdUI->SetText(strAngle);
+    pCmdUI->SetText(AngleText(m_document.GetShape().angle));
 }
 
 void ToolbarControls::OnLineEntered(NMHDR* pHeader, LRESULT* /*pResult*/)

@@ -1,6 +1,7 @@
 // The editor's toolbars: standard, shape and view. The user moves and floats them, and finds them so at the next run.
 
 #include <scenes/editor/EditorFrame.h>
+#include <scenes/editor/features/toolbars/ToolImages.h>
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
 
 #include <OrvelUI/foundation/GAXBitmapManager.h>
@@ -22,6 +23,12 @@ constexpr LPCWSTR kGroup = L"Editor";
 constexpr LPCWSTR kLayout = L"Toolbars";
 /// Raised whenever the toolbars' places can no longer be read the old way.
 constexpr int kLayoutVersion = 2;
+
+/// The sizes that each command image is drawn in, smallest first, and how far above its 16-pixel drawing the larger
+/// ones are.
+constexpr int kToolImageSizes[] = {16, 24, 32};
+constexpr UINT kImages24 = IDB_TOOL_NEW_24 - IDB_TOOL_NEW;
+constexpr UINT kImages32 = IDB_TOOL_NEW_32 - IDB_TOOL_NEW;
 
 constexpr std::pair<UINT, UINT> kImages[] = {
     {ID_FILE_NEW_DRAWING, IDB_TOOL_NEW},
@@ -64,21 +71,25 @@ constexpr UINT kToolsButtons[] = {ID_SHAPE_KINDS,
 const GAXBtnMapEntry* ButtonMap()
 {
     static const GAXBtnMapEntry s_map[] = {
-        {&GAXFlyoutButton::classGAXFlyoutButton, ID_SHAPE_KINDS, TBBS_IMAGE | TBBS_FLYOUTTIPS, {IDR_SHAPE_KINDS, 3, 0}},
+        {&GAXFlyoutButton::classGAXFlyoutButton,
+         ID_SHAPE_KINDS,
+         TBBS_IMAGE | TBBS_FLYOUTTIPS,
+         {ToolImage(IDR_SHAPE_KINDS), 3, 0}},
         {&GAXTwoPartButton::classGAXTwoPartButton, ID_EDIT_UNDO_CHANGE, TBBS_IMAGE, {}},
         {&GAXTwoPartColourButton::classGAXTwoPartColourButton, ID_SHAPE_FILL_COLOUR, TBBS_IMAGE, {}},
         {&GAXToolBarComboBox::classGAXToolBarComboBox,
          ID_VIEW_ZOOM_BOX,
          0,
-         {0, 0, UINT_PTR(Scaled(70)), 200, 0, CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0}},
+         {0, 0, UINT_PTR(Scaled(70)), UINT_PTR(Scaled(200)), 0,
+          CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0}},
         {&GAXToolBarButtonEdit::classGAXToolBarButtonEdit,
          ID_SHAPE_ANGLE_BOX,
          TBBS_TEXT,
-         {0, 0, UINT_PTR(Scaled(44)), 20, 0, ES_AUTOHSCROLL | ES_RIGHT | WS_TABSTOP, 0}},
+         {0, 0, UINT_PTR(Scaled(44)), UINT_PTR(Scaled(20)), 0, ES_AUTOHSCROLL | ES_RIGHT | WS_TABSTOP, 0}},
         {&GAXToolbarButtonSpinEdit::classGAXToolbarButtonSpinEdit,
          ID_SHAPE_LINE_BOX,
          TBBS_TEXT,
-         {0, 0, UINT_PTR(Scaled(44)), 20, 0, 0, 0}},
+         {0, 0, UINT_PTR(Scaled(44)), UINT_PTR(Scaled(20)), 0, 0, 0}},
         {nullptr, 0, 0, {}},
     };
     return s_map;
@@ -114,7 +125,7 @@ private:
     void OnUpdateShapeKinds(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     void OnUpdateToolBar(CCmdUI* pCmdUI);
 
-    GAXBitmapManager m_images{16, 16};
+    GAXBitmapManager m_images{ToolImageSize(), ToolImageSize()};
     GAXToolBarManager m_toolbars{&m_frame, ButtonMap()};
     GAXControlBarMgrList m_managers;
 
@@ -135,7 +146,7 @@ Toolbars::Toolbars(EditorFrame& frame) : EditorFeature(frame)
     if (!m_frame.GetControlBar(AFX_IDW_DOCKBAR_TOP))
         m_frame.EnableDocking(CBRS_ALIGN_ANY);
     for (const auto& [nCommand, nImage] : kImages)
-        m_images.AddBitmap(nCommand, nImage);
+        m_images.AddBitmap(nCommand, ToolImage(nImage));
     m_toolbars.SetBitmapManager(&m_images);
     // With Alt held a button can be dragged outside the customise dialog too.
     m_toolbars.Create(&m_frame, ButtonMap(), TRUE, FALSE);
@@ -238,4 +249,29 @@ void Toolbars::OnUndoDropDown()
 
 const EditorFeatures::Entry<Toolbars> entry(EditorFeature::kToolbars);
 } // namespace
+
+int ToolImageSize()
+{
+    static const int s_nSize = [] {
+        int nSize = kToolImageSizes[0];
+        for (const int nDrawn : kToolImageSizes)
+            if (nDrawn <= Scaled(kToolImageSizes[0]))
+                nSize = nDrawn;
+        return nSize;
+    }();
+    return s_nSize;
+}
+
+UINT ToolImage(UINT nImage16)
+{
+    switch (ToolImageSize())
+    {
+    case 24:
+        return nImage16 + kImages24;
+    case 32:
+        return nImage16 + kImages32;
+    default:
+        return nImage16;
+    }
+}
 } // namespace Showcase
