@@ -160,7 +160,8 @@ END
 }
 
 close_sandbox() {
-    WINEPREFIX=$sandbox/prefix wineserver --kill=9 2>/dev/null || true
+    # Without a signal number the server ends every program of the prefix; with one, only itself, and they live on.
+    WINEPREFIX=$sandbox/prefix wineserver --kill 2>/dev/null || true
     [ -z "${display_process:-}" ] || kill "$display_process" 2>/dev/null || true
     rm -rf "$sandbox"
 }
