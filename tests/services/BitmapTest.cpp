@@ -53,6 +53,13 @@ TEST(ImageDecoder, GivesStraightAlphaTopDownWhateverTheThreadHasDoneAboutCom)
     }
 }
 
+TEST(ImageDecoder, KeepsNothingOfWhatItDecoded)
+{
+    // A decoding that kept its stream would keep two blocks: the stream, and its copy of the bytes.
+    const std::span<const BYTE> png = BytesOf(IDR_FOUR_PIXELS);
+    EXPECT_TRUE(Support::LeaksNoHeapBlocks([&] { EXPECT_TRUE(KTDecodeImage(png)); }, 100, 20));
+}
+
 TEST(ImageDecoder, RefusesWhatIsNotASoundImage)
 {
     const auto png = BytesOf(IDR_FOUR_PIXELS);

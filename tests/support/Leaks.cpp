@@ -36,6 +36,46 @@ testing::AssertionResult LeaksNoGdiObjects(const std::function<void()>& action)
     return testing::AssertionFailure() << kRoundsPerBatch << " more rounds added " << nGrowth << " GDI objects";
 }
 
+int CountHeapBlocks()
+{
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    heaps.resize(std::min<size_t>(heaps.size(), GetProcessHeaps(heaps.size(), heaps.data())));
+    int nBlocks = 0;
+    for (HANDLE hHeap : heaps)
+    {
+        if (!HeapLock(hHeap))
+            continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(hHeap, &entry))
+        {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                ++nBlocks;
+        }
+        HeapUnlock(hHeap);
+    }
+    return nBlocks;
+}
+
+testing::AssertionResult LeaksNoHeapBlocks(const std::function<void()>& action, int nRoundsPerBatch, int nAllowance)
+{
+    constexpr int kBatches = 6;
+    const auto batch = [&] {
+        for (int nRound = 0; nRound < nRoundsPerBatch; ++nRound)
+            action();
+    };
+    batch();
+    int nGrowth = 0;
+    for (int nBatch = 0; nBatch < kBatches; ++nBatch)
+    {
+        const int nBefore = CountHeapBlocks();
+        batch();
+        nGrowth = CountHeapBlocks() - nBefore;
+        if (nGrowth <= nAllowance)
+            return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << nRoundsPerBatch << " more rounds added " << nGrowth << " blocks to the heaps";
+}
+
 bool HeapsAreValid()
 {
     std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));

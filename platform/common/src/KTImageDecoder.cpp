@@ -58,8 +58,10 @@ std::optional<KTImage> KTDecodeImage(std::span<const BYTE> bytes, int nFrame)
         return std::nullopt;
 
     const KTComScope com;
+    // The stream comes with a reference of its own. The toolchain's Attach adds one more, which would keep the stream
+    // and its copy of the bytes for ever, so the pointer takes it over directly.
     ComPtr<IStream> pStream;
-    pStream.Attach(::SHCreateMemStream(bytes.data(), bytes.size()));
+    *pStream.GetAddressOf() = ::SHCreateMemStream(bytes.data(), bytes.size());
     ComPtr<IWICBitmapDecoder> pDecoder;
     ComPtr<IWICBitmapFrameDecode> pFrame;
     if (!pStream || !Create(*pDecoderClass, pDecoder) ||
