@@ -2,6 +2,8 @@
 
 #include <support/Support.h>
 
+#include <OrvelFramework/HandleMap.h>
+
 #include <app/ShowcaseApp.h>
 
 /// The base of fixtures that drive the sample host, in the test's own process.
@@ -36,6 +38,9 @@ protected:
             user.Settle();
         }
         m_app.reset();
+        // The scene's windows are gone, and the test holds nothing of theirs: the temporary wrappers go as the
+        // application's idle time would free them, or a test that opens scenes again and again would pile them up.
+        FreeTemporaryWrappers();
     }
 
     void TearDown() override { Close(); }

@@ -45,7 +45,6 @@ protected:
     void Soak(const char* pszReader, const Sample& sound, const Sample::Filter& damageable, const Try& tryIt)
     {
         ASSERT_TRUE(std::ranges::any_of(sound.GetValues(), damageable)) << "The " << pszReader << " stored nothing";
-        const std::int64_t nStart = PeakCommitted();
         int nTried = 0;
         for (int nInput = FirstInput(); nInput < InputsPerReader() && !HasFailure(); ++nInput, ++nTried)
         {
@@ -53,6 +52,7 @@ protected:
             const std::string what = std::string("input ") + std::to_string(nInput) + " of the " + pszReader;
             Support::Watchdog::Watch(what);
             SCOPED_TRACE(what);
+            const std::int64_t nStart = Committed();
             const Sample damaged = sound.Damaged(mutator, damageable);
             damaged.Write();
             tryIt(damaged);
