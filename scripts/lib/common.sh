@@ -39,12 +39,14 @@ install_packages() {
 # Installs everything that it takes to build and run.
 set_up() {
     install_packages "${build_packages[@]}" "${run_packages[@]}"
-    [ "$("$root/scripts/lib/native-bits")" = 32 ] || install_packages g++-mingw-w64-x86-64-posix
+    [ "$("$root/scripts/lib/native-bits")" = 32 ] && [ "${ORVEL_BITS:-}" != 64 ] ||
+        install_packages g++-mingw-w64-x86-64-posix
 }
 
-# The name of the preset `check` or `release`. ORVEL_BITS=32 asks for 32 bits even where they must be emulated.
+# The name of the preset `check` or `release`. ORVEL_BITS=32 asks for 32 bits even where they must be emulated, and
+# ORVEL_BITS=64 for 64 bits even where 32-bit code runs.
 preset() {
-    if [ "${ORVEL_BITS:-}" = 32 ]; then echo "${1}32"; else echo "$1"; fi
+    case ${ORVEL_BITS:-} in 32 | 64) echo "$1$ORVEL_BITS" ;; *) echo "$1" ;; esac
 }
 
 # build PRESET [TARGET...]: shows progress on a terminal, and otherwise only what went wrong.

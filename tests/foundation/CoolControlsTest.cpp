@@ -326,7 +326,7 @@ TEST(CoolControlsEverywhere, RunTheHookThatTheHostsModuleExports)
     // Nothing takes the hook out again, so its module stays loaded for the rest of the run.
     const HMODULE hModule = ::LoadLibraryW(FixturePath(L"CoolHook.dll").c_str());
     ASSERT_NE(hModule, nullptr);
-    const auto pfnCalls = reinterpret_cast<LONG (*)()>(::GetProcAddress(hModule, "HookCalls"));
+    const auto pfnCalls = reinterpret_cast<LONG (*)()>(reinterpret_cast<void*>(::GetProcAddress(hModule, "HookCalls")));
     ASSERT_NE(pfnCalls, nullptr);
 
     // A module that exports no such procedure installs nothing.

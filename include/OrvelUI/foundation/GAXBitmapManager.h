@@ -3,6 +3,7 @@
 #include <OrvelUI/foundation/GAXDibSection.h>
 
 #include <array>
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -123,7 +124,11 @@ private:
     bool m_bAllowSkinLookups = true;
     std::unordered_map<UINT, BitmapRegistration> m_bitmaps;
     std::unordered_map<UINT, ToolbarButtonData> m_toolbarButtons;
-    std::array<std::unordered_map<UINT, ImagePair>, VariantCount> m_caches;
+    /// Keeps the caches' entries side by side, so that a look-up among thousands of commands costs about what one
+    /// among a few does.
+    std::pmr::unsynchronized_pool_resource m_cacheEntries;
+    using Cache = std::pmr::unordered_map<UINT, ImagePair>;
+    std::array<Cache, VariantCount> m_caches{Cache(&m_cacheEntries), Cache(&m_cacheEntries), Cache(&m_cacheEntries)};
 
     /// Each holds a square grid of images, so that many commands cost few GDI objects.
     std::vector<GAXDibSection> m_strips;
