@@ -175,11 +175,13 @@ private:
         return CallNextHookEx(nullptr, nCode, wParam, lParam);
     }
 
+    /// Timers and the painting that they cause are no fresh work: a window that repaints at every tick of a timer of
+    /// its own, as a list view does while its marquee is held, would otherwise keep a loop from ever handing back.
     void Observe(const MSG& msg, bool bTaken)
     {
         if (!IsTick(msg))
         {
-            if (!IsTimer(msg))
+            if (!IsTimer(msg) && msg.message != WM_PAINT)
                 m_nPeekedTicks = 0;
         }
         else if (!bTaken)
