@@ -113,6 +113,21 @@ TEST_F(UserDriver, DrivesALoopThatDispatchesNothing)
     EXPECT_TRUE(tracking.IsDone());
 }
 
+TEST_F(UserDriver, DrivesALoopThatTakesOnlyTheMouse)
+{
+    // As the system's own does while a button of a caption is held.
+    const auto tracking = user.Start([] {
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST) && msg.message != WM_LBUTTONUP)
+            continue;
+    });
+    EXPECT_FALSE(tracking.IsDone());
+    user.Press(host).MoveBy(5, 5);
+    EXPECT_FALSE(tracking.IsDone());
+    user.Release();
+    EXPECT_TRUE(tracking.IsDone());
+}
+
 /// As a list view does while its marquee is held: each tick of a fast timer repaints what has not changed.
 void CALLBACK Repaint(HWND hWnd, UINT, UINT_PTR, DWORD)
 {
