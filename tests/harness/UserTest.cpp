@@ -160,7 +160,8 @@ TEST_F(UserDriver, LeavesWhateverIsStillOpen)
 {
     user.Start([&] { AskForName(host); });
     user.Start([] { MessageBoxW(GetActiveWindow(), L"Sure?", L"Name", MB_OKCANCEL); });
-    user.KeyDown(VK_SHIFT).Press(CaptionOf(GetActiveWindow())).MoveBy(20, 20);
+    // A menu opened inside the system's moving loop takes the release, which would have ended that loop.
+    user.KeyDown(VK_SHIFT).Press(CaptionOf(GetActiveWindow())).MoveBy(20, 20).Click(Button::Right);
 
     user.Leave();
     EXPECT_FALSE(user.IsInModalLoop());
