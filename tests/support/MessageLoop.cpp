@@ -26,10 +26,10 @@ constexpr UINT kSystemTimerMessage = 0x118;
 
 /// Some of the system's loops take only the mouse's messages, and never a tick. A second thread knocks now and then,
 /// with a message sent to a window of the test's thread, which every loop handles as it waits; a loop that has not
-/// seen a tick for this long then hands back from there.
+/// seen a tick for longer than a handler may look out for a double click then hands back from there.
 using Clock = std::chrono::steady_clock;
 constexpr DWORD kKnockMilliseconds = 50;
-constexpr auto kStarved = std::chrono::milliseconds(200);
+constexpr auto kLongerThanADoubleClick = std::chrono::milliseconds(100);
 constexpr UINT kKnock = WM_APP;
 constexpr wchar_t kDoorClass[] = L"OrvelTest.Door";
 
@@ -117,7 +117,7 @@ private:
         loop.m_bKnocked = false;
         // The outermost loop takes every tick that comes, and a test's body waits for nothing.
         if (GetCurrentFiber() == loop.m_pLoopFibre && !loop.m_bInOutermostLoop &&
-            Clock::now() - loop.m_tickSeen > kStarved)
+            Clock::now() - loop.m_tickSeen > std::chrono::milliseconds(GetDoubleClickTime()) + kLongerThanADoubleClick)
         {
             loop.StartTicking();
             if (!loop.RunPendingCall())
