@@ -113,11 +113,55 @@ TEST_F(UserDriver, DrivesALoopThatDispatchesNothing)
     EXPECT_TRUE(tracking.IsDone());
 }
 
+TEST_F(UserDriver, DrivesALoopThatTakesOnlyTheMouse)
+{
+    // As the system's own does while a button of a caption is held.
+    const auto tracking = user.Start([] {
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST) && msg.message != WM_LBUTTONUP)
+            continue;
+    });
+    EXPECT_FALSE(tracking.IsDone());
+    user.Press(host).MoveBy(5, 5);
+    EXPECT_FALSE(tracking.IsDone());
+    user.Release();
+    EXPECT_TRUE(tracking.IsDone());
+}
+
+/// As a list view does while its marquee is held: each tick of a fast timer repaints what has not changed.
+void CALLBACK Repaint(HWND hWnd, UINT, UINT_PTR, DWORD)
+{
+    InvalidateRect(hWnd, nullptr, FALSE);
+}
+
+TEST_F(UserDriver, ActsWhileAWindowRepaintsAtEveryTick)
+{
+    SetTimer(host, 1, USER_TIMER_MINIMUM, Repaint);
+    user.Press(host).MoveBy(10, 10).Release();
+    EXPECT_EQ(log.Count(WM_LBUTTONUP), 1);
+
+    // A loop that peeks before it takes, as a dialog's does.
+    const auto tracking = user.Start([] {
+        for (MSG msg{}; msg.message != WM_LBUTTONUP;)
+        {
+            if (!PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+                WaitMessage();
+            else if (GetMessageW(&msg, nullptr, 0, 0))
+                DispatchMessageW(&msg);
+        }
+    });
+    user.Press(host).MoveBy(10, 10);
+    EXPECT_FALSE(tracking.IsDone());
+    user.Release();
+    EXPECT_TRUE(tracking.IsDone());
+}
+
 TEST_F(UserDriver, LeavesWhateverIsStillOpen)
 {
     user.Start([&] { AskForName(host); });
     user.Start([] { MessageBoxW(GetActiveWindow(), L"Sure?", L"Name", MB_OKCANCEL); });
-    user.KeyDown(VK_SHIFT).Press(CaptionOf(GetActiveWindow())).MoveBy(20, 20);
+    // A menu opened inside the system's moving loop takes the release, which would have ended that loop.
+    user.KeyDown(VK_SHIFT).Press(CaptionOf(GetActiveWindow())).MoveBy(20, 20).Click(Button::Right);
 
     user.Leave();
     EXPECT_FALSE(user.IsInModalLoop());

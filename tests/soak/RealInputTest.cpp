@@ -1,6 +1,7 @@
 // Random real input over each scene of the sample host: clicks, drags that end or are cut short, keys, the wheel,
-// resizes, looks, and closing and opening again, which saves and loads. Nothing may crash, hang, swallow a fault or
-// break a contract; no pane or tab may be lost; and after a warm-up, GDI objects, windows and the heap stay level.
+// moving and sizing by the caption and the borders, looks, and closing and opening again, which saves and loads.
+// Nothing may crash, hang, swallow a fault or break a contract; no pane or tab may be lost; and after a warm-up, GDI
+// objects, windows and the heap stay level.
 
 #include "Mutator.h"
 #include "Soak.h"
@@ -14,6 +15,7 @@
 
 #include <OrvelUI/bars/tabs/GAXTabCtrl.h>
 
+#include <optional>
 #include <random>
 
 using namespace Soak;
@@ -41,6 +43,20 @@ struct Levels
 Levels Measure()
 {
     return {CountGdiObjects(), static_cast<int>(AllWindows().size()), Committed()};
+}
+
+/// The system hands out the device contexts of windows from a cache, which it lets grow to a few dozen that it keeps
+/// for good: a new window takes a new one until then.
+constexpr int kCachedDeviceContexts = 64;
+
+/// Fills that cache, whose growth would otherwise look like a leak.
+void FillDeviceContextCache(HWND hWnd)
+{
+    std::vector<HDC> held;
+    for (int nContext = 0; nContext < kCachedDeviceContexts; ++nContext)
+        held.push_back(::GetDC(hWnd));
+    for (const HDC hdc : held)
+        ::ReleaseDC(hWnd, hdc);
 }
 
 /// Points tried before the user settles for the middle of the frame.
@@ -94,36 +110,70 @@ protected:
     int Random(int nLow, int nHigh) { return std::uniform_int_distribution<int>(nLow, nHigh)(m_random); }
     bool OneIn(int nCount) { return Random(1, nCount) == 1; }
 
-    /// Mostly in the active window, which is where a modal dialog or a menu keeps the user; now and then in any
-    /// window of the program that shows. Only where the window's client shows: captions and borders start the
-    /// system's own loops for moving, sizing and its menu, which are none of the library's.
-    POINT AnyPlace()
+    /// The active window, which is where a modal dialog or a menu keeps the user; now and then any window of the
+    /// program that shows.
+    HWND AnyWindow()
     {
         std::vector<HWND> windows;
         EnumThreadWindows(GetCurrentThreadId(), GatherWindow, reinterpret_cast<LPARAM>(&windows));
         std::erase_if(windows, [](HWND hWnd) { return !::IsWindowVisible(hWnd); });
-        for (int nTry = 0; nTry < kTriesForAPlace && !windows.empty(); ++nTry)
+        HWND hTarget = ::GetActiveWindow();
+        if ((!hTarget || OneIn(4)) && !windows.empty())
+            hTarget = windows[static_cast<size_t>(Random(0, static_cast<int>(windows.size()) - 1))];
+        return hTarget ? hTarget : m_hFrame;
+    }
+
+    /// Anywhere in a window that shows on the screen: mostly its client, now and then its caption and borders too.
+    POINT AnyPlace()
+    {
+        for (int nTry = 0; nTry < kTriesForAPlace; ++nTry)
         {
-            HWND hTarget = ::GetActiveWindow();
-            if (!hTarget || OneIn(4))
-                hTarget = windows[static_cast<size_t>(Random(0, static_cast<int>(windows.size()) - 1))];
+            const HWND hTarget = AnyWindow();
             CRect rect;
-            ::GetClientRect(hTarget, rect);
-            ::MapWindowPoints(hTarget, nullptr, reinterpret_cast<POINT*>(&rect), 2);
-            rect.IntersectRect(rect, CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
-            if (rect.IsRectEmpty())
-                continue;
-            const POINT pt{Random(rect.left, rect.right - 1), Random(rect.top, rect.bottom - 1)};
-            const HWND hTop = ::GetAncestor(::WindowFromPoint(pt), GA_ROOT);
-            if (hTop && ::SendMessageW(hTop, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) == HTCLIENT)
-                return pt;
+            if (OneIn(8))
+                ::GetWindowRect(hTarget, rect);
+            else
+            {
+                ::GetClientRect(hTarget, rect);
+                ::MapWindowPoints(hTarget, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+            }
+            rect.IntersectRect(rect, Screen());
+            if (!rect.IsRectEmpty())
+                return {Random(rect.left, rect.right - 1), Random(rect.top, rect.bottom - 1)};
         }
         return CentreOf(m_hFrame);
     }
 
-    /// Under Wine a press on the bare client area of a frame or a dialog can block in the system's default handling,
-    /// where the test cannot take its turn, so the buttons go down over child windows only.
-    static bool IsChild(POINT pt) { return (::GetWindowLongW(::WindowFromPoint(pt), GWL_STYLE) & WS_CHILD) != 0; }
+    static CRect Screen() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+    /// What the system's hit test answers for a point of a window that shows there, or HTNOWHERE.
+    static LRESULT HitTest(HWND hWnd, POINT pt)
+    {
+        if (!Screen().PtInRect(pt) || ::GetAncestor(::WindowFromPoint(pt), GA_ROOT) != hWnd)
+            return HTNOWHERE;
+        return ::SendMessageW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+    }
+
+    /// A corner or a side of a window's border, where a press starts the system's sizing loop.
+    std::optional<POINT> BorderOf(HWND hWnd)
+    {
+        const CRect rect = ScreenRectOf(hWnd);
+        const int nInset = GetSystemMetrics(SM_CXFRAME) / 2;
+        const int xs[] = {rect.left + nInset, (rect.left + rect.right) / 2, rect.right - 1 - nInset};
+        const int ys[] = {rect.top + nInset, (rect.top + rect.bottom) / 2, rect.bottom - 1 - nInset};
+        std::vector<POINT> border;
+        for (const int x : xs)
+        {
+            for (const int y : ys)
+            {
+                if (const LRESULT nHit = HitTest(hWnd, {x, y}); nHit >= HTLEFT && nHit <= HTBOTTOMRIGHT)
+                    border.push_back({x, y});
+            }
+        }
+        if (border.empty())
+            return std::nullopt;
+        return border[static_cast<size_t>(Random(0, static_cast<int>(border.size()) - 1))];
+    }
 
     // ---- What the user does
 
@@ -136,21 +186,22 @@ protected:
             Support::Watchdog::Watch(what + ": " + pszAction + " on a window of class " +
                                      ToUtf8(ClassOf(::WindowFromPoint(pt))));
         };
-        const bool bOnChild = IsChild(pt);
-        if (nChoice < 30 && bOnChild)
+        if (nChoice < 30)
             watch("a click"), user.Click(pt);
-        else if (nChoice < 36 && bOnChild)
+        else if (nChoice < 36)
             watch("a right click"), user.RightClick(pt);
-        else if (nChoice < 41 && bOnChild)
+        else if (nChoice < 41)
             watch("a double click"), user.DoubleClick(pt);
-        else if (nChoice < 60 && bOnChild)
+        else if (nChoice < 58)
             watch("a drag"), Drag(pt);
-        else if (nChoice < 80)
+        else if (nChoice < 78)
             watch("keys"), StrikeKeys();
-        else if (nChoice < 85)
+        else if (nChoice < 83)
             watch("the wheel"), user.MoveTo(pt).Wheel(Random(-3, 3));
+        else if (nChoice < 86)
+            Support::Watchdog::Watch(what + ": a drag of a caption"), MoveByCaption();
         else if (nChoice < 90)
-            watch("a new size"), Resize();
+            Support::Watchdog::Watch(what + ": a drag of a border"), Resize();
         else if (nChoice < 93)
             watch("another look"), ChangeLook();
         else if (nChoice < 95)
@@ -209,8 +260,23 @@ protected:
         }
     }
 
-    /// The frame takes a new size, as the system's sizing loop leaves it; smaller than anything in it, at times. It
-    /// is not activated, since a user could not do that past a modal dialog.
+    /// The window that the user can move or size: the active one, which past a modal dialog is the dialog.
+    HWND WindowInFront() const
+    {
+        const HWND hActive = ::GetActiveWindow();
+        return hActive && ::IsWindowVisible(hActive) ? hActive : m_hFrame;
+    }
+
+    /// The system's moving loop, by the caption.
+    void MoveByCaption()
+    {
+        const HWND hWnd = WindowInFront();
+        if (const POINT pt = CaptionOf(hWnd); HitTest(hWnd, pt) == HTCAPTION)
+            Drag(pt);
+    }
+
+    /// The system's sizing loop, by a corner or a side; smaller than anything in the window, at times. A frame that is
+    /// maximised or minimised is restored first, and now and then maximised.
     void Resize()
     {
         CFrameWnd& frame = Frame();
@@ -220,11 +286,8 @@ protected:
             user.Settle();
             return;
         }
-        const CRect rect = frame.GetWindowRect();
-        frame.SetWindowPos(nullptr, 0, 0, Random(1, GetSystemMetrics(SM_CXSCREEN) - rect.left),
-                           Random(1, GetSystemMetrics(SM_CYSCREEN) - rect.top),
-                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        user.Settle();
+        if (const std::optional<POINT> pt = BorderOf(WindowInFront()))
+            Drag(*pt);
     }
 
     void ChangeLook()
@@ -275,6 +338,7 @@ TEST_P(RealInput, OverTheScene)
     // a scene's first few hundred actions do not all reach. A leak goes on growing in the second half.
     const int nWarmUp = nActions / 2;
     Start();
+    FillDeviceContextCache(m_hFrame);
 
     std::optional<Levels> warm;
     int nDone = 0;

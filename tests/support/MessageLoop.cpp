@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 
 namespace Support::MessageLoop
@@ -21,6 +23,15 @@ constexpr int kMostIdleRounds = 8;
 constexpr int kMostPeekedTicks = 4;
 
 constexpr UINT kSystemTimerMessage = 0x118;
+
+/// Some of the system's loops take only the mouse's messages, and never a tick. A second thread knocks now and then,
+/// with a message sent to a window of the test's thread, which every loop handles as it waits; a loop that has not
+/// seen a tick for longer than a handler may look out for a double click then hands back from there.
+using Clock = std::chrono::steady_clock;
+constexpr DWORD kKnockMilliseconds = 50;
+constexpr auto kLongerThanADoubleClick = std::chrono::milliseconds(100);
+constexpr UINT kKnock = WM_APP;
+constexpr wchar_t kDoorClass[] = L"OrvelTest.Door";
 
 bool IsTimer(const MSG& msg)
 {
@@ -56,7 +67,9 @@ public:
             throw std::logic_error("The user cannot act from inside a message handler or a started function");
         if (m_bModal)
             StartTicking();
+        m_bRunning = true;
         SwitchToFiber(m_pLoopFibre);
+        m_bRunning = false;
     }
 
     void Call(std::function<void()> function)
@@ -68,9 +81,49 @@ public:
     bool IsModal() const { return m_bModal; }
 
 private:
-    Loop() : m_pTestFibre(ConvertThreadToFiber(nullptr)), m_pLoopFibre(CreateFiberEx(0, kStackSize, 0, Run, nullptr))
+    Loop()
+        : m_pTestFibre(ConvertThreadToFiber(nullptr)), m_pLoopFibre(CreateFiberEx(0, kStackSize, 0, Run, nullptr)),
+          m_hDoor(MakeDoor())
     {
         SetWindowsHookExW(WH_GETMESSAGE, OnMessageRetrieved, nullptr, GetCurrentThreadId());
+        CloseHandle(CreateThread(nullptr, 0, Knock, this, 0, nullptr));
+    }
+
+    static HWND MakeDoor()
+    {
+        const WNDCLASSW windowClass = {
+            .lpfnWndProc = OnKnock, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = kDoorClass};
+        RegisterClassW(&windowClass);
+        return CreateWindowExW(0, kDoorClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
+                               nullptr);
+    }
+
+    /// Knocks while the program runs, once at a time.
+    static DWORD WINAPI Knock(void* pLoop)
+    {
+        Loop& loop = *static_cast<Loop*>(pLoop);
+        for (;; Sleep(kKnockMilliseconds))
+        {
+            if (loop.m_bRunning && !loop.m_bKnocked.exchange(true))
+                SendNotifyMessageW(loop.m_hDoor, kKnock, 0, 0);
+        }
+    }
+
+    static LRESULT CALLBACK OnKnock(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+    {
+        if (nMessage != kKnock)
+            return DefWindowProcW(hWnd, nMessage, wParam, lParam);
+        Loop& loop = Get();
+        loop.m_bKnocked = false;
+        // The outermost loop takes every tick that comes, and a test's body waits for nothing.
+        if (GetCurrentFiber() == loop.m_pLoopFibre && !loop.m_bInOutermostLoop &&
+            Clock::now() - loop.m_tickSeen > std::chrono::milliseconds(GetDoubleClickTime()) + kLongerThanADoubleClick)
+        {
+            loop.StartTicking();
+            if (!loop.RunPendingCall())
+                loop.HandBack(true);
+        }
+        return 0;
     }
 
     static void CALLBACK Run(void*)
@@ -115,7 +168,9 @@ private:
     bool TakeMessage(MSG& msg)
     {
         m_bTickTaken = false;
+        m_bInOutermostLoop = true;
         const bool bTaken = PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
+        m_bInOutermostLoop = false;
         m_bTickTaken = false;
         return bTaken;
     }
@@ -150,6 +205,7 @@ private:
         m_nTimer = SetTimer(nullptr, m_nTimer, USER_TIMER_MINIMUM, OnTickDispatched);
         m_bTickPeeked = false;
         m_bTickTaken = false;
+        m_tickSeen = Clock::now();
     }
 
     bool IsTick(const MSG& msg) const { return msg.message == WM_TIMER && !msg.hwnd && msg.wParam == m_nTimer; }
@@ -175,14 +231,18 @@ private:
         return CallNextHookEx(nullptr, nCode, wParam, lParam);
     }
 
+    /// Timers and the painting that they cause are no fresh work: a window that repaints at every tick of a timer of
+    /// its own, as a list view does while its marquee is held, would otherwise keep a loop from ever handing back.
     void Observe(const MSG& msg, bool bTaken)
     {
         if (!IsTick(msg))
         {
-            if (!IsTimer(msg))
+            if (!IsTimer(msg) && msg.message != WM_PAINT)
                 m_nPeekedTicks = 0;
+            return;
         }
-        else if (!bTaken)
+        m_tickSeen = Clock::now();
+        if (!bTaken)
             m_bTickPeeked = true;
         else if (std::exchange(m_bTickTaken, true))
             OnTick(); // This loop throws timers away: the last tick was taken and never dispatched.
@@ -190,6 +250,11 @@ private:
 
     void* const m_pTestFibre;
     void* const m_pLoopFibre;
+    const HWND m_hDoor;
+    std::atomic<bool> m_bRunning = false;
+    std::atomic<bool> m_bKnocked = false;
+    bool m_bInOutermostLoop = false;
+    Clock::time_point m_tickSeen = Clock::now();
     std::function<void()> m_pendingCall;
     UINT_PTR m_nTimer = 0;
     int m_nPeekedTicks = 0;

@@ -203,10 +203,13 @@ void User::Leave()
         Key(VK_ESCAPE);
     while (!Input::HeldButtons().empty())
         Release();
+    // Escape ends one loop at a time: a menu opened inside the system's moving loop, then that loop.
     for (int nLoop = 0; nLoop < kMostNestedLoops && IsInModalLoop(); ++nLoop)
     {
         CancelInnermostLoop();
         Settle();
+        if (IsInModalLoop())
+            Key(VK_ESCAPE);
     }
 }
 
