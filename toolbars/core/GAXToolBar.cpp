@@ -15,6 +15,9 @@
 #include <OrvelUI/toolbars/buttons/GAXToolBarButtonWnd.h>
 #include <OrvelUI/toolbars/core/GAXToolBarManager.h>
 
+#include <map>
+#include <mutex>
+
 IMPLEMENT_SERIAL(GAXToolBarControlBar, GAXControlBar, 0)
 IMPLEMENT_SERIAL(GAXToolBar, GAXToolBarControlBar, 0)
 
@@ -51,6 +54,21 @@ KTStyleClass& ToolbarSkin()
     return KTStyleClass::GetInstance()["toolbar"];
 }
 
+/// The background brush of the toolbars' window class, one for each bar colour, kept for the process's life. A window
+/// class names its brush, and the system keeps every class that is registered until the process ends, so a brush for
+/// each toolbar would register a class for each toolbar ever made, until no more can be.
+HBRUSH ClassBrush(COLORREF colour)
+{
+    static std::mutex s_mutex;
+    // Never freed: windows may still be made while static objects are destroyed.
+    static auto& s_brushes = *new std::map<COLORREF, HBRUSH>;
+    const std::scoped_lock lock(s_mutex);
+    HBRUSH& hBrush = s_brushes[colour];
+    if (!hBrush)
+        hBrush = ::CreateSolidBrush(colour);
+    return hBrush;
+}
+
 /// The name without its first "&".
 CString CaptionOf(const CString& strName)
 {
@@ -70,8 +88,6 @@ GAXToolBar::~GAXToolBar()
         m_pManager->LeaveList(this);
     RemoveButtons();
     EmptyStorage();
-    if (m_hbrBackground)
-        ::DeleteObject(m_hbrBackground);
 }
 
 // ---- Creation
@@ -97,9 +113,8 @@ BOOL GAXToolBar::Create(LPCWSTR lpszName, CFrameWnd* pParentWnd, const GAXBtnMap
     m_dwStyle = (dwStyle & kCbrsAll) | (nID == AFX_IDW_TOOLBAR ? CBRS_HIDE_INPLACE : 0);
     m_szHorz = m_szVert = m_szFloat = CSize(0, 0);
 
-    // One brush for the toolbar's life, however often it is created.
-    if (!m_hbrBackground)
-        m_hbrBackground = ::CreateSolidBrush(m_pManager ? m_pManager->GetBarColour() : ::GetSysColor(COLOR_BTNFACE));
+    // The class's brush is never used for erasing, which paints the client area itself.
+    m_hbrBackground = ClassBrush(m_pManager ? m_pManager->GetBarColour() : ::GetSysColor(COLOR_BTNFACE));
     const LPCTSTR pszClass =
         AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), m_hbrBackground, nullptr);
     const DWORD dwWindowStyle = (dwStyle & ~kCbrsAll) | kWindowExtras;

@@ -217,4 +217,21 @@ TEST_F(ToolBarManagerTest, AFloatingUserToolbarOfOneButtonOrNoneShowsItsWholeNam
         pUser->GetParentFrame()->DestroyWindow();
     }
 }
+TEST_F(ToolBarManagerTest, ToolbarsOfOneColourShareOneWindowClassHoweverManyAreMade)
+{
+    // The system keeps a class until the process ends, so a class of each toolbar's own would run out in the end.
+    const auto classOf = [](const CWnd& wnd) {
+        wchar_t szName[64] = {};
+        ::GetClassNameW(wnd, szName, 64);
+        return std::wstring(szName);
+    };
+    GAXToolBar& first = NewBar({kOpen});
+    const std::wstring strClass = classOf(first);
+    for (int n = 0; n < 3; ++n)
+    {
+        GAXToolBar& bar = NewBar({kOpen}, 0xE901);
+        EXPECT_EQ(classOf(bar), strClass);
+        bar.DestroyWindow();
+    }
+}
 } // namespace
