@@ -114,9 +114,8 @@ BOOL GAXToolBar::Create(LPCWSTR lpszName, CFrameWnd* pParentWnd, const GAXBtnMap
     m_szHorz = m_szVert = m_szFloat = CSize(0, 0);
 
     // The class's brush is never used for erasing, which paints the client area itself.
-    m_hbrBackground = ClassBrush(m_pManager ? m_pManager->GetBarColour() : ::GetSysColor(COLOR_BTNFACE));
-    const LPCTSTR pszClass =
-        AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), m_hbrBackground, nullptr);
+    const HBRUSH hbrBackground = ClassBrush(m_pManager ? m_pManager->GetBarColour() : ::GetSysColor(COLOR_BTNFACE));
+    const LPCTSTR pszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), hbrBackground, nullptr);
     const DWORD dwWindowStyle = (dwStyle & ~kCbrsAll) | kWindowExtras;
     if (!CWnd::CreateEx(0, pszClass, CaptionOf(m_strWindowName), dwWindowStyle, CRect(), pParentWnd, nID))
         return FALSE;

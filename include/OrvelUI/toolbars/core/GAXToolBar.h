@@ -353,7 +353,6 @@ protected:
     CString m_strSkinName;
     std::vector<GAXToolBarButton*> m_storage;
     bool m_bButtonCache = false;
-    HBRUSH m_hbrBackground = nullptr; ///< the window class's, shared by the toolbars of one colour; not this bar's own
 
     DECLARE_MESSAGE_MAP()
 
