@@ -14,6 +14,11 @@
 namespace
 {
 constexpr int kDropPartWidth = 11;
+/// The drop part's arrow lies this far in from the right, and its foot as far below the middle, at 96 DPI.
+constexpr int kDropArrowInset = 2;
+/// The colour split button's bar, at 96 DPI: four pixels high, the upper two over the foot of the centred image.
+constexpr int kColourBarHeight = 4;
+constexpr int kColourBarOverImage = 2;
 
 KTStyleClass& ButtonSkin()
 {
@@ -179,7 +184,7 @@ void GAXTwoPartButton::DrawButtonBackground(CDC* pDC)
 
     if (m_nStyle & (TBBS_PRESSED | TBBS_CHECKED | TBBS_RAISED))
         pDC->Draw3dRect(bWhole ? rcWhole : rcDrop, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
-    DrawArrow(pDC, Scaled(2), nHeight / 2 - Scaled(2));
+    DrawArrow(pDC, Scaled(kDropArrowInset), nHeight / 2 - Scaled(kDropArrowInset));
 }
 
 // ---- The colour split button
@@ -238,8 +243,9 @@ CRect GAXTwoPartColourButton::GetColourRect() const
     const int nImageWidth = pBar ? pBar->GetImgWidth() : 0;
     const int nImageHeight = pBar ? pBar->GetImgHeight() : 0;
     const int nLeft = m_pt.x + (GetStandardBtnWidth() - nImageWidth) / 2;
-    const int nTop = m_pt.y + (GetStandardBtnHeight() - nImageHeight) / 2 + Scaled(1);
-    return CRect(nLeft, nTop + nImageHeight - Scaled(3), nLeft + nImageWidth, nTop + nImageHeight + Scaled(1));
+    const int nImageBottom = m_pt.y + (GetStandardBtnHeight() - nImageHeight) / 2 + nImageHeight;
+    const int nTop = nImageBottom - Scaled(kColourBarOverImage);
+    return CRect(nLeft, nTop, nLeft + nImageWidth, nTop + Scaled(kColourBarHeight));
 }
 
 void GAXTwoPartColourButton::DrawButtonFace(CDC* pDC)

@@ -591,6 +591,22 @@ TEST_F(FlyoutTest, AColourSplitButtonShowsItsColourInABarUnderTheImage)
     EXPECT_EQ(log.Count(WM_PAINT), 1);
 }
 
+TEST_F(FlyoutTest, AtOneAndAHalfTimesTheResolutionTheColourBarIsSixPixelsHighUnderTheImage)
+{
+    GAXToolBar& bar = NewBar({kColourSplit, kCut});
+    bar.SetDpi(144);
+    pFrame->RecalcLayout();
+    auto& button = dynamic_cast<GAXTwoPartColourButton&>(*bar.IndexToBtn(0));
+    const DWORD red = RGB(255, 0, 0);
+    button.SetSelectedColour(&red);
+    user.Settle();
+    // Three of its rows over the foot of the centred image and three below, as two and two are at 96 DPI.
+    const CPoint pt = button.GetPos();
+    const int nLeft = pt.x + (button.GetStandardBtnWidth() - 16) / 2;
+    const int nImageBottom = pt.y + (button.GetStandardBtnHeight() - 16) / 2 + 16;
+    EXPECT_EQ(CRect(CaptureClient(bar).BoundsOf(red)), CRect(nLeft, nImageBottom - 3, nLeft + 16, nImageBottom + 3));
+}
+
 TEST_F(FlyoutTest, InTheClassicLookTheArrowOfAHoveredSplitButtonIsRaisedOnItsOwn)
 {
     Support::SetVisualStyles(false);
