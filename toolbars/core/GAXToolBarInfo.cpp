@@ -91,6 +91,9 @@ void GAXToolBar::SetBarInfo(GAXControlBarInfo* pInfo, CFrameWnd* pFrame)
         pFrame->DockControlBar(this);
     }
     GAXControlBar::SetBarInfo(pInfo, pFrame);
+    // The record keeps the gripper's thickness in the pixels of the screen it was saved on.
+    if (m_cyGripper != 0 && (m_dwSCBStyle & SCBS_GRIPPER))
+        m_cyGripper = Scaled(m_nGripperSize);
 
     // A record of the base class carries no buttons, and a toolbar that saves none keeps those it has.
     const auto* pToolInfo = dynamic_cast<const GAXToolBarInfo*>(pInfo);

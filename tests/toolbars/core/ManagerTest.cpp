@@ -2,6 +2,7 @@
 
 #include <OrvelCommon/KTRegistry.h>
 #include <OrvelFramework/DockContext.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/toolbars/core/GAXToolBarInfo.h>
 
 namespace
@@ -109,6 +110,34 @@ TEST_F(ToolBarManagerTest, BarsButtonsAndPlacesComeBackAtTheNextStart)
     mineAgain.GetWindowName(strName);
     EXPECT_EQ(strName, L"Mine");
     EXPECT_FALSE(Bar(*pManager, kView).IsWindowVisible());
+}
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
+
+TEST_F(ToolBarManagerTest, ALayoutSavedAtOneResolutionGivesTheGripperOfTheNext)
+{
+    AfxGetApp()->SetProfileStore(CProfileStore::InFile(ScratchFile(L"Toolbars.ini").c_str()));
+    auto pManager = NewManager(pFrame);
+    pManager->SetDefaultDockState();
+    user.Settle();
+    GAXControlBarMgrList managers;
+    managers.AddMgr(pManager.get());
+    ASSERT_TRUE(GAXControlBarMgr::SaveState(L"Editor", L"Main", pFrame, &managers, kVersion, false));
+
+    // The same bar made afresh at 144 DPI, and then loaded from the layout of 96.
+    GAXUtil::SetScreenDpi(144);
+    Restart();
+    pManager = NewManager(pFrame);
+    pManager->SetDefaultDockState();
+    user.Settle();
+    const CSize fresh = Bar(*pManager, kStandard).CalcFixedLayout(FALSE, TRUE);
+    Restart();
+    pManager = NewManager(pFrame);
+    GAXControlBarMgrList again;
+    again.AddMgr(pManager.get());
+    ASSERT_TRUE(GAXControlBarMgr::LoadState(L"Editor", L"Main", pFrame, &again, kVersion));
+    user.Settle();
+    EXPECT_EQ(Bar(*pManager, kStandard).CalcFixedLayout(FALSE, TRUE), fresh);
 }
 
 TEST_F(ToolBarManagerTest, ABrokenRecordLoadsNoButtonsAndNamesNoOtherKindOfBar)
