@@ -48,6 +48,10 @@ constexpr DWORD kCbrsAll = 0x0040FFFF;
 constexpr DWORD kWindowExtras = CCS_NODIVIDER | CCS_NOPARENTALIGN | CCS_NOMOVEY;
 constexpr UINT kRaiseInterval = 200;
 constexpr UINT kAnimationInterval = 100;
+/// What a standard button and a separator add to the image, at 96 DPI.
+constexpr CSize kButtonRoom(7, 10);
+constexpr int kSeparatorWidth = 6;
+constexpr int kSeparatorRoom = 7;
 
 KTStyleClass& ToolbarSkin()
 {
@@ -159,6 +163,26 @@ int GAXToolBar::GetImgHeight() const
 {
     const GAXBitmapManager* pImages = m_pManager ? m_pManager->GetBitmapManager() : nullptr;
     return pImages ? std::max(0L, pImages->GetBitmapSize().cy) : 0;
+}
+
+int GAXToolBar::GetStdBtnWidth() const
+{
+    return GetImgWidth() + Scaled(kButtonRoom.cx);
+}
+
+int GAXToolBar::GetStdBtnHeight() const
+{
+    return GetImgHeight() + Scaled(kButtonRoom.cy);
+}
+
+int GAXToolBar::GetSepWidth() const
+{
+    return Scaled(kSeparatorWidth);
+}
+
+int GAXToolBar::GetSepHeight() const
+{
+    return GetImgHeight() + Scaled(kSeparatorRoom);
 }
 
 HTHEME GAXToolBar::GetThemeHandle() const

@@ -126,10 +126,12 @@ public:
     /// Those of the manager's command images, read at every call; 0 without them.
     virtual int GetImgWidth() const;
     virtual int GetImgHeight() const;
-    virtual int GetStdBtnWidth() const { return GetImgWidth() + Scaled(7); }
-    virtual int GetStdBtnHeight() const { return GetImgHeight() + Scaled(10); }
-    virtual int GetSepWidth() const { return Scaled(6); }
-    virtual int GetSepHeight() const { return GetImgHeight() + Scaled(7); }
+    /// The image's and 7 pixels at 96 DPI beside it, 10 above and below; a separator is 6 wide, and 7 longer than the
+    /// image is high.
+    virtual int GetStdBtnWidth() const;
+    virtual int GetStdBtnHeight() const;
+    virtual int GetSepWidth() const;
+    virtual int GetSepHeight() const;
 
     /// The resolution that the toolbar lays itself out for: the screen's, unless it is given another. Its own margins,
     /// separators and gripper, and those of its buttons, are so many pixels at 96 DPI and grow in proportion; the
