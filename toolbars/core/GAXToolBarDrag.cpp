@@ -15,9 +15,11 @@
 
 namespace
 {
-/// Half the width of the insertion marker.
+/// The insertion marker at 96 DPI: half its width, and the thickness of its serifs and of its stem.
 constexpr int kMarkerHalf = 3;
-/// A marker this close to the button's own left edge is no drag at all.
+constexpr int kMarkerSerif = 2;
+constexpr int kMarkerStem = 2;
+/// A marker this close to the button's own left edge is no drag at all, at 96 DPI.
 constexpr int kLeastSmallDrag = 2;
 /// The floating frame that a new user toolbar gets, for placing it under the drop point.
 constexpr DWORD kFloatingStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
@@ -183,24 +185,29 @@ void GAXToolBar::DrawIBar(CDC& dc, CRect& rc)
     const int t = rc.top;
     const int r = rc.right;
     const int b = rc.bottom;
+    // Two serifs, each narrowing by a pixel a line, and a stem between them; at 96 DPI each is two lines thick. No
+    // pixel is drawn twice, so that drawing the marker again takes it away.
+    const int nSerif = Scaled(kMarkerSerif);
+    const int nStem = Scaled(kMarkerStem);
     if (IsBarHorizontal())
     {
-        // Two serifs across the top and the bottom, and a stem of two lines.
-        line(l, t, r, t);
-        line(l + 1, t + 1, r - 1, t + 1);
-        line(l + 2, t + 2, l + 2, b - 2);
-        line(l + 3, t + 2, l + 3, b - 2);
-        line(l, b - 1, r, b - 1);
-        line(l + 1, b - 2, r - 1, b - 2);
+        for (int i = 0; i < nSerif; ++i)
+        {
+            line(l + i, t + i, r - i, t + i);
+            line(l + i, b - 1 - i, r - i, b - 1 - i);
+        }
+        for (int i = 0; i < nStem; ++i)
+            line(l + nSerif + i, t + nSerif, l + nSerif + i, b - nSerif);
     }
     else
     {
-        line(l, t, l, b);
-        line(l + 1, t + 1, l + 1, b - 1);
-        line(l + 2, t + 2, r - 2, t + 2);
-        line(l + 3, t + 3, r - 3, t + 3);
-        line(r - 1, t, r - 1, b);
-        line(r - 2, t + 1, r - 2, b - 1);
+        for (int i = 0; i < nSerif; ++i)
+        {
+            line(l + i, t + i, l + i, b - i);
+            line(r - 1 - i, t + i, r - 1 - i, b - i);
+        }
+        for (int i = 0; i < nStem; ++i)
+            line(l + nSerif + i, t + nSerif + i, r - nSerif - i, t + nSerif + i);
     }
     dc.SetROP2(nOldMode);
 }
@@ -308,7 +315,7 @@ int GAXToolBar::SmallDrag(CRect& rcIBar, int nFirst, int nLast, int bCopy, int b
 
     if (rcIBar.left < r.left && rcIBar.right >= r.left)
     {
-        if (r.left - rcIBar.left < kLeastSmallDrag)
+        if (r.left - rcIBar.left < Scaled(kLeastSmallDrag))
             return 1;
         if (bCopy)
             return 0;
@@ -321,7 +328,7 @@ int GAXToolBar::SmallDrag(CRect& rcIBar, int nFirst, int nLast, int bCopy, int b
     }
     if (rcIBar.right > r.right && rcIBar.left <= r.right)
     {
-        if (rcIBar.left - r.left < kLeastSmallDrag)
+        if (rcIBar.left - r.left < Scaled(kLeastSmallDrag))
             return 1;
         if (bCopy)
             return 0;

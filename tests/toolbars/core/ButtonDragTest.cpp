@@ -1,6 +1,7 @@
 #include "ToolBarFixture.h"
 
 #include <OrvelFramework/MiniFrameWnd.h>
+#include <OrvelUI/foundation/GAXDibSection.h>
 
 namespace
 {
@@ -326,6 +327,34 @@ TEST_F(ButtonDrag, TheMarkerFollowsTheHalfOfTheButtonUnderTheCursor)
     const CRect rcSeparator = ButtonRect(bar, 1);
     bar.DrawTrackBar(dc, rcSeparator.CenterPoint(), FALSE);
     EXPECT_EQ(bar.GetTrackIndex(), -1);
+}
+
+TEST_F(ButtonDrag, TheMarkersStemLiesInItsMiddleAtEveryResolutionAndASecondDrawingTakesItAway)
+{
+    GAXToolBar& bar = NewBar({kOpen});
+    // The stem is the middle two of the marker's six columns at 96 DPI, and three of its ten at 144.
+    for (const auto& [nDpi, stem] : {std::pair{96, std::vector{2, 3}}, {144, std::vector{3, 4, 5}}})
+    {
+        bar.SetDpi(nDpi);
+        CRect rcMarker(0, 0, 2 * bar.Scaled(3), 30);
+        const GAXDibSection image(rcMarker.Size());
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        const ScopedSelect select(dc, image);
+        dc.FillSolidRect(rcMarker, RGB(255, 255, 255));
+        const auto blackInTheMiddleRow = [&] {
+            ::GdiFlush();
+            std::vector<int> columns;
+            for (int x = 0; x < rcMarker.Width(); ++x)
+                if (image.Pixels().At(x, rcMarker.Height() / 2).Colour() == RGB(0, 0, 0))
+                    columns.push_back(x);
+            return columns;
+        };
+        bar.DrawIBar(dc, rcMarker);
+        EXPECT_EQ(blackInTheMiddleRow(), stem) << nDpi;
+        bar.DrawIBar(dc, rcMarker);
+        EXPECT_TRUE(blackInTheMiddleRow().empty()) << nDpi;
+    }
 }
 
 TEST_F(ButtonDrag, InAVerticalBarTheMarkerFollowsTheHalfAboveOrBelowTheMiddle)
