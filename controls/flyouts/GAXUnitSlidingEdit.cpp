@@ -1,12 +1,19 @@
 #include <OrvelUI/controls/flyouts/GAXUnitSlidingEdit.h>
 
 #include <OrvelFramework/WindowQueries.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 #include "FlyingSupport.h"
 
 namespace
 {
+/// The width of the flying slider's arrow and of the spinner, at 96 DPI.
 constexpr int kInnerWidth = 18;
+
+int InnerWidth()
+{
+    return GAXUtil::ScaleToScreen(kInnerWidth);
+}
 
 /// The layout of the inner windows runs only when the frame changes.
 void MoveAgain(CWnd& edit, const RECT& rect)
@@ -48,7 +55,7 @@ BOOL GAXUnitSlidingEdit::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR
     const BOOL bCreated = CreateInner(m_slider, *this);
     if (bCreated)
     {
-        SetBuddyAlign(&m_slider, kInnerWidth, false);
+        SetBuddyAlign(&m_slider, InnerWidth(), false);
         m_slider.IgnoreBuddyFocus(true);
     }
     MoveAgain(*this, rect);
@@ -88,19 +95,19 @@ GAXUnitSlidingSpinningEdit::~GAXUnitSlidingSpinningEdit()
 BOOL GAXUnitSlidingSpinningEdit::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWindowName, DWORD dwStyle,
                                           const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID)
 {
-    SetBuddyAlign(nullptr, kInnerWidth, false);
-    SetBuddyAlign(nullptr, kInnerWidth, true);
+    SetBuddyAlign(nullptr, InnerWidth(), false);
+    SetBuddyAlign(nullptr, InnerWidth(), true);
     if (!GAXUnitEdit::CreateEx(dwExStyle, pszClassName, pszWindowName, dwStyle, rect, pParentWnd, nID, nullptr))
         return FALSE;
 
     if (CreateInner(m_slider, *this))
     {
-        SetBuddyAlign(&m_slider, kInnerWidth, false);
+        SetBuddyAlign(&m_slider, InnerWidth(), false);
         m_slider.IgnoreBuddyFocus(true);
         m_slider.SetSendEnter(TRUE);
     }
     if (CreateInner(m_spinner, *this))
-        SetBuddyAlign(&m_spinner, kInnerWidth, true);
+        SetBuddyAlign(&m_spinner, InnerWidth(), true);
     MoveAgain(*this, rect);
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/controls/flyouts/GAXUnitSliderSpin.h>
 #include <OrvelUI/controls/flyouts/GAXUnitSlidingEdit.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -266,6 +267,19 @@ TEST_F(FlyingSlider, AShadeEditTakesThePlaceOfADialogItem)
     EXPECT_EQ(shade.GetDlgCtrlID(), static_cast<int>(kControlID + 2));
     EXPECT_EQ(WindowRectIn(shade.m_hWnd, form.m_hWnd), CRect(30, 60, 120, 80));
     EXPECT_EQ(::GetDlgItem(form, kControlID + 2), shade.m_hWnd);
+}
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
+
+TEST_F(FlyingSlider, AtOneAndAHalfTimesTheResolutionTheArrowAndTheSpinAreWiderAsMuch)
+{
+    GAXUtil::SetScreenDpi(144);
+    GAXUnitSlidingSpinningEdit both;
+    const CRect rc(20, 100, 140, 130);
+    ASSERT_TRUE(both.CreateEx(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE, rc, &form, kControlID + 3));
+    // 18 pixels at 96 DPI.
+    EXPECT_EQ(WindowRectIn(both.GetSpinner().m_hWnd, form.m_hWnd), CRect(rc.left, rc.top, rc.left + 27, rc.bottom));
+    EXPECT_EQ(WindowRectIn(both.GetSlider().m_hWnd, form.m_hWnd), CRect(rc.right - 27, rc.top, rc.right, rc.bottom));
 }
 
 TEST_F(FlyingSlider, ASpinningSlidingEditHasASpinOnTheLeftAndTheSliderOnTheRight)
