@@ -645,20 +645,20 @@ void GAXStripCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     switch (nSBCode)
     {
     case SB_LINELEFT:
-        nNew = std::max(nOld - kLineScroll, 0);
+        nNew = std::max(nOld - GAXUtil::ScaleToScreen(kLineScroll), 0);
         break;
     case SB_LINERIGHT: {
         const int nLimit = nMax <= 0 ? nMax : nMax + 1;
         if (nOld < nLimit)
-            nNew = std::min(nOld + kLineScroll, nLimit);
+            nNew = std::min(nOld + GAXUtil::ScaleToScreen(kLineScroll), nLimit);
         break;
     }
     case SB_PAGELEFT:
-        nNew = std::max(nOld - kPageScroll, 0);
+        nNew = std::max(nOld - GAXUtil::ScaleToScreen(kPageScroll), 0);
         break;
     case SB_PAGERIGHT:
         if (nOld <= nMax)
-            nNew = std::min(nOld + kPageScroll, nMax + 1);
+            nNew = std::min(nOld + GAXUtil::ScaleToScreen(kPageScroll), nMax + 1);
         break;
     case SB_THUMBTRACK:
         nNew = info.nTrackPos;

@@ -222,6 +222,18 @@ TEST_F(StripCtrl, AtOneAndAHalfTimesTheResolutionTheSplitterGrowsAsMuch)
     EXPECT_EQ(ItemRect(0).left, kWidth + kGap + 30);
 }
 
+TEST_F(StripCtrl, AtOneAndAHalfTimesTheResolutionTheScrollStepsGrowAsMuch)
+{
+    GAXUtil::SetScreenDpi(144);
+    Make(20);
+    for (const auto& [nCode, nTo] : {std::pair{SB_LINERIGHT, 30}, {SB_PAGERIGHT, 150}})
+    {
+        strip.SetScrollPos(SB_HORZ, 0);
+        strip.SendMessage(WM_HSCROLL, MAKEWPARAM(nCode, 0));
+        EXPECT_EQ(strip.GetScrollPos(SB_HORZ), nTo) << "20 and 100 pixels at 96 DPI";
+    }
+}
+
 TEST_F(StripCtrl, AHostAskingForEveryRectangleAsksEachItemItsWidthOnce)
 {
     constexpr int kItems = 500;

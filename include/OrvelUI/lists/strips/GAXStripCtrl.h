@@ -102,7 +102,7 @@ public:
     /// The width of the splitter between the balcony and the main items at 96 DPI; it grows with the screen's
     /// resolution.
     static constexpr int g_gapSplitter = 20;
-    /// How far a scroll arrow and a page scroll.
+    /// How far a scroll arrow and a page scroll at 96 DPI; the steps grow with the screen's resolution.
     static constexpr int kLineScroll = 20;
     static constexpr int kPageScroll = 100;
     static constexpr UINT_PTR kAnimateTimer = 5;
