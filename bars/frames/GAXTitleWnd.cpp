@@ -2,11 +2,12 @@
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelFramework/DC.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 namespace
 {
 /// In pixels on a screen of 96 dots to the inch, and more on a finer one: as a point size it would be far too small to
-/// read.
+/// read. The text's inset grows with it.
 constexpr int kFontHeight = 12;
 constexpr int kTextInset = 5;
 } // namespace
@@ -19,8 +20,8 @@ END_MESSAGE_MAP()
 GAXTitleWnd::GAXTitleWnd()
 {
     LOGFONTW font;
-    const int nHeight = MulDiv(kFontHeight, CWindowDC(nullptr).GetDeviceCaps(LOGPIXELSY), USER_DEFAULT_SCREEN_DPI);
-    KTGuiFontMap::MapFont(&font, KTGuiFontMap::kDialogFace, nHeight, 0, FW_NORMAL, false, false, 0);
+    KTGuiFontMap::MapFont(&font, KTGuiFontMap::kDialogFace, GAXUtil::ScaleToScreen(kFontHeight), 0, FW_NORMAL, false,
+                          false, 0);
     m_font.CreateFontIndirect(&font);
 }
 
@@ -54,7 +55,7 @@ void GAXTitleWnd::Paint(CDC& dc)
     // The fill leaves its colour as the background of the text.
     dc.FillSolidRect(rc, ::GetSysColor(COLOR_ACTIVECAPTION));
     const COLORREF oldColour = dc.SetTextColor(::GetSysColor(COLOR_WINDOW));
-    rc.left += kTextInset;
+    rc.left += GAXUtil::ScaleToScreen(kTextInset);
     dc.DrawText(text, rc, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
     dc.SetTextColor(oldColour);
 }

@@ -2,6 +2,8 @@
 
 #include "Painters.h"
 
+#include <OrvelUI/foundation/GAXUtil.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -29,7 +31,7 @@ constexpr POINT kOuterLowerRight[] = {{2, 10}, {3, 10}, {4, 11}, {5, 11}, {6, 11
 /// The side of the system's check box on the device: one pixel more than twelve at 96 dots to the inch.
 int BoxSize(CDC& dc)
 {
-    return MulDiv(kBoxSize - 1, dc.GetDeviceCaps(LOGPIXELSY), USER_DEFAULT_SCREEN_DPI) + 1;
+    return GAXUtil::ScaleToDpi(kBoxSize - 1, dc.GetDeviceCaps(LOGPIXELSY)) + 1;
 }
 
 /// Where the system puts the top of a button's box or ring of the given height.
@@ -68,7 +70,7 @@ void DrawRing(CDC& dc, CPoint ptOrigin, int nRing, RingColours colours)
         return;
     }
     const double dRadius = nRing / 2.0;
-    const double dBand = std::max(::MulDiv(1, dc.GetDeviceCaps(LOGPIXELSY), USER_DEFAULT_SCREEN_DPI), 1);
+    const double dBand = std::max(GAXUtil::ScaleToDpi(1, dc.GetDeviceCaps(LOGPIXELSY)), 1);
     for (int y = 0; y < nRing; ++y)
         for (int x = 0; x < nRing; ++x)
         {
