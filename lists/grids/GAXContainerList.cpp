@@ -20,7 +20,7 @@ constexpr UINT kHeaderID = 1;
 /// As tall as a row, since the header's height is the row height; taller where the GUI font needs it. At 96 DPI, and
 /// larger in step with the screen's resolution.
 constexpr int kHeaderHeight = 17;
-/// What a row adds to the height of its text.
+/// What a row adds to the height of its text, at 96 DPI.
 constexpr int kHeaderTextRoom = 4;
 constexpr int kCheckWidth = 15;
 constexpr COLORREF kCheckMask = RGB(255, 0, 255);
@@ -156,8 +156,8 @@ int GAXContainerList::Create(CString text, CRect& rect, CWnd* pParent, UINT nID,
     if (!CreateEx(GetCreateExFlags(), nullptr, text, nStyle, rect, pParent, nID))
         return 0;
     SetFont(KTGuiFont::Instance());
-    const int nHeight =
-        std::max(GAXUtil::ScaleToScreen(kHeaderHeight), KTGuiFont::Instance()->GetFontHeight() + kHeaderTextRoom);
+    const int nHeight = std::max(GAXUtil::ScaleToScreen(kHeaderHeight),
+                                 KTGuiFont::Instance()->GetFontHeight() + GAXUtil::ScaleToScreen(kHeaderTextRoom));
     m_header.Create(WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_FULLDRAG, CRect(0, 0, rect.Width(), nHeight), this,
                     kHeaderID);
     m_header.SetFont(KTGuiFont::Instance());
