@@ -94,7 +94,8 @@ private:
             CPoint best(0, INT_MAX);
             for (const int x : edges)
             {
-                if (x > 0 && x + place.Width() > nWidth)
+                // An edge at the right end leaves no room, even for a panel of no width.
+                if (x > 0 && (x >= nWidth || x + place.Width() > nWidth))
                     continue;
                 const auto from = floor.begin() + x;
                 const int y = *std::max_element(from, from + std::max(std::min<int>(place.Width(), nWidth - x), 1));
