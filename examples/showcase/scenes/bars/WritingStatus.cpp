@@ -13,6 +13,10 @@ constexpr UINT kIndicators[] = {0, ID_BARS_WORDS, ID_BARS_CHECK};
 constexpr UINT_PTR kCheckTimer = 1;
 constexpr UINT kCheckInterval = 100;
 constexpr int kWordsPerTick = 1;
+/// The check's image is drawn at 16 and at 24 pixels; the larger is taken where it is no larger than 16 pixels are at
+/// 96 DPI.
+constexpr int kImage = 16;
+constexpr int kLargeImage = 24;
 
 int CountWords(const CString& text)
 {
@@ -44,8 +48,10 @@ bool WritingStatus::Open(CFrameWnd& frame)
     words.nTextAlign = TA_CENTER;
     SetPaneInfoEx(&words, FALSE);
     CSize button(Scaled(24), Scaled(22));
-    CSize image(16, 16);
-    if (!AddButton(ID_BARS_CHECK, IDB_BARS_CHECK, AfxGetResourceHandle(), false, &button, &image))
+    const bool bLarge = Scaled(kImage) >= kLargeImage;
+    CSize image = bLarge ? CSize(kLargeImage, kLargeImage) : CSize(kImage, kImage);
+    if (!AddButton(ID_BARS_CHECK, bLarge ? IDB_BARS_CHECK_24 : IDB_BARS_CHECK, AfxGetResourceHandle(), false, &button,
+                   &image))
         return false;
     // The bar grows to the button.
     int nHorizontal = 0, nVertical = 0, nBetween = 0;
