@@ -636,6 +636,25 @@ TEST_F(FlyoutTest, InTheClassicLookTheArrowOfAHoveredSplitButtonIsRaisedOnItsOwn
     EXPECT_NE(picture.At(x0, y0 + 2), RGB(0, 0, 0));
 }
 
+TEST_F(FlyoutTest, AtOneAndAHalfTimesTheResolutionASplitButtonsDropPartAndArrowGrowAsMuch)
+{
+    Support::SetVisualStyles(false);
+    GAXThemeManager::Instance().DeleteCache();
+    GAXToolBar& bar = NewBar({kSplit, kCut});
+    bar.SetDpi(144);
+    pFrame->RecalcLayout();
+    user.Settle();
+    auto& split = dynamic_cast<GAXTwoPartButton&>(*bar.IndexToBtn(0));
+    // A drop part of 11 pixels becomes 17, and an arrow of three rows, five wide at the top, becomes five rows.
+    EXPECT_EQ(split.GetWidth(), split.GetStandardBtnWidth() + 17);
+    CRect rc;
+    split.GetItemRect(rc);
+    const CRect rcDrop(rc.left + split.GetStandardBtnWidth(), rc.top, rc.right, rc.bottom);
+    const Picture drop = CaptureClient(bar).Cropped(rcDrop);
+    EXPECT_EQ(drop.Count(RGB(0, 0, 0)), 9 + 7 + 5 + 3 + 1);
+    EXPECT_EQ(CRect(drop.BoundsOf(RGB(0, 0, 0))).Size(), CSize(9, 5));
+}
+
 TEST_F(FlyoutTest, UnderASkinASplitButtonShowsItsStateOverBothPartsAndItsDropDownPartOnTop)
 {
     constexpr COLORREF kHover = RGB(0, 200, 0);
