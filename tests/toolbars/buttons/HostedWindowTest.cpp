@@ -170,6 +170,23 @@ TEST_F(HostedWindows, WindowsSitInTheirButtonsAndATextStandsInFrontOfTheWindow)
     }
 }
 
+TEST_F(HostedWindows, AtOneAndAHalfTimesTheResolutionTheGapAfterATextGrowsButTheWindowKeepsTheHostsWidth)
+{
+    GAXToolBar& bar = NewBar({kOpen, kTitled});
+    bar.SetDpi(144);
+    pFrame->RecalcLayout();
+    user.Settle();
+    auto& edit = Button<GAXToolBarButtonEdit>(bar, kTitled);
+    ASSERT_TRUE(edit.IsText());
+    CRect rcButton;
+    bar.GetItemRect(bar.CommandToIndex(kTitled), rcButton);
+    CRect rcWnd = edit.GetWindowRect();
+    bar.ScreenToClient(rcWnd);
+    // 8 pixels at 96 DPI.
+    EXPECT_EQ(rcWnd.left, rcButton.left + KTGuiFont::Instance()->GetTextSize(L"Size").cx + 12);
+    EXPECT_EQ(rcWnd.Width(), kEditWidth);
+}
+
 TEST_F(HostedWindows, AStaticTextThatChangesShowsNoTraceOfTheOldText)
 {
     GAXToolBar& bar = NewBar({kStatic});
