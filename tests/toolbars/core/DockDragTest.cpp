@@ -79,19 +79,30 @@ TEST_F(ToolBarDrag, EscapeInTheMiddleOfADragLeavesADockedBarInOneRow)
     EXPECT_EQ(bar.GetWindowRect(), rcBar);
 }
 
-TEST_F(ToolBarDrag, NarrowingAFloatingFrameWrapsTheButtons)
+TEST_F(ToolBarDrag, NarrowingAFloatingFrameWrapsTheButtonsAtEveryResolution)
 {
-    GAXToolBar& bar = NewBar({1001, 1002, 0, 1003, 1004, 0, 1005});
-    pFrame->FloatControlBar(&bar, CPoint(500, 300));
-    user.Settle();
-    const CRect rcFrame = bar.GetParentFrame()->GetWindowRect();
-    user.Press(CPoint(rcFrame.right - 2, rcFrame.CenterPoint().y)).GlideTo(CPoint(rcFrame.left + 70, 320)).Release();
-    const CRect rcNarrow = bar.GetParentFrame()->GetWindowRect();
-    EXPECT_LT(rcNarrow.Width(), rcFrame.Width());
-    EXPECT_GT(rcNarrow.Height(), rcFrame.Height());
-    CRect rcLast;
-    bar.GetItemRect(6, rcLast);
-    EXPECT_GT(rcLast.top, 0);
+    for (const int nDpi : {96, 144})
+    {
+        SCOPED_TRACE(nDpi);
+        GAXToolBar& bar = NewBar({1001, 1002, 0, 1003, 1004, 0, 1005}, 0xE900 + nDpi);
+        bar.SetDpi(nDpi);
+        pFrame->FloatControlBar(&bar, CPoint(500, 300));
+        user.Settle();
+        const CRect rcFrame = bar.GetParentFrame()->GetWindowRect();
+        user.Press(CPoint(rcFrame.right - 2, rcFrame.CenterPoint().y))
+            .GlideTo(CPoint(rcFrame.left + bar.Scaled(70), 320))
+            .Release();
+        const CRect rcNarrow = bar.GetParentFrame()->GetWindowRect();
+        EXPECT_LT(rcNarrow.Width(), rcFrame.Width());
+        EXPECT_GT(rcNarrow.Height(), rcFrame.Height());
+        CRect rcLast;
+        bar.GetItemRect(6, rcLast);
+        EXPECT_GE(rcLast.top, bar.GetStdBtnHeight()) << "below a whole row";
+        CRect rcClient;
+        bar.GetClientRect(rcClient);
+        EXPECT_LE(rcLast.bottom, rcClient.bottom) << "and shown whole";
+        pFrame->DockControlBar(&bar);
+    }
 }
 
 TEST_F(ToolBarDrag, ADoubleClickDocksAFloatedBarWhereItWas)
