@@ -48,7 +48,7 @@ constexpr DWORD kCbrsAll = 0x0040FFFF;
 constexpr DWORD kWindowExtras = CCS_NODIVIDER | CCS_NOPARENTALIGN | CCS_NOMOVEY;
 constexpr UINT kRaiseInterval = 200;
 constexpr UINT kAnimationInterval = 100;
-/// What a standard button and a separator add to the image, at 96 DPI.
+/// What a standard button and a separator add to the image's size, at 96 DPI.
 constexpr CSize kButtonRoom(7, 10);
 constexpr int kSeparatorWidth = 6;
 constexpr int kSeparatorRoom = 7;

@@ -126,8 +126,8 @@ public:
     /// Those of the manager's command images, read at every call; 0 without them.
     virtual int GetImgWidth() const;
     virtual int GetImgHeight() const;
-    /// The image's and 7 pixels at 96 DPI beside it, 10 above and below; a separator is 6 wide, and 7 longer than the
-    /// image is high.
+    /// At 96 DPI a standard button is 7 pixels wider and 10 higher than the image, and a separator 6 wide and 7 longer
+    /// than the image is high.
     virtual int GetStdBtnWidth() const;
     virtual int GetStdBtnHeight() const;
     virtual int GetSepWidth() const;
