@@ -14,6 +14,7 @@
 #include <scenes/dialogs/DialogsIds.h>
 
 #include <OrvelUI/bars/tabs/GAXTabCtrl.h>
+#include <OrvelUI/lists/trees/GAXExplorerTreeCtrl.h>
 
 #include <optional>
 #include <random>
@@ -82,6 +83,10 @@ protected:
             if (std::ranges::count(kOutOfBounds, ::GetDlgCtrlID(hWnd)) != 0 && ::GetParent(hWnd))
                 ::EnableWindow(hWnd, FALSE);
         }
+        // A folder dropped on another in a tree of shell folders goes to the shell, which moves it on the disk, where
+        // the system's own folders are the machine's. The user still opens and drags them.
+        for (const GAXExplorerTreeCtrl* pFolders : WindowsOfThread<GAXExplorerTreeCtrl>())
+            ::RevokeDragDrop(pFolders->m_hWnd);
         if (m_nTabs)
             return;
         if (GetParam() == L"editor")
