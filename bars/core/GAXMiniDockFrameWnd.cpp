@@ -133,10 +133,14 @@ void GAXMiniDockFrameWnd::ResizeChildBars()
 
 BOOL GAXMiniDockFrameWnd::OnEraseBkgnd(CDC* pDC)
 {
+    GAXControlBar* pBar = GetChildGAXControlBar();
+    if (!pBar)
+        return CMiniDockFrameWnd::OnEraseBkgnd(pDC);
+    // Beside the bar, where a frame keeps room for its caption's title, lies the bar's own background.
     const ScopedSaveDC clipping(*pDC);
-    if (const GAXControlBar* pBar = GetChildGAXControlBar())
-        pDC->ExcludeClipRect(WindowRectIn(*pBar, m_hWnd));
-    return CMiniDockFrameWnd::OnEraseBkgnd(pDC);
+    pDC->ExcludeClipRect(WindowRectIn(*pBar, m_hWnd));
+    pBar->DrawBackground(pDC, GetClientRect());
+    return TRUE;
 }
 
 void GAXMiniDockFrameWnd::OnSize(UINT nType, int cx, int cy)

@@ -287,8 +287,8 @@ TEST_F(EditorTransform, UndoInADragTakesBackOnlyTheDragAndKeepsTheHistory)
     const CPoint ptCorner = OnScreen(box[2]);
     user.Press(ptCorner).GlideTo(ptCorner + CSize(40, 30));
     EXPECT_NE(CurrentShape(), moved);
-    // Ctrl+Z, as the system's accelerators send it while the view has the mouse; this one does not.
-    Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_EDIT_UNDO_CHANGE, 1));
+    // The system runs no shortcut while the view holds the mouse: the editor looks for this one itself.
+    user.Keys({VK_CONTROL, 'Z'});
     EXPECT_EQ(CurrentShape(), moved);
     EXPECT_EQ(TheDocument().RedoName(), L"") << "the drag was no change, so there is nothing to redo";
     user.GlideTo(ptCorner + CSize(60, 40)).Release();

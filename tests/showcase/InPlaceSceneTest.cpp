@@ -56,9 +56,12 @@ TEST_F(InPlaceScene, ANameACorrectedCountAndAPaperAreEditedInTurn)
 }
 TEST_F(InPlaceScene, TabPastTheLastCellGoesOnToTheNextControlThatTakesTheFocus)
 {
+    CWnd& drop = *frame.GetDescendantWindow(IDC_INPLACE_FINISH_DROP);
+    const Picture unfocused = CaptureWindow(drop);
     jobs.EnsureVisible(jobs.GetItemCount() - 1, FALSE);
     user.Settle();
     user.Click(Cell(jobs.GetItemCount() - 1, 3)).Key(VK_TAB);
-    EXPECT_EQ(::GetFocus(), frame.GetDescendantWindow(IDC_INPLACE_FINISH_DROP)->m_hWnd);
+    EXPECT_EQ(::GetFocus(), drop.m_hWnd);
+    EXPECT_NE(CaptureWindow(drop), unfocused) << "the button shows that it has the focus";
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include <scenes/dialogs/DialogsIds.h>
 
 #include <OrvelUI/bars/tabs/GAXTabCtrl.h>
+#include <OrvelUI/lists/trees/GAXExplorerTreeCtrl.h>
 
 #include <optional>
 #include <random>
@@ -71,7 +72,8 @@ constexpr Levels kGrowthAllowed{64, 24, 24 << 20};
 class RealInput : public SoakTest, public testing::WithParamInterface<std::wstring>
 {
 protected:
-    /// Opens the scene, out of the way of the machine's files.
+    /// Opens the scene, out of the way of the machine's files. Its panes and tabs are counted at the first opening:
+    /// one lost in closing and opening again counts as lost.
     void Start()
     {
         CFrameWnd& frame = Open(GetParam());
@@ -81,6 +83,12 @@ protected:
             if (std::ranges::count(kOutOfBounds, ::GetDlgCtrlID(hWnd)) != 0 && ::GetParent(hWnd))
                 ::EnableWindow(hWnd, FALSE);
         }
+        // A folder dropped on another in a tree of shell folders goes to the shell, which moves it on the disk, where
+        // the system's own folders are the machine's. The user still opens and drags them.
+        for (const GAXExplorerTreeCtrl* pFolders : WindowsOfThread<GAXExplorerTreeCtrl>())
+            ::RevokeDragDrop(pFolders->m_hWnd);
+        if (m_nTabs)
+            return;
         if (GetParam() == L"editor")
             CountPanes(frame);
         m_nTabs = CountTabs();
@@ -314,7 +322,7 @@ protected:
         user.Settle();
         if (GetParam() == L"editor")
             ExpectEachPaneShows(Frame());
-        EXPECT_EQ(CountTabs(), m_nTabs) << "Tabs are gone";
+        EXPECT_EQ(CountTabs(), *m_nTabs) << "Tabs are gone";
     }
 
     static void ExpectLevel(const Levels& warm, const Levels& now)
@@ -326,7 +334,7 @@ protected:
 
     std::mt19937 m_random;
     HWND m_hFrame = nullptr;
-    int m_nTabs = 0;
+    std::optional<int> m_nTabs;
 };
 
 TEST_P(RealInput, OverTheScene)
@@ -348,8 +356,9 @@ TEST_P(RealInput, OverTheScene)
                                  ToUtf8(TextOf(::GetActiveWindow())) + "\"";
         SCOPED_TRACE(what);
         Act(what);
-        // Now and then the user gives up on what is open, as Escape would.
-        if (nDone % kPatience == kPatience - 1)
+        // Now and then the user gives up on what is open, as Escape would; and before the levels are measured, as
+        // at the end, since a menu or a dialog left open would raise them.
+        if (nDone % kPatience == kPatience - 1 || nDone == nWarmUp)
             user.Leave();
         KeepSceneOpen();
         if (Frame().IsIconic() && !user.IsInModalLoop())

@@ -129,6 +129,7 @@ private:
     std::pmr::unsynchronized_pool_resource m_cacheEntries;
     using Cache = std::pmr::unordered_map<UINT, ImagePair>;
     std::array<Cache, VariantCount> m_caches{Cache(&m_cacheEntries), Cache(&m_cacheEntries), Cache(&m_cacheEntries)};
+    static_assert(VariantCount == 3, "a cache for each variant, each keeping its entries in the pool");
 
     /// Each holds a square grid of images, so that many commands cost few GDI objects.
     std::vector<GAXDibSection> m_strips;

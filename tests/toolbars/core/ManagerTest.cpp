@@ -241,9 +241,19 @@ TEST_F(ToolBarManagerTest, AFloatingUserToolbarOfOneButtonOrNoneShowsItsWholeNam
         pUser->SetButtons(kToolsButtons, nButtons);
         pFrame->FloatControlBar(pUser, CPoint(600, 400));
         user.Settle();
-        const CRect rcCaption = pUser->GetParentFrame()->GetClientRect();
-        EXPECT_GT(rcCaption.Width(), screen.GetTextExtent(L"Sketching").cx + metrics.iSmCaptionWidth);
-        pUser->GetParentFrame()->DestroyWindow();
+        CFrameWnd& frame = *pUser->GetParentFrame();
+        const CRect rcClient = frame.GetClientRect();
+        EXPECT_GT(rcClient.Width(), screen.GetTextExtent(L"Sketching").cx + metrics.iSmCaptionWidth);
+
+        // The room beside the bar lies in the bar's own background, which a bar with buttons paints.
+        CRect rcBar = pUser->GetClientRect();
+        pUser->MapWindowPoints(&frame, rcBar);
+        if (nButtons > 0)
+        {
+            const Picture client = CaptureClient(frame);
+            EXPECT_EQ(client.At(rcClient.right - 1, rcBar.bottom - 1), client.At(rcBar.right - 1, rcBar.bottom - 1));
+        }
+        frame.DestroyWindow();
     }
 }
 TEST_F(ToolBarManagerTest, ToolbarsOfOneColourShareOneWindowClassHoweverManyAreMade)

@@ -106,9 +106,11 @@ void CMiniDockFrameWnd::RecalcLayout(BOOL bNotify)
 void CMiniDockFrameWnd::KeepRoomForCaption()
 {
     // The frame snaps to its bars, and a bar of one button or none would leave no room for the title.
+    if (!(GetStyle() & FWS_SNAPTOBARS) || (GetStyle() & WS_CAPTION) != WS_CAPTION)
+        return;
     const CRect rc = GetWindowRect();
     const int nWidth = CaptionWidth(m_hWnd, GetWindowText());
-    if (!(GetStyle() & FWS_SNAPTOBARS) || (GetStyle() & WS_CAPTION) != WS_CAPTION || rc.Width() >= nWidth)
+    if (rc.Width() >= nWidth)
         return;
     const WindowWatch watch(*this);
     m_bInRecalcLayout = TRUE;

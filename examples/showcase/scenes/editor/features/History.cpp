@@ -2,16 +2,46 @@
 
 #include <scenes/editor/EditorFrame.h>
 
+#include <vector>
+
 namespace Showcase
 {
 namespace
 {
+/// The command of the frame's shortcut for a key pressed with the modifiers that are down now, or 0.
+UINT ShortcutCommand(HACCEL hShortcuts, const MSG& msg)
+{
+    if (!hShortcuts || msg.message != WM_KEYDOWN)
+        return 0;
+    std::vector<ACCEL> shortcuts(static_cast<size_t>(::CopyAcceleratorTableW(hShortcuts, nullptr, 0)));
+    ::CopyAcceleratorTableW(hShortcuts, shortcuts.data(), static_cast<int>(shortcuts.size()));
+    const auto isDown = [](int nKey) { return ::GetKeyState(nKey) < 0; };
+    const BYTE modifiers =
+        (isDown(VK_CONTROL) ? FCONTROL : 0) | (isDown(VK_SHIFT) ? FSHIFT : 0) | (isDown(VK_MENU) ? FALT : 0);
+    for (const ACCEL& shortcut : shortcuts)
+    {
+        if ((shortcut.fVirt & FVIRTKEY) && shortcut.key == msg.wParam &&
+            (shortcut.fVirt & (FCONTROL | FSHIFT | FALT)) == modifiers)
+            return shortcut.cmd;
+    }
+    return 0;
+}
+
 class History : public EditorFeature
 {
 public:
     using EditorFeature::EditorFeature;
 
 private:
+    /// The system runs no shortcut while a window holds the mouse, so the undo key of a drag is looked for here.
+    bool PreTranslateMessage(MSG& msg) override
+    {
+        if (!m_view.IsDragging() || ShortcutCommand(m_frame.m_hAccelTable, msg) != ID_EDIT_UNDO_CHANGE)
+            return false;
+        OnUndo();
+        return true;
+    }
+
     void OnNew()
     {
         m_view.CancelDrag();

@@ -29,6 +29,8 @@ enum JobColumn : int
 constexpr int kMostCopies = 99;
 constexpr int kRowPadding = 6;
 constexpr int kPaperRows = 5;
+/// How far inside the finish's drop button its focus rectangle lies.
+constexpr int kFocusInset = 3;
 
 const LPCWSTR s_papers[] = {L"A3", L"A4", L"A5", L"Letter", L"Legal", L"Tabloid"};
 const LPCWSTR s_finishes[] = {L"Matt", L"Satin", L"Gloss", L"Canvas", L"Linen"};
@@ -119,6 +121,13 @@ protected:
         const bool bPressed = (pItem->itemState & ODS_SELECTED) || m_pFinishes;
         ::DrawFrameControl(pItem->hDC, &pItem->rcItem, DFC_SCROLL,
                            DFCS_SCROLLCOMBOBOX | (bPressed ? DFCS_PUSHED | DFCS_FLAT : 0));
+        // Tab stops here, so a user of the keyboard sees that it has come.
+        if ((pItem->itemState & ODS_FOCUS) && !(pItem->itemState & ODS_NOFOCUSRECT))
+        {
+            CRect rcFocus = pItem->rcItem;
+            rcFocus.DeflateRect(kFocusInset, kFocusInset);
+            ::DrawFocusRect(pItem->hDC, &rcFocus);
+        }
     }
 
 private:
