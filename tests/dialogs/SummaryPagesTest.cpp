@@ -209,6 +209,7 @@ TEST(SummaryInfo, StatisticsSurviveTheDocumentFile)
     EXPECT_EQ(read.nSaveTime, written.nSaveTime);
     EXPECT_EQ(read.strAuthor, written.strAuthor);
     EXPECT_EQ(KTFFSummaryInfo::FormatLocal(0), L"");
+    EXPECT_EQ(KTFFSummaryInfo::FormatLocal(0x8000'0000'9B20'8000), L"") << "a damaged time past the last date";
 
     // A statistics section cut short makes the whole file unreadable, as any other damage does.
     std::string bytes = ReadWholeFile(path);

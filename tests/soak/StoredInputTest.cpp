@@ -25,6 +25,9 @@ namespace
 /// A reader that claims more than this at once, beyond what it had, has trusted a stored count or length.
 constexpr std::int64_t kMostGrowth = 256u << 20;
 
+/// The last file time that the system turns into a date.
+constexpr std::uint64_t kLatestFileTime = 0x7FFF'FFFF'FFFF'FFFF;
+
 constexpr LPCWSTR kShortcutStore = L"Software\\OrvelUI\\Showcase\\Editor Shortcuts";
 
 bool InSection(const Sample::Value& value, std::wstring_view section)
@@ -263,9 +266,13 @@ TEST_F(StoredInput, Documents)
             KTFFSummaryInfo read;
             if (storage.IsOpen() && storage.StorageSummaryInfo(&read, nullptr, 1))
             {
-                EXPECT_FALSE(
-                    (read.GetCreationTimeLocal() + read.GetSaveTimeLocal() + read.GetPrintTimeLocal()).IsEmpty() &&
-                    read.nCreationTime + read.nSaveTime + read.nPrintTime != 0);
+                // A time shows as a date unless it is none, or damaged past the last date the system knows.
+                const auto shows = [](std::uint64_t nTime, const CString& strShown) {
+                    return strShown.IsEmpty() == (nTime == 0 || nTime > kLatestFileTime);
+                };
+                EXPECT_TRUE(shows(read.nCreationTime, read.GetCreationTimeLocal()));
+                EXPECT_TRUE(shows(read.nSaveTime, read.GetSaveTimeLocal()));
+                EXPECT_TRUE(shows(read.nPrintTime, read.GetPrintTimeLocal()));
             }
         });
 }

@@ -88,7 +88,8 @@ struct ORVELCOMMON_API KTFFSummaryInfo
     void SetKeyWords(const CString& text) { strKeywords = text; }
     void SetComments(const CString& text) { strComments = text; }
 
-    /// The date and time in the user's local time and formats; empty for none.
+    /// The date and time in the user's local time and formats; empty for none, and for a time past the last date
+    /// that the system can show.
     CString GetCreationTimeLocal() const { return FormatLocal(nCreationTime); }
     CString GetSaveTimeLocal() const { return FormatLocal(nSaveTime); }
     CString GetPrintTimeLocal() const { return FormatLocal(nPrintTime); }
