@@ -39,6 +39,7 @@
 #include <OrvelFramework/Profile.h>
 #include <OrvelFramework/PropertySheet.h>
 #include <OrvelFramework/ScopedHook.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelFramework/ScreenOutline.h>
 #include <OrvelFramework/StockIds.h>
 #include <OrvelFramework/String.h>
