@@ -4,15 +4,17 @@
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelFramework/DC.h>
+#include <OrvelFramework/ScopedRestore.h>
 
 #include <uxtheme.h>
-
-#include <utility>
 
 namespace
 {
 constexpr CSize kClientEdge(2, 2);
-}
+
+/// The control whose window this thread is creating. Kept outside the object, which a failed creation may delete.
+thread_local const GAXControl* s_pCreating = nullptr;
+} // namespace
 
 IMPLEMENT_DYNAMIC(GAXControl, CWnd)
 
@@ -56,7 +58,7 @@ CSize GAXControl::GetFontSize(const CString& text) const
 BOOL GAXControl::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWindowName, DWORD dwStyle, int x, int y,
                           int nWidth, int nHeight, HWND hWndParent, HMENU hMenuOrID, LPVOID pParam)
 {
-    m_bSubclassed = false;
+    const ScopedRestore creating(s_pCreating, static_cast<const GAXControl*>(this));
     return CWnd::CreateEx(dwExStyle, pszClassName, pszWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent, hMenuOrID,
                           pParam);
 }
@@ -64,7 +66,10 @@ BOOL GAXControl::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWind
 void GAXControl::PreSubclassWindow()
 {
     CWnd::PreSubclassWindow();
-    if (std::exchange(m_bSubclassed, true))
+    // A created window is initialised by OnCreate; a window of a creation that failed never reaches this.
+    if (s_pCreating == this)
+        s_pCreating = nullptr;
+    else
         OnInitialise();
 }
 

@@ -31,6 +31,13 @@ TEST_F(ControlBase, EachWindowIsInitialisedOnce)
     EXPECT_EQ(gauge.nInitialised, 2);
 }
 
+TEST_F(ControlBase, AWindowSubclassedAfterAFailedCreationIsInitialised)
+{
+    EXPECT_FALSE(gauge.CreateEx(0, L"NoSuchClass", L"", WS_CHILD, CRect(0, 0, 50, 20), Parent(), 7));
+    EXPECT_TRUE(gauge.SubclassWindow(host.Add(L"STATIC", L"", 0, {0, 0, 50, 20}, 8)));
+    EXPECT_EQ(gauge.nInitialised, 1);
+}
+
 TEST_F(ControlBase, TakesThePlaceOfAStatic)
 {
     const HWND hPlaceholder = host.Add(L"STATIC", L"Level", WS_TABSTOP | WS_DISABLED, {10, 20, 110, 60}, 7);

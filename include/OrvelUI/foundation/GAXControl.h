@@ -40,6 +40,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool m_bSubclassed = true; ///< False from the start of a creation until the new window is attached.
     CFont* m_pFont;
 };
