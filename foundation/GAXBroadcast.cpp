@@ -2,6 +2,7 @@
 
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/Controls.h>
+#include <OrvelFramework/ScopedRestore.h>
 
 #include <algorithm>
 #include <utility>
@@ -132,17 +133,16 @@ private:
     {
         const auto& [nID, nCode, pExtra, pHandlerInfo] = m_command;
         const AFX_MSGMAP_ENTRY* pEntry = AfxFindCommandEntry(target.GetMessageMap(), nID, nCode);
-
-        m_bInHandler = pEntry != nullptr;
-        bool bHandled = pEntry && OnGAXCmdMsg(target, *pEntry, m_command, m_pSender);
-        if (!bHandled)
+        if (pEntry)
         {
-            // A broadcaster's OnCmdMsg reflects the command before it looks for a handler.
-            m_bInHandler = pEntry && !bRelays;
-            bHandled = target.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+            const ScopedRestore handling(m_bInHandler, true);
+            if (OnGAXCmdMsg(target, *pEntry, m_command, m_pSender))
+                return true;
         }
-        m_bInHandler = false;
-        return bHandled;
+        // The observer's own routing runs one of its handlers only if it has one for the command. A broadcaster's
+        // routing reflects the command to its own observers first, which is this same command going on its way.
+        const ScopedRestore handling(m_bInHandler, pEntry && !bRelays);
+        return target.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     }
 
     static inline thread_local Reflection* s_pInnermost = nullptr;
@@ -151,6 +151,8 @@ private:
     const Command m_command;
     CObject* const m_pSender;
     Reflection* const m_pOuter;
+    /// While an observer's handler runs, whatever it sends is a new command, even one that looks the same: the search
+    /// for where a command has come through stops here.
     bool m_bInHandler = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <OrvelUI/foundation/GAXMessages.h>
 
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelFramework/Wnd.h>
 
 #include <algorithm>
@@ -49,12 +50,11 @@ int GAXMouseWheel::HandleMessage(UINT nFlags, short zDelta, CPoint pt, CWnd& wnd
         return TRUE;
 
     CWnd& receiver = ReceiverFor(*pTarget);
-    m_bBusy = true;
+    const ScopedRestore busy(m_bBusy, true);
     if (m_bAlwaysScroll)
         DoVScroll(receiver, zDelta);
     else
         receiver.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(nFlags, zDelta), MAKELPARAM(pt.x, pt.y));
-    m_bBusy = false;
     return TRUE;
 }
 

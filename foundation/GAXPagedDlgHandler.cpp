@@ -3,6 +3,7 @@
 #include <OrvelUI/foundation/GAXUtil.h>
 
 #include <OrvelFramework/DC.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelFramework/WindowQueries.h>
 
 BEGIN_MESSAGE_MAP(GAXPagedDlgHandler::GAXPagedDlgTreeCtrl, CTreeCtrl)
@@ -91,9 +92,8 @@ void GAXPagedDlgHandler::EmptyTree()
 {
     m_tree.SelectItem(nullptr);
     // If the page would not leave, the selection wanders from each deleted item to the next.
-    m_bEmptyingTree = true;
+    const ScopedRestore emptying(m_bEmptyingTree, true);
     m_tree.DeleteAllItems();
-    m_bEmptyingTree = false;
 }
 
 void GAXPagedDlgHandler::ListPage(GAXPageDlg& page)
