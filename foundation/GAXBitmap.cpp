@@ -63,6 +63,8 @@ CBitmap& GAXBitmap::StartNewBitmap()
 
 bool GAXBitmap::Load(UINT nResourceID, MapType mapType)
 {
+    if (mapType > MapButtonColours)
+        return false;
     if (!LoadInto(StartNewBitmap(), nResourceID, mapType))
         return false;
     KTMemoryMonitor::Instance()->AttachMfcBitmap(m_pBitmap.get());

@@ -32,8 +32,9 @@ public:
     GAXBitmap& operator=(const GAXBitmap&) = default;
     virtual ~GAXBitmap();
 
-    /// Replaces the bitmap with one from the resource chain; with one that has no handle, on failure. `MapFace` and
-    /// `MapButtonColours` keep to the colours that were in force at the process's first load.
+    /// Replaces the bitmap with one from the resource chain; with one that has no handle, on failure. An unknown map
+    /// type is refused at once and keeps the bitmap. `MapFace` and `MapButtonColours` keep to the colours that were in
+    /// force at the process's first load.
     bool Load(UINT nResourceID, MapType mapType);
 
     /// Replaces the bitmap with one in the screen's format.

@@ -67,6 +67,15 @@ TEST(Bitmaps, LoadInTheButtonColoursOfTheFirstLoad)
     EXPECT_EQ(TopRowOf(GAXBitmap(IDB_GREYS, GAXBitmap::MapButtonColours)), mapped);
 }
 
+TEST(Bitmaps, AnUnknownMapTypeIsRefusedAndKeepsTheBitmap)
+{
+    GAXBitmap greys(IDB_GREYS, GAXBitmap::MapNone);
+    const CSize size = greys.GetSize();
+    ASSERT_NE(size, CSize(0, 0));
+    EXPECT_FALSE(greys.Load(IDB_GREYS, GAXBitmap::MapType{4}));
+    EXPECT_EQ(greys.GetSize(), size);
+}
+
 TEST(Bitmaps, StretchWholeOrInPart)
 {
     const GAXBitmap greys(IDB_GREYS, GAXBitmap::MapNone);
@@ -82,7 +91,7 @@ TEST(Bitmaps, StretchWholeOrInPart)
 TEST(Bitmaps, AnEmptyWrapperHasNoSizeAndDrawsNothing)
 {
     GAXBitmap failed(IDB_GREYS, GAXBitmap::MapNone);
-    EXPECT_FALSE(failed.Load(IDB_GREYS, GAXBitmap::MapType{4}));
+    EXPECT_FALSE(failed.Load(IDB_MISSING, GAXBitmap::MapNone));
     for (const GAXBitmap& bitmap : {GAXBitmap(), failed, GAXBitmap(IDB_MISSING, GAXBitmap::MapFace)})
     {
         EXPECT_EQ(bitmap.GetSize(), CSize(0, 0));
