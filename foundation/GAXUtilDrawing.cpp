@@ -37,8 +37,8 @@ COLORREF ThemeColour(GAXXTPMetrics::Colour index)
     return colour;
 }
 
-/// One channel of the title bar, stepped in 8.8 fixed point. It is capped at its end value whichever way it runs, so a
-/// falling channel jumps there at once.
+/// One channel of the title bar, stepped in 8.8 fixed point. What it gives is capped at its end value whichever way it
+/// runs, so a falling channel takes its end value at once and keeps it.
 class ChannelRamp
 {
 public:
@@ -49,8 +49,8 @@ public:
 
     BYTE Next()
     {
-        const int nValue = std::clamp(m_nValue, 0, m_nEnd);
-        m_nValue = nValue + m_nStep;
+        const int nValue = std::min(m_nValue, m_nEnd);
+        m_nValue += m_nStep;
         return static_cast<BYTE>(nValue / kOne);
     }
 

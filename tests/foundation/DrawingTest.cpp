@@ -8,6 +8,8 @@
 #include <OrvelUI/foundation/GAXMemoryDC.h>
 #include <OrvelUI/foundation/GAXUtil.h>
 
+#include <array>
+
 using namespace GAXUtil;
 
 namespace
@@ -144,6 +146,21 @@ TEST(GradientBar, RunsFromShadowToFaceUnderATextAtEachEnd)
     EXPECT_NEAR(Bar(rc, L"HH", L"").BoundsOf(kRed).left, 6, 1);
     EXPECT_NEAR(Bar(rc, L"", L"HH").BoundsOf(kRed).right, 194, 2);
     EXPECT_EQ(Bar({50, 0, 50, 30}, L"", L"").Count(kWhite), 200 * 30);
+}
+
+TEST(GradientBar, AFallingChannelTakesItsEndValueAtOnceAndKeepsIt)
+{
+    constexpr std::array<int, 2> kIndexes{COLOR_BTNSHADOW, COLOR_BTNFACE};
+    const std::array<COLORREF, 2> before{GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNFACE)};
+    const std::array<COLORREF, 2> colours{RGB(200, 100, 60), RGB(100, 160, 60)};
+    SetSysColors(kIndexes.size(), kIndexes.data(), colours.data());
+    const Picture bar = Drawn(200, 30, [](CDC& dc) { DrawGradientBar(dc, {0, 0, 200, 30}, nullptr, L"", L""); });
+    SetSysColors(kIndexes.size(), kIndexes.data(), before.data());
+
+    for (const int x : {0, 100, 199})
+        EXPECT_EQ(GetRValue(bar.At(x, 10)), 100) << x;
+    EXPECT_EQ(bar.At(0, 10), RGB(100, 100, 60));
+    EXPECT_NEAR(GetGValue(bar.At(199, 10)), 160, 1);
 }
 
 TEST(SmoothLines, EndAtHalfStrengthAndShareTheRestBetweenNeighbours)
