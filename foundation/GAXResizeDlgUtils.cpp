@@ -66,11 +66,8 @@ void CMyScrollBar::OnPaint()
     const CRect rc = GetClientRect();
     const COLORREF* pBackground = KTStyleClass::GetInstance()["dialog"].background_colour();
     dc.FillSolidRect(rc, pBackground ? *pBackground : ::GetSysColor(COLOR_BTNFACE));
-
-    // The grip's size depends on the system, and the image keeps to its corner.
-    const CSize size(std::min(rc.Width(), m_pImage->GetWidth()), std::min(rc.Height(), m_pImage->GetHeight()));
-    const CSize source = m_pImage->GetSize() - size;
-    m_pImage->BlendToDevice(&dc, rc.right - size.cx, rc.bottom - size.cy, size.cx, size.cy, source.cx, source.cy);
+    // The grip can be a pixel wider than the system's square, which the image fills in its corner.
+    m_pImage->StretchToDevice(&dc, GripRect(rc.Size()));
 }
 
 // ---- Anchoring along one axis

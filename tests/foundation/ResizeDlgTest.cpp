@@ -139,4 +139,23 @@ TEST_F(ResizableDialog, TheGripShowsItsImageOnTheSkinsBackground)
     EXPECT_EQ(grip.At(0, 0), kSkin);
     EXPECT_NE(grip.At(grip.Width() - 4, grip.Height() - 4), kSkin);
 }
+
+TEST_F(ResizableDialog, TheGripsImageFillsTheSystemsSquare)
+{
+    constexpr COLORREF kSkin = RGB(10, 120, 200);
+    KTStyleClass::GetInstance()["dialog"].SetBackgroundColour(kSkin);
+    NONCLIENTMETRICSW before{sizeof before};
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof before, &before, 0);
+    NONCLIENTMETRICSW wide = before;
+    wide.iScrollWidth = wide.iScrollHeight = 32;
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof wide, &wide, 0);
+    const NotesDialog dialog;
+    const Picture grip = CaptureClient(dialog.Item(NotesDialog::kGripID));
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof before, &before, 0);
+    KTStyleClass::GetInstance().Reset();
+
+    // The dialog's own items may overlap the grip's far corner.
+    const Picture corner = grip.Cropped({grip.Width() / 3, grip.Height() / 3, grip.Width(), grip.Height()});
+    EXPECT_GT(CRect(corner.BoundsOfAllBut(kSkin)).Width(), 16);
+}
 } // namespace
