@@ -67,6 +67,10 @@ protected:
     void OnKillFocus(CWnd* pNewWnd);
     void OnTimer(UINT_PTR nTimer);
     void OnDestroy();
+    /// Outside the message map, so that system keys keep their default handling: a deriving class that maps them
+    /// calls these rather than the window's default.
+    void OnSysKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
+    void OnSysKeyUp(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
 
     DECLARE_MESSAGE_MAP()
 
