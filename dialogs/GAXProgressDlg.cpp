@@ -34,7 +34,8 @@ void GAXProgressSteps::SetStep(int nStep)
 
 void GAXProgressSteps::SetStep(int nStep, const CString& text)
 {
-    if (!Dialog().m_hWnd || nStep < 1 || nStep > m_nMaximum)
+    // The text line changes whatever the step, which may be out of range.
+    if (!Dialog().m_hWnd)
         return;
     m_strText = text;
     Dialog().SetDlgItemText(IDC_GAX_PROGRESS_TEXT, text);

@@ -39,6 +39,9 @@ TEST_F(ProgressDialog, StepsWithinTheWholeRangeAndIgnoresTheRest)
     EXPECT_EQ(TextOf(::GetDlgItem(hDialog, IDC_GAX_PROGRESS_TEXT)), L"Page 12 of 70000");
     dialog.Step();
     EXPECT_EQ(PositionOf(hDialog), 13);
+    dialog.SetStep(0, L"Binding");
+    EXPECT_EQ(PositionOf(hDialog), 13);
+    EXPECT_EQ(TextOf(::GetDlgItem(hDialog, IDC_GAX_PROGRESS_TEXT)), L"Binding");
 }
 
 TEST_F(ProgressDialog, TheModalOneStepsOnlyWhileItIsOpen)

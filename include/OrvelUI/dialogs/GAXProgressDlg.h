@@ -11,7 +11,7 @@ class ORVELUI_API GAXProgressSteps
 public:
     /// Moves the bar to the step and repaints at once. Steps outside 1 to the maximum are ignored.
     void SetStep(int nStep);
-    /// The same, with a new text line first.
+    /// Sets the text line first, and then the step as above: the text changes also where the step is ignored.
     void SetStep(int nStep, const CString& text);
     /// One step on; the bar stops at its maximum.
     void Step();
