@@ -5,6 +5,7 @@
 #include <OrvelFramework/ScopedRestore.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace
@@ -47,28 +48,58 @@ bool OnGAXCmdMsg(CCmdTarget& target, const AFX_MSGMAP_ENTRY& entry, const Comman
 }
 } // namespace
 
+GAXObserverList::~GAXObserverList()
+{
+    for (const tagCT* pCell : m_cells)
+        delete pCell;
+}
+
 BOOL GAXObserverList::AddObserver(const GAXCmdTarget* pObserver)
 {
     if (!pObserver || Contains(pObserver))
         return FALSE;
-    m_observers.push_back(const_cast<GAXCmdTarget*>(pObserver));
+    auto pCell = std::make_unique<tagCT>(const_cast<GAXCmdTarget*>(pObserver));
+    m_cells.AddTail(pCell.get());
+    pCell.release();
     return TRUE;
 }
 
 BOOL GAXObserverList::DelObserver(const GAXCmdTarget* pObserver)
 {
-    return std::erase(m_observers, pObserver) != 0;
+    for (POSITION pos = m_cells.GetHeadPosition(); pos;)
+    {
+        const POSITION posCell = pos;
+        if (const tagCT* pCell = m_cells.GetNext(pos); pCell->pTarget == pObserver)
+        {
+            m_cells.RemoveAt(posCell);
+            delete pCell;
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 void GAXObserverList::DelObservers(GAXBroadcast* pBroadcast)
 {
-    for (GAXCmdTarget* pObserver : std::exchange(m_observers, {}))
-        pObserver->DelBroadcast(pBroadcast);
+    while (!m_cells.IsEmpty())
+    {
+        const std::unique_ptr<tagCT> pCell(m_cells.RemoveHead());
+        pCell->pTarget->DelBroadcast(pBroadcast);
+    }
 }
 
 bool GAXObserverList::Contains(const GAXCmdTarget* pObserver) const
 {
-    return std::ranges::find(m_observers, pObserver) != m_observers.end();
+    return std::ranges::any_of(m_cells, [pObserver](const tagCT* pCell) { return pCell->pTarget == pObserver; });
+}
+
+std::vector<GAXCmdTarget*> GAXObserverList::GetObservers() const
+{
+    std::vector<GAXCmdTarget*> observers;
+    observers.reserve(m_cells.GetCount());
+    for (const tagCT* pCell : m_cells)
+        observers.push_back(pCell->pTarget);
+    return observers;
 }
 
 /// One command on its way through one broadcaster's observers. The reflections in progress form a stack, which shows

@@ -2,6 +2,8 @@
 
 #include <OrvelCommon/KTVerify.h>
 
+#include <memory>
+
 namespace
 {
 void Link(const GAXBroadcast& broadcast, const GAXCmdTarget& observer)
@@ -11,20 +13,29 @@ void Link(const GAXBroadcast& broadcast, const GAXCmdTarget& observer)
 }
 } // namespace
 
+GAXCmdGrpMgr::~GAXCmdGrpMgr()
+{
+    for (const tagMsgGroup* pGroup : m_groups)
+        delete pGroup;
+}
+
 BOOL GAXCmdGrpMgr::CreateGroup(LPCWSTR pszName)
 {
     if (GetGroup(pszName))
         return FALSE;
-    m_groups.emplace_back().strName = pszName;
+    auto pGroup = std::make_unique<tagMsgGroup>();
+    pGroup->strName = pszName;
+    m_groups.AddTail(pGroup.get());
+    pGroup.release();
     return TRUE;
 }
 
 GAXCmdCentre* GAXCmdGrpMgr::GetGroup(LPCWSTR pszName)
 {
-    for (Group& group : m_groups)
+    for (tagMsgGroup* pGroup : m_groups)
     {
-        if (group.strName.CompareNoCase(pszName) == 0)
-            return &group.centre;
+        if (pGroup->strName.CompareNoCase(pszName) == 0)
+            return &pGroup->centre;
     }
     return nullptr;
 }

@@ -230,4 +230,24 @@ TEST(CommandGroups, RelayFromTheirBroadcastersToTheirObservers)
     EXPECT_EQ(first.nOwnCalls, 1);
     EXPECT_EQ(second.nOwnCalls, 1);
 }
+
+TEST(CommandGroups, AHostWalksThemInTheOrderTheyWereMade)
+{
+    Observer observer;
+    GAXCmdGrpMgr groups;
+    EXPECT_TRUE(groups.IsEmpty());
+    groups.CreateGroup(L"Tools");
+    groups.RegisterObserver(L"Layers", &observer, TRUE);
+    groups.CreateGroup(L"Brushes");
+
+    std::vector<CString> names;
+    for (POSITION pos = groups.GetHeadPosition(); pos;)
+    {
+        const GAXCmdGrpMgr::tagMsgGroup* pGroup = groups.GetNext(pos);
+        EXPECT_EQ(&pGroup->centre, groups.GetGroup(pGroup->strName));
+        names.push_back(pGroup->strName);
+    }
+    EXPECT_THAT(names, ElementsAre(L"Tools", L"Layers", L"Brushes"));
+    EXPECT_EQ(groups.GetCount(), 3);
+}
 } // namespace

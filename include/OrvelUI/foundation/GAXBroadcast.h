@@ -2,13 +2,27 @@
 
 #include <OrvelUI/foundation/GAXCmdTarget.h>
 
+#include <OrvelFramework/Collections.h>
+
 #include <vector>
 
-/// The observers of one broadcaster, in the order in which they came. It does not own them.
+/// The observers of one broadcaster, in the order in which they came. Each has a cell of the list's own; the observers
+/// stay their owners'.
 class ORVELUI_API GAXObserverList
 {
 public:
-    virtual ~GAXObserverList() = default;
+    /// The cell of one observer.
+    struct tagCT
+    {
+        GAXCmdTarget* pTarget;
+    };
+    using Cells = CTypedPtrList<CPtrList, tagCT*>;
+
+    GAXObserverList() = default;
+    GAXObserverList(const GAXObserverList&) = delete;
+    GAXObserverList& operator=(const GAXObserverList&) = delete;
+    /// Frees the cells, and leaves the observers alone.
+    virtual ~GAXObserverList();
 
     BOOL AddObserver(const GAXCmdTarget* pObserver);
     BOOL DelObserver(const GAXCmdTarget* pObserver);
@@ -16,10 +30,12 @@ public:
     void DelObservers(GAXBroadcast* pBroadcast);
 
     bool Contains(const GAXCmdTarget* pObserver) const;
-    const std::vector<GAXCmdTarget*>& GetObservers() const { return m_observers; }
+    const Cells& GetCells() const { return m_cells; }
+    /// The observers as they are now, in order.
+    std::vector<GAXCmdTarget*> GetObservers() const;
 
 private:
-    std::vector<GAXCmdTarget*> m_observers;
+    Cells m_cells;
 };
 
 /// Lets a window offer its commands, update requests and notifications to observers before it routes them itself:
