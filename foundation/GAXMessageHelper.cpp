@@ -13,13 +13,21 @@ GAXMessageHelper::~GAXMessageHelper()
 {
     if (m_pListener)
         m_pListener->OnSourceDestroyed();
+    RemoveAllRanges();
+}
+
+void GAXMessageHelper::RemoveAllRanges()
+{
+    for (const SRange* pRange : m_ranges)
+        delete pRange;
+    m_ranges.RemoveAll();
 }
 
 BOOL GAXMessageHelper::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = LOWORD(wParam);
-    const bool bInRange =
-        std::ranges::any_of(m_ranges, [nID](const SRange& range) { return nID >= range.nFirst && nID <= range.nLast; });
+    const bool bInRange = std::ranges::any_of(
+        m_ranges, [nID](const SRange* pRange) { return nID >= pRange->nFirst && nID <= pRange->nLast; });
     if (bInRange && m_pListener && m_pListener->OnCommand(wParam, lParam))
         return TRUE;
     return CWnd::OnCommand(wParam, lParam);

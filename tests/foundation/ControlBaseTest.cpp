@@ -100,7 +100,8 @@ TEST(MessageHelper, ForwardsMenuMessagesAndTheCommandsInItsRanges)
         GAXMessageHelper helper(&listener);
         helper.CreateEx(0, nullptr, L"", WS_POPUP, CRect(), nullptr, 0);
         helper.AddRange(10, 12);
-        for (const WPARAM nID : {9, 10, 12, 13})
+        helper.m_ranges.Add(new GAXMessageHelper::SRange{20, 20});
+        for (const WPARAM nID : {9, 10, 12, 13, 20})
             EXPECT_EQ(helper.SendMessage(WM_COMMAND, nID) != 0, nID == 10);
         MEASUREITEMSTRUCT measure{};
         DRAWITEMSTRUCT draw{};
@@ -109,6 +110,6 @@ TEST(MessageHelper, ForwardsMenuMessagesAndTheCommandsInItsRanges)
         helper.SendMessage(WM_INITMENUPOPUP);
         EXPECT_EQ(helper.SendMessage(WM_DEVICECHANGE, 0, 77), 77);
     }
-    EXPECT_EQ(listener.heard, "10 12 measure draw popup end");
+    EXPECT_EQ(listener.heard, "10 12 20 measure draw popup end");
 }
 } // namespace

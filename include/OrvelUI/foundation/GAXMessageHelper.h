@@ -2,9 +2,8 @@
 
 #include <OrvelUI/Export.h>
 
+#include <OrvelFramework/Collections.h>
 #include <OrvelFramework/Wnd.h>
-
-#include <vector>
 
 /// What an object without a window implements to be told of a GAXMessageHelper's messages.
 class ORVELUI_API GAXMessageTarget
@@ -40,8 +39,14 @@ public:
 
     /// The listener must outlive the helper, or be replaced before it goes. Null for none.
     void SetListener(GAXMessageTarget* pListener) { m_pListener = pListener; }
-    void AddRange(UINT nFirst, UINT nLast) { m_ranges.push_back({nFirst, nLast}); }
-    void RemoveAllRanges() { m_ranges.clear(); }
+    void AddRange(UINT nFirst, UINT nLast) { m_ranges.Add(new SRange{nFirst, nLast}); }
+    void RemoveAllRanges();
+
+    /// The ranges whose commands go to the listener, tried in order. A host may append its own, made with `new`: the
+    /// helper frees every range.
+    ///
+    ///     m_helper.m_ranges.Add(new GAXMessageHelper::SRange{ID_RECENT_FIRST, ID_RECENT_LAST});
+    CArray<SRange*, SRange*> m_ranges;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -54,6 +59,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    std::vector<SRange> m_ranges;
     GAXMessageTarget* m_pListener;
 };
