@@ -158,10 +158,18 @@ void Manager::CCMUpDown::DrawJoint(CDC& dc, const CRect& rcButtons, HWND hBuddy)
     if (!pBuddy || pBuddy->IsLit())
         return;
 
-    // The line on the buddy's side falls outside the window.
-    CRect rc = rcButtons;
-    rc.InflateRect(1, 1);
-    DrawFrames(dc, rc, {::IsWindowEnabled(hBuddy) ? Frame{Hilite, Light} : Frame{Face, Face}});
+    // The buddy's border runs on along the top and the bottom of the buttons, and closes on the buddy's side. The far
+    // side is the control's own.
+    const bool bEnabled = ::IsWindowEnabled(hBuddy);
+    const Colour top = bEnabled ? Hilite : Face;
+    const Colour bottom = bEnabled ? Light : Face;
+    const CRect rc(rcButtons.left, rcButtons.top - 1, rcButtons.right, rcButtons.bottom + 1);
+    Fill(dc, {rc.left, rc.top, rc.right, rc.top + 1}, top);
+    Fill(dc, {rc.left, rc.bottom - 1, rc.right, rc.bottom}, bottom);
+    if (Style() & UDS_ALIGNRIGHT)
+        Fill(dc, {rc.left, rc.top, rc.left + 1, rc.bottom}, top);
+    else
+        Fill(dc, {rc.right - 1, rc.top, rc.right, rc.bottom}, bottom);
 }
 
 void Manager::CCMUpDown::DrawButtons(CDC& dc, const CRect& rc, bool bLit) const

@@ -224,6 +224,24 @@ TEST_F(CoolControls, AnUpDownLightsItsBuddyIfThatIsManaged)
     EXPECT_EQ(CaptureWindow(hEdit).At(1, 1), kHilite);
 }
 
+TEST_F(CoolControls, AnUpDownJoinsItsBuddysBorderAndLeavesTheFarSideToTheControl)
+{
+    for (const DWORD dwAlign : {UDS_ALIGNRIGHT, UDS_ALIGNLEFT})
+    {
+        const HWND hEdit = Cool(WC_EDIT, WS_DISABLED, WS_EX_CLIENTEDGE);
+        const HWND hUpDown = Cool(UPDOWN_CLASS, UDS_AUTOBUDDY | dwAlign);
+        const Picture picture = CaptureWindow(hUpDown);
+        const int nWidth = picture.Width(), nHeight = picture.Height();
+        const int xFar = dwAlign == UDS_ALIGNRIGHT ? nWidth - 2 : 1;
+
+        EXPECT_EQ(picture.At(nWidth / 2, nHeight - 2), kFace) << dwAlign;
+        EXPECT_NE(picture.At(xFar, nHeight / 2), kFace) << dwAlign;
+        ::EnableWindow(hEdit, TRUE);
+        RedrawWindow(hUpDown, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(CaptureWindow(hUpDown).At(nWidth / 2, nHeight - 2), kLight) << dwAlign;
+    }
+}
+
 TEST_F(CoolControls, ItemsLightUpOneByOne)
 {
     const HWND hHeader = Cool(WC_HEADER, HDS_BUTTONS, 0, {200, 22});
