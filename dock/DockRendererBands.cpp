@@ -24,8 +24,9 @@ constexpr CSize kBandInset(4, 2);
 constexpr int kGripperRoom = 8;
 /// How far a header's title lies to the right of where a first tab would begin.
 constexpr int kHeaderTitleIndent = 2;
-/// A crowded band narrows its tabs below their titles' widths, and an ellipsis reads better there than a cut letter.
-constexpr UINT kTextFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+/// A title that does not fit ends in an ellipsis; a tab's is cut off at its edge.
+constexpr UINT kTitleFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+constexpr UINT kTabFormat = DT_VCENTER | DT_SINGLELINE;
 
 /// How much of the front tab's sides is in the full border colour; above that they fade.
 constexpr int kSolidSideLength = 7;
@@ -106,7 +107,7 @@ void DrawTitle(CDC& dc, CRect rc, const CString& strText, COLORREF colour)
     if (strText.IsEmpty())
         return;
     const ScopedText text(dc, KTGuiFont::Instance(), colour);
-    dc.DrawText(strText, rc, kTextFormat);
+    dc.DrawText(strText, rc, kTitleFormat);
 }
 
 /// Centres the title both ways; one that is too long starts at the top and is cut off. DrawText cannot do this, because
@@ -235,7 +236,7 @@ void Renderer::DrawShedTab(CDC& dc, const CRect& rc, bool bFront, Pane* pPane)
     const CFont* pFont = bFront ? static_cast<CFont*>(KTBoldGuiFont::Instance()) : KTGuiFont::Instance();
     const COLORREF unskinned = bFront ? m_colours.frontTabText : m_colours.tabText;
     const ScopedText text(dc, pFont, FontColourOf(StudioStyle()["shed"]["header"], unskinned));
-    dc.DrawText(pPane->GetTitle(), rcContent, kTextFormat);
+    dc.DrawText(pPane->GetTitle(), rcContent, kTabFormat);
 }
 
 void Renderer::DrawFrontTabFace(CDC& dc, const CRect& rc) const
