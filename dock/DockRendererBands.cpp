@@ -40,6 +40,8 @@ constexpr int kMenuImages = 0;
 constexpr int kCloseImages = 3;
 constexpr int kButtonImageSize = 13;
 constexpr int kButtonImageIndent = 2;
+/// A button's box on a screen of 96 DPI, where its image lies at its top, the indent from its left.
+constexpr CSize kButtonBox(16, 15);
 
 /// Sets a context up for transparent text until the end of the scope.
 class ScopedText
@@ -295,9 +297,11 @@ void Renderer::DrawButtonImage(CDC& dc, const CRect& rc, int nFirstImage, bool b
 {
     if (!m_pButtonStrip)
         return;
+    // The images keep their size in a box that has grown with the screen's resolution, and stay in its middle.
+    const CSize growth = rc.Size() - kButtonBox;
     const int nImage = nFirstImage + (!bHover ? 0 : bPressed ? 2 : 1);
-    m_pButtonStrip->BlendToDevice(&dc, rc.left + kButtonImageIndent, rc.top, kButtonImageSize, kButtonImageSize,
-                                  nImage * kButtonImageSize, 0);
+    m_pButtonStrip->BlendToDevice(&dc, rc.left + kButtonImageIndent + growth.cx / 2, rc.top + growth.cy / 2,
+                                  kButtonImageSize, kButtonImageSize, nImage * kButtonImageSize, 0);
 }
 
 void Renderer::DrawShedExpandedButton(CDC& dc, const CRect& rc, bool bHover, bool bPressed, bool, bool bExpanded)
