@@ -71,6 +71,7 @@ void Farm::AutoFlyout(Field* pField, bool bImmediate)
     flying.GetRootPaddock()->SetVert(true);
     MoveContent(*pField, flying);
     pField->ForceShow(true);
+    MoveOntoItself(pFlyout);
 
     Traverse(activate);
     flying.UpdateLayout();

@@ -349,7 +349,7 @@ void Field::OnLButtonDown(UINT, CPoint point)
         m_bGripperPressed = true;
     else if (IsFlying())
         return;
-    else if (IsOnSplitter(point))
+    else if (KT_VERIFY(IsFrameEdge(m_edge)) && IsOnSplitter(point))
         TrackSplitter(point);
     else
         TrackPaddockSplitter(point);

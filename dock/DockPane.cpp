@@ -13,6 +13,8 @@
 #include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/foundation/GAXXTPMetrics.h>
 
+#include <optional>
+
 namespace GAX::Dock
 {
 namespace
@@ -150,8 +152,9 @@ void Pane::MoveToShed(Shed& shed, bool bActivate)
 
     const bool bWasFloating = std::exchange(m_bFloating, IsFloatingShed(shed));
     MoveWindowInto(&shed);
+    const std::optional<DockWatch> previous = pPrevious ? std::optional<DockWatch>(*pPrevious) : std::nullopt;
     TakePlaceIn(shed, bActivate);
-    if (pPrevious && bWasFloating != m_bFloating)
+    if (previous && previous->IsAlive() && bWasFloating != m_bFloating)
         pPrevious->OnPaneMoved(*this, true);
 }
 
@@ -175,14 +178,18 @@ void Pane::Float(bool bFloating)
     if (bFloating == m_bFloating || !m_pDockShed)
         return;
 
+    // Each pane that comes to the front may have the host rearrange the dock.
     Shed* pOld = GetShed();
+    const std::optional<DockWatch> old = pOld ? std::optional<DockWatch>(*pOld) : std::nullopt;
     if (!bFloating || m_pFloatingShed)
         SwitchShed(bFloating);
     else if (!FloatInNewFrame())
         return;
 
-    if (pOld)
+    if (old && old->IsAlive())
         pOld->OnPaneMoved(*this, true);
+    if (!GetShed())
+        return;
     if (Paddock* pPaddock = GetShed()->GetParentPaddock())
         pPaddock->LockChild(*GetShed());
     if (m_bVisible)
@@ -191,6 +198,10 @@ void Pane::Float(bool bFloating)
 
 bool Pane::FloatInNewFrame()
 {
+    // A docked shed that is not placed yet gives no place to float from.
+    if (!m_pDockShed->GetField())
+        return false;
+
     CRect rect(m_rect.TopLeft(), GetMinimumSize());
     if (rect.IsRectEmpty())
         rect = m_pDockShed->GetRect();
@@ -233,7 +244,10 @@ void Pane::BringToFront()
     if (!pShed)
         return;
 
+    const DockWatch watch(*pShed);
     pShed->SetFrontPane(*this, true);
+    if (!watch.IsAlive())
+        return;
     if (CFrameWnd* pFrame = IsFloatingShed(*pShed) ? pShed->GetParentFrame() : nullptr)
         pFrame->BringWindowToTop();
 }

@@ -30,6 +30,15 @@ enum ThemeColour : int
     ThemeFrontTabBottom = 1200
 };
 
+/// The metrics on a screen of 96 DPI.
+constexpr int kTabTopMargin = 2;
+constexpr int kTabMargin = 12;
+constexpr int kTabPadding = 15;
+constexpr int kSplitterLength = 5;
+constexpr int kFieldSplitterLength = 7;
+constexpr int kTitleLength = 17;
+constexpr int kButtonSize = 11;
+
 int Brightness(COLORREF colour)
 {
     return GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
@@ -62,6 +71,46 @@ void Renderer::OnThemeChanged()
     m_colours = GetSystemColours();
     if (GAXXTPMetrics::LoadXTPLibrary())
         TakeThemeColours(m_colours);
+}
+
+int Renderer::GetTabTopMargin() const
+{
+    return GAXUtil::ScaleToScreen(kTabTopMargin);
+}
+
+int Renderer::GetTabMargin() const
+{
+    return GAXUtil::ScaleToScreen(kTabMargin);
+}
+
+int Renderer::GetTabPadding() const
+{
+    return GAXUtil::ScaleToScreen(kTabPadding);
+}
+
+int Renderer::GetSplitterLength() const
+{
+    return GAXUtil::ScaleToScreen(kSplitterLength);
+}
+
+int Renderer::GetFieldSplitterLength() const
+{
+    return GAXUtil::ScaleToScreen(kFieldSplitterLength);
+}
+
+int Renderer::GetTitleLength() const
+{
+    return GAXUtil::ScaleToScreen(kTitleLength);
+}
+
+int Renderer::GetAccordionTitleLength() const
+{
+    return GAXUtil::ScaleToScreen(kTitleLength);
+}
+
+int Renderer::GetButtonSize() const
+{
+    return GAXUtil::ScaleToScreen(kButtonSize);
 }
 
 DWORD Renderer::GetBorderColour() const

@@ -24,8 +24,9 @@ constexpr CSize kBandInset(4, 2);
 constexpr int kGripperRoom = 8;
 /// How far a header's title lies to the right of where a first tab would begin.
 constexpr int kHeaderTitleIndent = 2;
-/// A crowded band narrows its tabs below their titles' widths, and an ellipsis reads better there than a cut letter.
-constexpr UINT kTextFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+/// A title that does not fit ends in an ellipsis; a tab's is cut off at its edge.
+constexpr UINT kTitleFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+constexpr UINT kTabFormat = DT_VCENTER | DT_SINGLELINE;
 
 /// How much of the front tab's sides is in the full border colour; above that they fade.
 constexpr int kSolidSideLength = 7;
@@ -39,6 +40,8 @@ constexpr int kMenuImages = 0;
 constexpr int kCloseImages = 3;
 constexpr int kButtonImageSize = 13;
 constexpr int kButtonImageIndent = 2;
+/// A button's box on a screen of 96 DPI, where its image lies at its top, the indent from its left.
+constexpr CSize kButtonBox(16, 15);
 
 /// Sets a context up for transparent text until the end of the scope.
 class ScopedText
@@ -106,7 +109,7 @@ void DrawTitle(CDC& dc, CRect rc, const CString& strText, COLORREF colour)
     if (strText.IsEmpty())
         return;
     const ScopedText text(dc, KTGuiFont::Instance(), colour);
-    dc.DrawText(strText, rc, kTextFormat);
+    dc.DrawText(strText, rc, kTitleFormat);
 }
 
 /// Centres the title both ways; one that is too long starts at the top and is cut off. DrawText cannot do this, because
@@ -235,7 +238,7 @@ void Renderer::DrawShedTab(CDC& dc, const CRect& rc, bool bFront, Pane* pPane)
     const CFont* pFont = bFront ? static_cast<CFont*>(KTBoldGuiFont::Instance()) : KTGuiFont::Instance();
     const COLORREF unskinned = bFront ? m_colours.frontTabText : m_colours.tabText;
     const ScopedText text(dc, pFont, FontColourOf(StudioStyle()["shed"]["header"], unskinned));
-    dc.DrawText(pPane->GetTitle(), rcContent, kTextFormat);
+    dc.DrawText(pPane->GetTitle(), rcContent, kTabFormat);
 }
 
 void Renderer::DrawFrontTabFace(CDC& dc, const CRect& rc) const
@@ -294,9 +297,11 @@ void Renderer::DrawButtonImage(CDC& dc, const CRect& rc, int nFirstImage, bool b
 {
     if (!m_pButtonStrip)
         return;
+    // The images keep their size in a box that has grown with the screen's resolution, and stay in its middle.
+    const CSize growth = rc.Size() - kButtonBox;
     const int nImage = nFirstImage + (!bHover ? 0 : bPressed ? 2 : 1);
-    m_pButtonStrip->BlendToDevice(&dc, rc.left + kButtonImageIndent, rc.top, kButtonImageSize, kButtonImageSize,
-                                  nImage * kButtonImageSize, 0);
+    m_pButtonStrip->BlendToDevice(&dc, rc.left + kButtonImageIndent + growth.cx / 2, rc.top + growth.cy / 2,
+                                  kButtonImageSize, kButtonImageSize, nImage * kButtonImageSize, 0);
 }
 
 void Renderer::DrawShedExpandedButton(CDC& dc, const CRect& rc, bool bHover, bool bPressed, bool, bool bExpanded)

@@ -94,7 +94,7 @@ void Renderer::DrawGripper(CDC& dc, const CRect& rc, bool bHorizontalStrip)
 
 CRect Renderer::GetGripperRect(CRect rcStrip, bool bHorizontalStrip)
 {
-    return MiddleOf(rcStrip, kFieldGripperLength, bHorizontalStrip);
+    return MiddleOf(rcStrip, GAXUtil::ScaleToScreen(kFieldGripperLength), bHorizontalStrip);
 }
 
 void Renderer::DrawPaddockSplitter(CDC& dc, const CRect& rc, bool bVertical)
@@ -102,7 +102,7 @@ void Renderer::DrawPaddockSplitter(CDC& dc, const CRect& rc, bool bVertical)
     KTStyleClass& paddock = StudioStyle()["paddock"];
     DrawSplitterFace(dc, rc, paddock["splitter"][MovementKey(bVertical)]);
 
-    const CRect rcGripper = MiddleOf(rc, kPaddockGripperLength, bVertical);
+    const CRect rcGripper = MiddleOf(rc, GAXUtil::ScaleToScreen(kPaddockGripperLength), bVertical);
     if (!DrawSkin(dc, rcGripper, paddock["gripper"][MovementKey(bVertical)]))
         DrawGripper(dc, rcGripper, bVertical);
 }

@@ -104,7 +104,10 @@ void Shed::AddPane(Pane& pane, const Pane* pBefore, bool bCompose, bool bActivat
 {
     m_panes.remove(&pane);
     m_panes.insert(std::ranges::find(m_panes, pBefore), &pane);
+    const DockWatch watch(*this);
     pane.MoveToShed(*this, bActivate);
+    if (!watch.IsAlive())
+        return;
 
     if (pane.IsVisible())
     {
@@ -135,8 +138,14 @@ void Shed::RemoveAllPanes()
 
 void Shed::MovePanesIntoShed(Shed& dest, const Pane* pBefore)
 {
+    const DockWatch watch(*this);
+    const DockWatch destWatch(dest);
     for (Pane* pPane : GetPanesHere())
+    {
         dest.AddPane(*pPane, pBefore, true, true);
+        if (!watch.IsAlive() || !destWatch.IsAlive())
+            return;
+    }
     if (&dest != this)
         m_pFrontPane = nullptr;
 }
@@ -159,9 +168,14 @@ void Shed::OnPaneMoved(Pane& pane, bool bActivate)
 void Shed::ChooseFrontPane(bool bActivate)
 {
     m_pFrontPane = nullptr;
+    const DockWatch watch(*this);
     for (Pane* pPane : GetPanesHere())
+    {
         if (pPane->IsVisible())
             SetFrontPane(*pPane, bActivate);
+        if (!watch.IsAlive())
+            return;
+    }
 }
 
 void Shed::SetFrontPane(Pane& pane, bool bActivate)
@@ -174,10 +188,9 @@ void Shed::SetFrontPane(Pane& pane, bool bActivate)
     if (bActivate)
     {
         // The host may rearrange the dock when it hears of this.
-        const bool bHadWindow = m_hWnd != nullptr;
-        const WindowWatch watch(*this);
+        const DockWatch watch(*this);
         pane.ActivatePane(pPrevious);
-        if (bHadWindow && !watch.IsAlive())
+        if (!watch.IsAlive())
             return;
     }
     SetActiveShed();

@@ -3,6 +3,7 @@
 #include <OrvelUI/dock/DockShed.h>
 
 #include "DockGeometry.h"
+#include "DockWindows.h"
 
 #include <OrvelUI/dock/DockFarm.h>
 #include <OrvelUI/dock/DockField.h>
@@ -95,8 +96,9 @@ void Shed::AcceptAsTabs(DragSource& source)
         source.SetBestSize(size);
     }
 
+    const DockWatch watch(*this);
     source.MovePanesIntoShed(*this, nullptr);
-    if (m_pField->IsFloating())
+    if (watch.IsAlive() && m_pField->IsFloating())
     {
         ++m_nVisible;
         ResizeFloatingFrame(CSize());

@@ -25,6 +25,21 @@ inline void Place(CWnd& wnd, const CRect& rect)
     AfxRepositionWindow(nullptr, wnd.m_hWnd, rect);
 }
 
+/// Tells whether a window of the dock outlived a call that may run the host's code, such as a pane's activation, which
+/// may rearrange the whole dock. One that has no window yet lies in no field, where nothing that the dock does deletes
+/// it, so it counts as alive.
+class DockWatch
+{
+public:
+    explicit DockWatch(const CWnd& wnd) : m_watch(wnd), m_bHadWindow(wnd.m_hWnd != nullptr) {}
+
+    bool IsAlive() const { return !m_bHadWindow || m_watch.IsAlive(); }
+
+private:
+    WindowWatch m_watch;
+    bool m_bHadWindow;
+};
+
 /// Has a floating frame apply its size limits afresh.
 inline void MoveOntoItself(CWnd* pFrame)
 {

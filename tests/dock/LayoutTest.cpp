@@ -5,6 +5,7 @@
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelCommon/KTStyleClass.h>
 #include <OrvelFramework/WindowQueries.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 namespace
 {
@@ -13,6 +14,8 @@ using testing::ElementsAre;
 constexpr int kTitle = 17;
 constexpr int kBar = 19;
 constexpr int kFieldSplitter = 7;
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
 
 class DockLayout : public DockTest
 {
@@ -206,6 +209,22 @@ TEST_F(DockLayout, ThePaneLiesUnderTheBandInsideAFrameUnlessSkinned)
     shed.SetShowHeader(false);
     LayOut();
     EXPECT_EQ(shed.GetPaneRect(), CRect(0, 0, 193, 600));
+}
+
+TEST_F(DockLayout, TheBandItsButtonsAndTheSplittersGrowWithTheScreensResolution)
+{
+    GAXUtil::SetScreenDpi(144);
+    Shed& upper = AddShed(EdgeLeft, {&NewPane(L"A")});
+    Shed& shed = AddShed(EdgeLeft, {&NewPane(L"B")});
+    shed.SetShowHideButton(true);
+    LayOut();
+
+    // At 96 DPI a band of 17 pixels below a margin of 2, buttons of 11, splitters of 5 and 7.
+    EXPECT_EQ(shed.GetPaneRect(), CRect(1, 30, 188, InHost(shed).Height() - 1));
+    EXPECT_EQ(shed.GetHideBtnRect(), CRect(163, 8, 185, 29));
+    EXPECT_EQ(shed.GetMenuBtnRect(), CRect(141, 8, 163, 29));
+    EXPECT_EQ(InHost(shed).top - InHost(upper).bottom, 8);
+    EXPECT_EQ(InHost(FieldAt(EdgeLeft)).Width() - InHost(shed).Width(), 11);
 }
 
 TEST_F(DockLayout, WideTabsAreCutEquallyAndTheFrontTabNever)

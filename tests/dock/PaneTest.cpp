@@ -102,6 +102,13 @@ TEST_F(DockPanes, APaneInNoShedAnswersHarmlessly)
     Pane& lone = NewPane(L"Lone");
     lone.SendMessage(WM_SETFOCUS);
     lone.Float(true);
+
+    Pane& unplaced = NewPane(L"Unplaced");
+    const std::unique_ptr<Shed> pUnplaced(farm.FactoryCreateShed());
+    pUnplaced->AddPane(unplaced, nullptr, false, false);
+    unplaced.Float(true);
+    EXPECT_EQ(unplaced.GetShed(), pUnplaced.get());
+    EXPECT_FALSE(unplaced.IsFloating());
     lone.AcceptDrop(HitTabStrip, a);
     lone.SetFixedSize({10, 10});
     CRect rect;
@@ -217,6 +224,48 @@ TEST_F(DockPanes, StartingAgainKeepsThePanesAndNoPointerToWhatWent)
         EXPECT_TRUE(!farm.GetActiveShed() && !FieldAt(EdgeLeft).GetActiveShed());
         for (const Pane* pPane : {&a, &b, &c})
             EXPECT_TRUE(!pPane->GetShed() && !pPane->GetDockShed() && ::IsWindow(*pPane) && !pPane->IsWindowVisible());
+    }
+}
+
+TEST_F(DockPanes, AHostMayStartAfreshWhenAPaneComesToTheFront)
+{
+    struct RestlessPane : TestPane
+    {
+        using TestPane::TestPane;
+        void ActivatePane(Pane*) override
+        {
+            if (std::exchange(restless, false))
+                GetField()->GetFarm()->DestroyAll();
+        }
+        bool restless = false;
+    };
+    auto* pRestless = new RestlessPane(100, L"R", {60, 40}, {150, 150}, {300, 300});
+    pRestless->Create(host);
+    farm.RegisterPane(*pRestless);
+    RestlessPane& r = *pRestless;
+
+    // Each way brings R to the front: as the next of several, as the pane that moves, or into a new frame.
+    const std::function<void(Shed&)> ways[] = {
+        [&](Shed&) { c.SetVisible(false, true); },
+        [&](Shed& from) {
+            from.SetFrontPane(a, false);
+            AddShed(EdgeRight, {&NewPane(L"E")}).AcceptDrop(HitTabStrip, from);
+        },
+        [&](Shed&) { c.Float(true); },
+        [&](Shed&) { r.Float(true); },
+    };
+    for (const auto& way : ways)
+    {
+        farm.DestroyAll();
+        c.SetVisible(true, false);
+        Shed& from = AddShed(EdgeLeft, {&a, &r, &b, &c});
+        r.restless = true;
+        way(from);
+        EXPECT_FALSE(r.restless);
+        farm.CleanUp();
+        EXPECT_EQ(Arrangement(), "");
+        LayOut();
+        farm.Validate();
     }
 }
 

@@ -280,7 +280,7 @@ TEST_F(DockRenderer, ANarrowTabIsWidenedToEitherSide)
     EXPECT_EQ(tab(2, false), CRect(50, 2, 70, 18));
 }
 
-TEST_F(DockRenderer, ACrowdedTabEndsItsTitleInAnEllipsis)
+TEST_F(DockRenderer, ACrowdedTabCutsItsTitleOffAtItsEdge)
 {
     TitledPane pane(L"Navigator");
     const int nTitle = KTGuiFont::Instance()->GetTextSize(pane.GetTitle()).cx;
@@ -299,7 +299,7 @@ TEST_F(DockRenderer, ACrowdedTabEndsItsTitleInAnEllipsis)
     const int nDots = KTGuiFont::Instance()->GetTextSize(L"...").cx;
     const CRect tail =
         crowded.Cropped(CRect(ink.right - nDots + 2, 0, ink.right, kBand.bottom)).BoundsOfAllBut(kUnpainted);
-    EXPECT_LE(tail.Height(), 2) << "the title ends in a letter, not in dots";
+    EXPECT_GT(tail.Height(), 2) << "the title ends in dots, not in a cut letter";
 }
 
 TEST_F(DockRenderer, ButtonsLookPressedOnlyUnderTheMouseUnlessSkinned)

@@ -132,6 +132,20 @@ TEST_F(DockSplitter, AFieldsSplitterSizesItAndShutsItNearTheEdge)
     }
 }
 
+TEST_F(DockSplitter, APressOnAFixedFieldWithoutAnEdgeIsReported)
+{
+    const ExpectedReports layout(Report::Contract);
+    farm.AddFields(EdgeNone);
+    LayOut();
+    Field& field = *farm.GetFixedField(4);
+    ASSERT_EQ(field.GetEdge(), EdgeNone);
+
+    const ExpectedReports press(Report::Contract);
+    field.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    field.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_FALSE(user.IsInModalLoop());
+}
+
 TEST_F(DockSplitter, ATopFieldsSplitterStopsShortOfTheBottomField)
 {
     AddShed(EdgeTop, {&a});

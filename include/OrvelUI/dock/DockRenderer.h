@@ -52,20 +52,20 @@ public:
     void SetDkHilightColour(DWORD colour) { m_colours.darkHighlight = colour; }
     void SetLtHilightColour(DWORD colour) { m_colours.lightHighlight = colour; }
 
-    // ---- Metrics, in pixels
+    // ---- Metrics, in pixels, which grow with the screen's resolution as the text does
 
     /// The room above the tabs, and before the first.
-    virtual int GetTabTopMargin() const { return 2; }
-    virtual int GetTabMargin() const { return 12; }
+    virtual int GetTabTopMargin() const;
+    virtual int GetTabMargin() const;
     /// What a tab's least width adds to its content.
-    virtual int GetTabPadding() const { return 15; }
+    virtual int GetTabPadding() const;
     /// The thickness of a paddock's splitter, and of a field's.
-    virtual int GetSplitterLength() const { return 5; }
-    virtual int GetFieldSplitterLength() const { return 7; }
+    virtual int GetSplitterLength() const;
+    virtual int GetFieldSplitterLength() const;
     /// The height of a shed's band, and of an accordion's header, below the top margin.
-    virtual int GetTitleLength() const { return 17; }
-    virtual int GetAccordionTitleLength() const { return 17; }
-    virtual int GetButtonSize() const { return 11; }
+    virtual int GetTitleLength() const;
+    virtual int GetAccordionTitleLength() const;
+    virtual int GetButtonSize() const;
 
     // ---- Fields and paddocks
 
