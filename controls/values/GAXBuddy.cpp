@@ -6,24 +6,28 @@
 
 #include <algorithm>
 
-namespace
-{
-/// Raises a flag until the end of the scope, which a host's control may leave by an exception.
-class ScopedFlag
+/// Marks the controller busy until the end of the scope, which a host's control may leave by an exception or after
+/// deleting the controller.
+class GAXBuddyController::ScopedBusy
 {
 public:
-    explicit ScopedFlag(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
-    ~ScopedFlag() { m_bFlag = false; }
+    explicit ScopedBusy(GAXBuddyController& controller) : m_controller(controller) { m_controller.m_bBusy = true; }
+    ~ScopedBusy()
+    {
+        if (IsAlive(&m_controller))
+            m_controller.m_bBusy = false;
+    }
+    ScopedBusy(const ScopedBusy&) = delete;
+    ScopedBusy& operator=(const ScopedBusy&) = delete;
 
 private:
-    bool& m_bFlag;
+    GAXBuddyController& m_controller;
 };
-} // namespace
 
 GAXBuddiableControl::~GAXBuddiableControl()
 {
-    while (!m_groups.empty())
-        m_groups.back()->RemoveControl(this);
+    if (GAXBuddyController::IsAlive(m_pController))
+        m_pController->RemoveControl(this);
 }
 
 void GAXBuddiableControl::ReportToController(KTUnit value) const
@@ -34,8 +38,21 @@ void GAXBuddiableControl::ReportToController(KTUnit value) const
 
 std::map<UINT_PTR, GAXBuddyController*> GAXBuddyController::s_objectMap;
 
+std::set<const GAXBuddyController*>& GAXBuddyController::Living()
+{
+    // Never destroyed, so that controls that are static objects too can still ask at the end.
+    static auto* const pLiving = new std::set<const GAXBuddyController*>;
+    return *pLiving;
+}
+
+GAXBuddyController::GAXBuddyController(CWnd* pOwner) : m_pOwner(pOwner)
+{
+    Living().insert(this);
+}
+
 GAXBuddyController::~GAXBuddyController()
 {
+    Living().erase(this);
     KillGraceTimer(m_nGraceTimer);
     while (!m_controls.empty())
         RemoveControl(m_controls.back());
@@ -46,8 +63,9 @@ bool GAXBuddyController::AddControl(GAXBuddiableControl* pControl)
     if (!KT_VERIFY(pControl) || std::ranges::count(m_controls, pControl) > 0)
         return false;
 
+    if (IsAlive(pControl->m_pController))
+        pControl->m_pController->RemoveControl(pControl);
     m_controls.push_back(pControl);
-    pControl->m_groups.push_back(this);
     pControl->SetController(this);
     return true;
 }
@@ -59,9 +77,7 @@ bool GAXBuddyController::RemoveControl(GAXBuddiableControl* pControl)
     if (std::erase(m_controls, pControl) == 0)
         return false;
 
-    std::erase(pControl->m_groups, this);
-    if (pControl->m_pController == this)
-        pControl->SetController(nullptr);
+    pControl->SetController(nullptr);
     return true;
 }
 
@@ -150,13 +166,15 @@ void GAXBuddyController::StartGracePeriod(const GAXBuddiableControl& control, in
 void GAXBuddyController::UpdateControlsFromValue(KTUnit value, const GAXBuddiableControl* pSpared)
 {
     {
-        const ScopedFlag busy(m_bBusy);
+        const ScopedBusy busy(*this);
 
-        // Showing a value runs the host's handlers, which may take controls out of the group.
+        // Showing a value runs the host's handlers, which may take controls out of the group or delete the controller.
         for (GAXBuddiableControl* pControl : std::vector(m_controls))
         {
             if (pControl != pSpared && std::ranges::count(m_controls, pControl) > 0)
                 pControl->UpdateValueFromController(value);
+            if (!IsAlive(this))
+                return;
         }
     }
 

@@ -8,18 +8,22 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 class CWnd;
 class GAXBuddyController;
 
 /// The mix-in of a control that can join a GAXBuddyController's group. It leaves the group when it is destroyed.
+/// A control is a member of one group at most: joining another takes it out of the first.
 class ORVELUI_API GAXBuddiableControl
 {
 public:
     GAXBuddiableControl() = default;
     /// The copy reports to the same controller, but is no member of its group.
     GAXBuddiableControl(const GAXBuddiableControl&) = default;
+    /// Each side keeps the group that it has.
+    GAXBuddiableControl& operator=(const GAXBuddiableControl&) { return *this; }
     virtual ~GAXBuddiableControl();
 
     /// Shows the group's value. Whatever the control reports meanwhile is ignored.
@@ -46,9 +50,6 @@ protected:
 
 private:
     friend class GAXBuddyController;
-
-    /// Every group that pushes values to this control. It reports only to the one that it joined last.
-    std::vector<GAXBuddyController*> m_groups;
 };
 
 /// Passes a change of one control on to the others of its group, within the range that all of them accept, and then
@@ -57,16 +58,18 @@ class ORVELUI_API GAXBuddyController
 {
 public:
     /// The owner may be null.
-    explicit GAXBuddyController(CWnd* pOwner = nullptr) : m_pOwner(pOwner) {}
+    explicit GAXBuddyController(CWnd* pOwner = nullptr);
+    /// Clears the controller of every member. A control that only points here must not report again.
     ~GAXBuddyController();
     GAXBuddyController(const GAXBuddyController&) = delete;
     GAXBuddyController& operator=(const GAXBuddyController&) = delete;
 
     void SetParentDialog(CWnd* pOwner) { m_pOwner = pOwner; }
 
-    /// False for a control that is a member already. The newcomer keeps its value until the next change.
+    /// False for a control that is a member already. A member of another group leaves it. The newcomer keeps its
+    /// value until the next change.
     bool AddControl(GAXBuddiableControl* pControl);
-    /// False for a control that is no member.
+    /// False for a control that is no member. Either way, a grace period that waits for the control ends.
     bool RemoveControl(GAXBuddiableControl* pControl);
 
     /// Shows a value in every member but the source, which may be null. A value outside the range is corrected, and
@@ -79,6 +82,9 @@ protected:
     bool KillGraceTimer(UINT_PTR nTimer);
 
 private:
+    friend class GAXBuddiableControl;
+    class ScopedBusy;
+
     struct Range
     {
         std::optional<KTUnit> minimum;
@@ -96,6 +102,11 @@ private:
 
     /// The controller of each grace timer. The timers have no window that could tell.
     static std::map<UINT_PTR, GAXBuddyController*> s_objectMap;
+
+    /// Every controller that exists. A control may outlive the controller that it points to, and a member's handler
+    /// may delete the controller that is pushing to it.
+    static std::set<const GAXBuddyController*>& Living();
+    static bool IsAlive(const GAXBuddyController* pController) { return Living().contains(pController); }
 
     CWnd* m_pOwner;
     bool m_bBusy = false;
