@@ -6,28 +6,18 @@
 
 #include <algorithm>
 
-/// Marks the controller busy until the end of the scope, which a host's control may leave by an exception or after
-/// deleting the controller.
-class GAXBuddyController::ScopedBusy
-{
-public:
-    explicit ScopedBusy(GAXBuddyController& controller) : m_controller(controller) { m_controller.m_bBusy = true; }
-    ~ScopedBusy()
-    {
-        if (IsAlive(&m_controller))
-            m_controller.m_bBusy = false;
-    }
-    ScopedBusy(const ScopedBusy&) = delete;
-    ScopedBusy& operator=(const ScopedBusy&) = delete;
-
-private:
-    GAXBuddyController& m_controller;
-};
-
 GAXBuddiableControl::~GAXBuddiableControl()
 {
-    if (GAXBuddyController::IsAlive(m_pController))
+    if (ControllerIsAlive())
         m_pController->RemoveControl(this);
+}
+
+void GAXBuddiableControl::SetController(GAXBuddyController* pController)
+{
+    m_pController = pController;
+    m_controllerLife.reset();
+    if (pController)
+        m_controllerLife.emplace(pController->m_life);
 }
 
 void GAXBuddiableControl::ReportToController(KTUnit value) const
@@ -38,21 +28,8 @@ void GAXBuddiableControl::ReportToController(KTUnit value) const
 
 std::map<UINT_PTR, GAXBuddyController*> GAXBuddyController::s_objectMap;
 
-std::set<const GAXBuddyController*>& GAXBuddyController::Living()
-{
-    // Never destroyed, so that controls that are static objects too can still ask at the end.
-    static auto* const pLiving = new std::set<const GAXBuddyController*>;
-    return *pLiving;
-}
-
-GAXBuddyController::GAXBuddyController(CWnd* pOwner) : m_pOwner(pOwner)
-{
-    Living().insert(this);
-}
-
 GAXBuddyController::~GAXBuddyController()
 {
-    Living().erase(this);
     KillGraceTimer(m_nGraceTimer);
     while (!m_controls.empty())
         RemoveControl(m_controls.back());
@@ -63,7 +40,7 @@ bool GAXBuddyController::AddControl(GAXBuddiableControl* pControl)
     if (!KT_VERIFY(pControl) || std::ranges::count(m_controls, pControl) > 0)
         return false;
 
-    if (IsAlive(pControl->m_pController))
+    if (pControl->ControllerIsAlive())
         pControl->m_pController->RemoveControl(pControl);
     m_controls.push_back(pControl);
     pControl->SetController(this);
@@ -166,14 +143,15 @@ void GAXBuddyController::StartGracePeriod(const GAXBuddiableControl& control, in
 void GAXBuddyController::UpdateControlsFromValue(KTUnit value, const GAXBuddiableControl* pSpared)
 {
     {
-        const ScopedBusy busy(*this);
+        const ObjectWatch watch(m_life);
+        const ScopedRestore busy(m_bBusy, true, watch);
 
         // Showing a value runs the host's handlers, which may take controls out of the group or delete the controller.
         for (GAXBuddiableControl* pControl : std::vector(m_controls))
         {
             if (pControl != pSpared && std::ranges::count(m_controls, pControl) > 0)
                 pControl->UpdateValueFromController(value);
-            if (!IsAlive(this))
+            if (!watch.IsAlive())
                 return;
         }
     }

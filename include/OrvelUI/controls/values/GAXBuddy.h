@@ -3,12 +3,12 @@
 // Keeping several controls, such as an edit, a slider and a dial, on one value.
 
 #include <OrvelCommon/KTUnit.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelUI/Export.h>
 #include <OrvelUI/foundation/GAXMessages.h>
 
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 class CWnd;
@@ -40,7 +40,7 @@ public:
     virtual KTUnit RequestValue() const = 0;
 
     /// Only stores the pointer. To join a group, use GAXBuddyController::AddControl.
-    void SetController(GAXBuddyController* pController) { m_pController = pController; }
+    void SetController(GAXBuddyController* pController);
 
 protected:
     /// Tells the controller, if there is one, that the user has changed this control's value.
@@ -50,6 +50,11 @@ protected:
 
 private:
     friend class GAXBuddyController;
+
+    /// Whether the controller still exists: a control may outlive the one that it points to.
+    bool ControllerIsAlive() const { return m_pController && m_controllerLife && m_controllerLife->IsAlive(); }
+
+    std::optional<ObjectWatch> m_controllerLife;
 };
 
 /// Passes a change of one control on to the others of its group, within the range that all of them accept, and then
@@ -58,7 +63,7 @@ class ORVELUI_API GAXBuddyController
 {
 public:
     /// The owner may be null.
-    explicit GAXBuddyController(CWnd* pOwner = nullptr);
+    explicit GAXBuddyController(CWnd* pOwner = nullptr) : m_pOwner(pOwner) {}
     /// Clears the controller of every member. A control that only points here must not report again.
     ~GAXBuddyController();
     GAXBuddyController(const GAXBuddyController&) = delete;
@@ -83,7 +88,6 @@ protected:
 
 private:
     friend class GAXBuddiableControl;
-    class ScopedBusy;
 
     struct Range
     {
@@ -103,14 +107,11 @@ private:
     /// The controller of each grace timer. The timers have no window that could tell.
     static std::map<UINT_PTR, GAXBuddyController*> s_objectMap;
 
-    /// Every controller that exists. A control may outlive the controller that it points to, and a member's handler
-    /// may delete the controller that is pushing to it.
-    static std::set<const GAXBuddyController*>& Living();
-    static bool IsAlive(const GAXBuddyController* pController) { return Living().contains(pController); }
-
     CWnd* m_pOwner;
     bool m_bBusy = false;
     std::vector<GAXBuddiableControl*> m_controls;
     const GAXBuddiableControl* m_pPending = nullptr;
     UINT_PTR m_nGraceTimer = 0;
+    /// A member's handler may delete the controller that is pushing to it.
+    ObjectLife m_life;
 };
