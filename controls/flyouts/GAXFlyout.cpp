@@ -5,6 +5,7 @@
 #include <OrvelFramework/App.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/Exception.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/foundation/GAXMonitors.h>
 
@@ -121,10 +122,10 @@ void GAXFlyout::Flyout(long x, long y, CWnd* pParent)
 
 void GAXFlyout::TrackFlyout(long x, long y, CWnd* pParent)
 {
-    m_bTracking = true;
+    // An observer may delete the flyout before the loop ends.
+    const ScopedRestore tracking(m_bTracking, true, ObjectWatch(m_life));
     Flyout(x, y, pParent);
     ModalLoop();
-    m_bTracking = false;
 }
 
 void GAXFlyout::CalculateFlyoutPosition(long x, long y, CRect& rect)
@@ -141,7 +142,9 @@ void GAXFlyout::ModalLoop()
         return message.message == WM_KEYDOWN && message.wParam != VK_ESCAPE && !bTaken;
     };
 
-    while (m_hWnd && IsWindowVisible())
+    // What the loop dispatches, and the hooks that GetMessage calls, may delete the flyout.
+    const ObjectWatch alive(m_life);
+    while (alive.IsAlive() && m_hWnd && IsWindowVisible())
     {
         MSG message{};
         if (!::GetMessage(&message, nullptr, 0, 0))
@@ -149,7 +152,7 @@ void GAXFlyout::ModalLoop()
 
         if (message.message == WM_SHOWWINDOW)
         {
-            if (!message.wParam)
+            if (!message.wParam && alive.IsAlive())
                 DestroyCurrentHook();
             continue;
         }

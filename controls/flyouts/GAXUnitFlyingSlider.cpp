@@ -183,6 +183,9 @@ void GAXUnitFlyingSlider::OnLButtonDown(UINT, CPoint pt)
 
     m_flyout.SetRange(0, nMax);
     m_flyout.Flyout(rect.left, rect.top, this, nPos);
+    // A flyout that could not be made, or found no room among the open ones, will never close to end the press.
+    if (watch.IsAlive() && !::IsWindowVisible(m_flyout.m_hWnd))
+        EndPress();
 }
 
 void GAXUnitFlyingSlider::OnMouseMove(UINT nFlags, CPoint pt)
@@ -279,14 +282,19 @@ void GAXUnitFlyingSlider::OnTimer(UINT_PTR nTimer)
         pEdit->SetValue(m_value, true);
 }
 
-void GAXUnitFlyingSlider::OnFlyoutClosed()
+void GAXUnitFlyingSlider::EndPress()
 {
-    const WindowWatch watch(*this);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     m_bActive = 0;
     m_bSliding = 0;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void GAXUnitFlyingSlider::OnFlyoutClosed()
+{
+    const WindowWatch watch(*this);
+    EndPress();
 
     CWnd* pBuddy = watch.IsAlive() ? GetBuddy() : nullptr;
     if (!pBuddy)

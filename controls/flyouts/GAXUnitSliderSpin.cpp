@@ -104,6 +104,9 @@ void GAXUnitSliderSpin::OpenSlider(CPoint pt)
     m_flyout.SetRange(0, Truncated(Quotient(m_max.GetNumber() - m_dMinimum, m_dSliderStep)));
     SetCapture();
     m_flyout.Flyout(rect.left, rect.top, this, Truncated(Quotient(m_value.GetNumber() - m_dMinimum, m_dSliderStep)));
+    // A flyout that could not be made, or found no room among the open ones, will never close to end the press.
+    if (watch.IsAlive() && !::IsWindowVisible(m_flyout.m_hWnd))
+        EndPress();
 }
 
 void GAXUnitSliderSpin::OnMouseMove(UINT nFlags, CPoint pt)
@@ -169,12 +172,19 @@ void GAXUnitSliderSpin::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
         ::SendMessage(hParent, WM_VSCROLL, MAKEWPARAM(nForward, nPos), reinterpret_cast<LPARAM>(m_hWnd));
 }
 
-void GAXUnitSliderSpin::OnFlyoutClosed()
+void GAXUnitSliderSpin::EndPress()
 {
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
     m_nPressedPart = PartNone;
     m_bSliding = 0;
-    const WindowWatch watch(*this);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void GAXUnitSliderSpin::OnFlyoutClosed()
+{
+    const WindowWatch watch(*this);
+    EndPress();
     if (CWnd* pBuddy = watch.IsAlive() ? GetBuddy() : nullptr)
         pBuddy->SetFocus();
 }

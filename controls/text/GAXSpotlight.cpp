@@ -23,12 +23,15 @@ void GAXSpotlight::RemoveListener(GAXSpotlightListener* pListener)
 void GAXSpotlight::AnnounceListChanged(const CString& text)
 {
     m_strText = text;
-    // A listener may add or remove listeners; one removed before its turn is not told.
+    // A listener may add or remove listeners, one removed before its turn is not told, and one may delete the search.
+    const ObjectWatch alive(m_life);
     const std::vector<GAXSpotlightListener*> told = m_listeners;
     for (GAXSpotlightListener* pListener : told)
     {
         if (std::find(m_listeners.begin(), m_listeners.end(), pListener) != m_listeners.end())
             pListener->OnListChanged(this);
+        if (!alive.IsAlive())
+            return;
     }
 }
 
@@ -274,8 +277,10 @@ void GAXSpotlightBox::OnNcLButtonDown(UINT nHitTest, CPoint)
     }
     else if (nHitTest == HTSYSMENU)
     {
+        const WindowWatch watch(*this);
         AnnounceListChanged(GetWindowText());
-        SetSel(0, -1);
+        if (watch.IsAlive())
+            SetSel(0, -1);
     }
     else if (nHitTest == HTMENU)
     {

@@ -6,24 +6,18 @@
 
 #include <algorithm>
 
-namespace
-{
-/// Raises a flag until the end of the scope, which a host's control may leave by an exception.
-class ScopedFlag
-{
-public:
-    explicit ScopedFlag(bool& bFlag) : m_bFlag(bFlag) { m_bFlag = true; }
-    ~ScopedFlag() { m_bFlag = false; }
-
-private:
-    bool& m_bFlag;
-};
-} // namespace
-
 GAXBuddiableControl::~GAXBuddiableControl()
 {
-    while (!m_groups.empty())
-        m_groups.back()->RemoveControl(this);
+    if (ControllerIsAlive())
+        m_pController->RemoveControl(this);
+}
+
+void GAXBuddiableControl::SetController(GAXBuddyController* pController)
+{
+    m_pController = pController;
+    m_controllerLife.reset();
+    if (pController)
+        m_controllerLife.emplace(pController->m_life);
 }
 
 void GAXBuddiableControl::ReportToController(KTUnit value) const
@@ -46,8 +40,9 @@ bool GAXBuddyController::AddControl(GAXBuddiableControl* pControl)
     if (!KT_VERIFY(pControl) || std::ranges::count(m_controls, pControl) > 0)
         return false;
 
+    if (pControl->ControllerIsAlive())
+        pControl->m_pController->RemoveControl(pControl);
     m_controls.push_back(pControl);
-    pControl->m_groups.push_back(this);
     pControl->SetController(this);
     return true;
 }
@@ -59,9 +54,7 @@ bool GAXBuddyController::RemoveControl(GAXBuddiableControl* pControl)
     if (std::erase(m_controls, pControl) == 0)
         return false;
 
-    std::erase(pControl->m_groups, this);
-    if (pControl->m_pController == this)
-        pControl->SetController(nullptr);
+    pControl->SetController(nullptr);
     return true;
 }
 
@@ -150,13 +143,16 @@ void GAXBuddyController::StartGracePeriod(const GAXBuddiableControl& control, in
 void GAXBuddyController::UpdateControlsFromValue(KTUnit value, const GAXBuddiableControl* pSpared)
 {
     {
-        const ScopedFlag busy(m_bBusy);
+        const ObjectWatch watch(m_life);
+        const ScopedRestore busy(m_bBusy, true, watch);
 
-        // Showing a value runs the host's handlers, which may take controls out of the group.
+        // Showing a value runs the host's handlers, which may take controls out of the group or delete the controller.
         for (GAXBuddiableControl* pControl : std::vector(m_controls))
         {
             if (pControl != pSpared && std::ranges::count(m_controls, pControl) > 0)
                 pControl->UpdateValueFromController(value);
+            if (!watch.IsAlive())
+                return;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "../values/ValueForm.h"
 
+#include <OrvelFramework/ScopedHook.h>
 #include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/controls/flyouts/GAXUnitSliderSpin.h>
 #include <OrvelUI/controls/flyouts/GAXUnitSlidingEdit.h>
@@ -356,5 +357,50 @@ TEST_F(FlyingSlider, ASliderSpinSplitsIntoArrowsAndASliderButton)
     EXPECT_EQ(NumberOf(edit), 15);
     EXPECT_THAT(ScrollCodes(), ElementsAre(SB_THUMBPOSITION));
     user.Release().Key(VK_ESCAPE);
+}
+
+/// Refuses every pop-up window that the thread creates while it lives, as a system short of memory may.
+class NoPopUps
+{
+public:
+    NoPopUps() : m_hook(WH_CBT, Refuse) {}
+
+private:
+    static LRESULT CALLBACK Refuse(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HCBT_CREATEWND && (reinterpret_cast<CBT_CREATEWND*>(lParam)->lpcs->style & WS_POPUP))
+            return 1;
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    ScopedHook m_hook;
+};
+
+TEST_F(FlyingSlider, APressWhoseSliderCannotBeShownLeavesTheButtonFreeForTheNext)
+{
+    SetUp(0, 100, 40);
+    OpenSliderSpin spin;
+    spin.Create(WS_VISIBLE, CRect(200, 20, 240, 40), &form, kControlID + 4);
+    spin.MoveWindow(200, 20, 40, 20);
+    spin.Initialise(Plain(0), Plain(50), Plain(10), KTUnit::Internal);
+    const struct
+    {
+        const char* pszName;
+        HWND hButton;
+        POINT pt;
+        GAXSliderCtrl* pSlider;
+    } buttons[] = {{"flying slider", Arrow().m_hWnd, At(Arrow(), 9, 10), &Slider()},
+                   {"slider spin", spin.m_hWnd, At(spin, 30, 10), spin.GetSlider()}};
+    for (const auto& [pszName, hButton, pt, pSlider] : buttons)
+    {
+        {
+            const NoPopUps refused;
+            user.Click(pt);
+        }
+        EXPECT_NE(::GetCapture(), hButton) << pszName;
+        user.Click(pt);
+        EXPECT_TRUE(pSlider->m_hWnd && ::IsWindowVisible(::GetParent(pSlider->m_hWnd))) << pszName;
+        user.Key(VK_ESCAPE);
+    }
 }
 } // namespace

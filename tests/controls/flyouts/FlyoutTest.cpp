@@ -182,6 +182,39 @@ TEST_F(FlyoutFrame, TrackingWaitsAndTakesTheLastFlyoutsPlaceAndKeysTypeOnceEithe
     EXPECT_TRUE(done.Value());
 }
 
+/// Deletes the flyout that it observes when its button is pressed, as a host that closes a panel may.
+struct Closer : CCmdTarget, GAXCmdTarget
+{
+    explicit Closer(std::unique_ptr<Palette>& pFlyout) : m_pFlyout(pFlyout)
+    {
+        pFlyout->AddObserver(this);
+        AddBroadcast(pFlyout.get());
+    }
+
+    void OnSave(CObject*) { m_pFlyout.reset(); }
+
+    std::unique_ptr<Palette>& m_pFlyout;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Closer, CCmdTarget)
+    ON_GAX_COMMAND(ID_DESCRIBED, &Closer::OnSave)
+END_MESSAGE_MAP()
+
+TEST_F(FlyoutFrame, AnObserverMayDeleteTheFlyoutThatIsTracked)
+{
+    auto pTracked = std::make_unique<Palette>();
+    const Closer closer(pTracked);
+    const auto done = user.Start([&] {
+        pTracked->TrackFlyout(300, 300, &form);
+        return true;
+    });
+    user.Click(pTracked->button.m_hWnd);
+    EXPECT_EQ(pTracked, nullptr);
+    EXPECT_TRUE(done.Value());
+}
+
 TEST_F(FlyoutFrame, HasAFlatOrARaisedFrameRoundTheSkinsColour)
 {
     KTStyleClass::GetInstance()["studio"]["control"].SetBackgroundColour(kYellow);

@@ -200,4 +200,36 @@ TEST_F(SearchBox, TakesADoubleClickOnTheMagnifierForTwoSearches)
     ASSERT_TRUE(::IsWindow(box));
     EXPECT_THAT(listener.heard, ElementsAre(L"lake", L"lake"));
 }
+
+TEST_F(SearchBox, AListenerMayReplaceTheBoxThatTellsIt)
+{
+    // A search made by typing, and one made by the magnifier, which selects the text afterwards. The new box takes
+    // the old one's place in memory too, where a told list read after the old one's end would find it.
+    for (const bool bSearchOnClick : {false, true})
+    {
+        std::optional<GAXSpotlightBox> searchBox;
+        Listener replacing, later;
+        const auto open = [&] {
+            searchBox.emplace();
+            if (bSearchOnClick)
+                searchBox->CreateEx(GAXSpotlightBox::kDropArrow, WS_CHILD | WS_VISIBLE, kPlace, &form, kControlID);
+            else
+                searchBox->Create(WS_CHILD | WS_VISIBLE, kPlace, &form, kControlID);
+        };
+        open();
+        searchBox->AddListener(&replacing);
+        searchBox->AddListener(&later);
+        replacing.onHearing = [&] {
+            open();
+            searchBox->AddListener(&later);
+        };
+
+        user.Click(searchBox->m_hWnd).Type(L"a");
+        if (bSearchOnClick)
+            user.Click(Button(26));
+        EXPECT_THAT(replacing.heard, ElementsAre(L"a"));
+        EXPECT_TRUE(later.heard.empty());
+        EXPECT_EQ(TextOf(*searchBox), L"");
+    }
+}
 } // namespace

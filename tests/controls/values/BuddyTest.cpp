@@ -158,12 +158,60 @@ TEST_F(BuddyGroup, MembershipEndsByRemovalOrWithTheController)
     EXPECT_EQ(a.m_pController, nullptr);
 }
 
-TEST_F(BuddyGroup, ADestroyedControlLeavesEveryGroupThatItJoined)
+TEST_F(BuddyGroup, ACopyOrAControlThatOnlyPointsHereLeavesNoTraceWhenDestroyed)
+{
+    // Each waits out a grace period when it dies, and must not be read when the timer fires.
+    const std::function<std::unique_ptr<Member>()> makers[] = {[&] { return std::make_unique<Member>(a); },
+                                                               [&] {
+                                                                   auto pLoose = std::make_unique<Member>(0, 100);
+                                                                   pLoose->SetController(&controller);
+                                                                   return pLoose;
+                                                               }};
+    for (const auto& make : makers)
+    {
+        std::unique_ptr<Member> pOther = make();
+        pOther->nGracePeriod = 20;
+        pOther->Enter(500);
+        pOther.reset();
+        user.Linger(100ms);
+        EXPECT_TRUE(a.shown.empty());
+        EXPECT_EQ(Changes(), 0);
+    }
+    EXPECT_FALSE(controller.AddControl(&a));
+}
+
+TEST_F(BuddyGroup, AMemberMayOutliveOrDeleteItsController)
+{
+    auto pGroup = std::make_unique<GAXBuddyController>(&form);
+    Member first(0, 100), second(0, 100);
+    pGroup->AddControl(&first);
+    pGroup->AddControl(&second);
+    std::optional<Member> copy(first);
+
+    struct Closing : Member
+    {
+        using Member::Member;
+        void UpdateValueFromController(KTUnit) override { pClosed->reset(); }
+        std::unique_ptr<GAXBuddyController>* pClosed = nullptr;
+    } closing(0, 100);
+    closing.pClosed = &pGroup;
+    pGroup->AddControl(&closing);
+
+    first.Enter(50);
+    EXPECT_EQ(pGroup, nullptr);
+    EXPECT_THAT(second.shown, ElementsAre(50));
+    EXPECT_EQ(Changes(), 0);
+    copy.reset();
+}
+
+TEST_F(BuddyGroup, AControlBelongsToTheGroupThatItJoinedLastAndLeavesItWhenDestroyed)
 {
     GAXBuddyController first, second;
     std::optional<Member> member(std::in_place, 0, 10);
     first.AddControl(&*member);
     second.AddControl(&*member);
+    EXPECT_FALSE(first.RemoveControl(&*member));
+    EXPECT_TRUE(first.AddControl(&*member));
 
     // Its successor has the same address, and would be refused by a group that still held it.
     member.emplace(0, 10);

@@ -3,6 +3,7 @@
 #include <OrvelCommon/KTWndT.h>
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/ScopedHook.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelUI/Export.h>
 #include <OrvelUI/foundation/GAXBroadcast.h>
 #include <OrvelUI/foundation/GAXMessages.h>
@@ -114,4 +115,6 @@ private:
     bool m_bDestroying = false;
     bool m_bTracking = false;
     bool m_bOwnHook = false;
+    /// The object, which outlives its window, may be deleted by an observer while it is tracked.
+    ObjectLife m_life;
 };

@@ -90,6 +90,8 @@ private:
     /// Where the flyout opens for a press, on screen.
     CRect FlyoutRect(CPoint ptPress, int nThumbOffset) const;
     KTUnit ValueAt(int nPos) const;
+    /// Puts the button back at rest, without telling the buddy.
+    void EndPress();
 
     /// A value went to the buddy edit without notice, and the timer is to make up for it.
     bool m_bSetSilently = false;

@@ -52,4 +52,6 @@ protected:
 
 private:
     void OpenSlider(CPoint pt);
+    /// Puts the slider's button back at rest, without telling the buddy.
+    void EndPress();
 };

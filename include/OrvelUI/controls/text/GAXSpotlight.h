@@ -2,6 +2,7 @@
 
 #include <OrvelCommon/KTBitmap.h>
 #include <OrvelFramework/Controls.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelUI/Export.h>
 
 #include <list>
@@ -46,6 +47,7 @@ public:
 private:
     std::vector<GAXSpotlightListener*> m_listeners;
     CString m_strText;
+    ObjectLife m_life;
 };
 
 /// A search field: one line in a rounded frame, with a magnifier or a cross at its right end and perhaps an arrow

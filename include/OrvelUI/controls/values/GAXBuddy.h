@@ -3,6 +3,7 @@
 // Keeping several controls, such as an edit, a slider and a dial, on one value.
 
 #include <OrvelCommon/KTUnit.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelUI/Export.h>
 #include <OrvelUI/foundation/GAXMessages.h>
 
@@ -14,12 +15,15 @@ class CWnd;
 class GAXBuddyController;
 
 /// The mix-in of a control that can join a GAXBuddyController's group. It leaves the group when it is destroyed.
+/// A control is a member of one group at most: joining another takes it out of the first.
 class ORVELUI_API GAXBuddiableControl
 {
 public:
     GAXBuddiableControl() = default;
     /// The copy reports to the same controller, but is no member of its group.
     GAXBuddiableControl(const GAXBuddiableControl&) = default;
+    /// Each side keeps the group that it has.
+    GAXBuddiableControl& operator=(const GAXBuddiableControl&) { return *this; }
     virtual ~GAXBuddiableControl();
 
     /// Shows the group's value. Whatever the control reports meanwhile is ignored.
@@ -36,7 +40,7 @@ public:
     virtual KTUnit RequestValue() const = 0;
 
     /// Only stores the pointer. To join a group, use GAXBuddyController::AddControl.
-    void SetController(GAXBuddyController* pController) { m_pController = pController; }
+    void SetController(GAXBuddyController* pController);
 
 protected:
     /// Tells the controller, if there is one, that the user has changed this control's value.
@@ -47,8 +51,10 @@ protected:
 private:
     friend class GAXBuddyController;
 
-    /// Every group that pushes values to this control. It reports only to the one that it joined last.
-    std::vector<GAXBuddyController*> m_groups;
+    /// Whether the controller still exists: a control may outlive the one that it points to.
+    bool ControllerIsAlive() const { return m_pController && m_controllerLife && m_controllerLife->IsAlive(); }
+
+    std::optional<ObjectWatch> m_controllerLife;
 };
 
 /// Passes a change of one control on to the others of its group, within the range that all of them accept, and then
@@ -58,15 +64,17 @@ class ORVELUI_API GAXBuddyController
 public:
     /// The owner may be null.
     explicit GAXBuddyController(CWnd* pOwner = nullptr) : m_pOwner(pOwner) {}
+    /// Clears the controller of every member. A control that only points here must not report again.
     ~GAXBuddyController();
     GAXBuddyController(const GAXBuddyController&) = delete;
     GAXBuddyController& operator=(const GAXBuddyController&) = delete;
 
     void SetParentDialog(CWnd* pOwner) { m_pOwner = pOwner; }
 
-    /// False for a control that is a member already. The newcomer keeps its value until the next change.
+    /// False for a control that is a member already. A member of another group leaves it. The newcomer keeps its
+    /// value until the next change.
     bool AddControl(GAXBuddiableControl* pControl);
-    /// False for a control that is no member.
+    /// False for a control that is no member. Either way, a grace period that waits for the control ends.
     bool RemoveControl(GAXBuddiableControl* pControl);
 
     /// Shows a value in every member but the source, which may be null. A value outside the range is corrected, and
@@ -79,6 +87,8 @@ protected:
     bool KillGraceTimer(UINT_PTR nTimer);
 
 private:
+    friend class GAXBuddiableControl;
+
     struct Range
     {
         std::optional<KTUnit> minimum;
@@ -102,4 +112,6 @@ private:
     std::vector<GAXBuddiableControl*> m_controls;
     const GAXBuddiableControl* m_pPending = nullptr;
     UINT_PTR m_nGraceTimer = 0;
+    /// A member's handler may delete the controller that is pushing to it.
+    ObjectLife m_life;
 };
