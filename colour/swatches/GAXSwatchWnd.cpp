@@ -899,7 +899,7 @@ long GAXSwatchWnd::IndexFromCell(const GAXSwatchCell* pCell, BOOL bByContents) c
     return -1;
 }
 
-BOOL GAXSwatchWnd::AddCell(GAXSwatchCell* pCell, long lIndex)
+BOOL GAXSwatchWnd::AddCell(long lIndex, GAXSwatchCell* const pCell)
 {
     if (!pCell || lIndex < -1 || lIndex > GetNumCells())
         return FALSE;
