@@ -133,6 +133,28 @@ TEST_F(SwatchTest, OneCellPerRowScrollsToTheEnd)
     EXPECT_GT(info.nPos, 0);
 }
 
+TEST_F(SwatchTest, PageKeysInOneCellPerRowMoveByTheRowsInView)
+{
+    GAXSwatchWnd wnd;
+    W::tagCreateAppearance look;
+    look.lCellWidth = 300;
+    look.lCellHeight = 20;
+    ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 120, 90), look, kSwatchId));
+    for (int i = 0; i < 10; ++i)
+        wnd.AddCell(-1, new GAXSwatchCell);
+    user.Settle();
+    CRect rcClient;
+    wnd.GetClientRect(rcClient);
+    const int nRows = rcClient.Height() / look.lCellHeight;
+    ASSERT_GT(nRows, 1);
+    wnd.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), nRows);
+    wnd.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 2 * nRows);
+    wnd.SendMessage(WM_VSCROLL, SB_PAGEUP);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), nRows);
+}
+
 TEST_F(SwatchTest, NoCellSizeLaysOutNothing)
 {
     GAXSwatchWnd wnd;
