@@ -217,11 +217,11 @@ BOOL GAXKTFFSwWnd::Create(const CWnd* const pParent, CPoint pt, GAXSwatchWnd::Sc
     return Create(pParent, pt, lColumns, Appearance(look), nID, WS_CHILD | WS_VISIBLE, 0);
 }
 
-BOOL GAXKTFFSwWnd::AddCell(GAXSwatchCell* pCell, long lIndex)
+BOOL GAXKTFFSwWnd::AddCell(long lIndex, GAXSwatchCell* const pCell)
 {
     if (!pCell || !pCell->ValidContents())
         return FALSE;
-    return GAXSwatchWnd::AddCell(pCell, lIndex);
+    return GAXSwatchWnd::AddCell(lIndex, pCell);
 }
 
 // The preview window.

@@ -728,6 +728,8 @@ void GAXSwatchWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
     GetBarInfo(m_hWnd, SB_VERT, info);
     const int nPage = std::max(static_cast<int>(info.nPage), 1);
     const int nLast = std::max(info.nMax - nPage + 1, 0);
+    // The bar's page is a single step where each row holds one cell; a page is what shows.
+    const int nVisibleRows = std::max(static_cast<int>(m_lRows), 1);
     int nNew = info.nPos;
     switch (nSBCode)
     {
@@ -738,10 +740,10 @@ void GAXSwatchWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
         nNew = std::min(info.nPos + 1, nLast);
         break;
     case SB_PAGEUP:
-        nNew = std::max(info.nPos - nPage, 0);
+        nNew = std::max(info.nPos - nVisibleRows, 0);
         break;
     case SB_PAGEDOWN:
-        nNew = std::min(info.nPos + nPage, nLast);
+        nNew = std::min(info.nPos + nVisibleRows, nLast);
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
@@ -899,7 +901,7 @@ long GAXSwatchWnd::IndexFromCell(const GAXSwatchCell* pCell, BOOL bByContents) c
     return -1;
 }
 
-BOOL GAXSwatchWnd::AddCell(GAXSwatchCell* pCell, long lIndex)
+BOOL GAXSwatchWnd::AddCell(long lIndex, GAXSwatchCell* const pCell)
 {
     if (!pCell || lIndex < -1 || lIndex > GetNumCells())
         return FALSE;

@@ -213,8 +213,9 @@ void GAXTreeComboBox::ShowTree()
 
 void GAXTreeComboBox::KeepCaptionActive() const
 {
+    // The parent itself when the combo box sits directly in a dialog.
     const CWnd* pParent = GetParent();
-    if (CWnd* pFrame = pParent ? pParent->GetParentOwner() : nullptr; pFrame && pFrame != pParent)
+    if (CWnd* pFrame = pParent ? pParent->GetParentOwner() : nullptr)
         pFrame->SendMessage(WM_NCACTIVATE, TRUE);
 }
 

@@ -16,6 +16,8 @@ constexpr DWORD kEditStyle = WS_CHILD | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kButtonStyle = WS_CHILD | BS_LEFT | BS_OWNERDRAW;
 /// Between the button's sides and its caption.
 constexpr int kCaptionMargin = 4;
+/// Between the button's sides and its focus rectangle.
+constexpr int kFocusInset = 3;
 constexpr UINT kCaptionFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX;
 constexpr DWORD kListExStyle = LVS_EX_GRIDLINES | LVS_EX_LABELTIP;
 constexpr UINT kShowOverCell = SWP_NOZORDER | SWP_SHOWWINDOW;
@@ -81,17 +83,31 @@ void GAXEditableListCtrlButton::DrawItem(LPDRAWITEMSTRUCT pItem)
     CDC& dc = *CDC::FromHandle(pItem->hDC);
     CRect rc = pItem->rcItem;
     const bool bPushed = pItem->itemState & ODS_SELECTED;
+    const bool bDisabled = pItem->itemState & ODS_DISABLED;
     if (const HTHEME hTheme = GAXThemeManager::Instance().GetTheme(*this, L"BUTTON"))
-        ::DrawThemeBackground(hTheme, dc, BP_PUSHBUTTON, bPushed ? PBS_PRESSED : PBS_NORMAL, rc, nullptr);
+        ::DrawThemeBackground(hTheme, dc, BP_PUSHBUTTON,
+                              bDisabled ? PBS_DISABLED
+                              : bPushed ? PBS_PRESSED
+                                        : PBS_NORMAL,
+                              rc, nullptr);
     else
-        dc.DrawFrameControl(rc, DFC_BUTTON, DFCS_BUTTONPUSH | (bPushed ? DFCS_PUSHED : 0));
+        dc.DrawFrameControl(rc, DFC_BUTTON,
+                            DFCS_BUTTONPUSH | (bPushed ? DFCS_PUSHED : 0) | (bDisabled ? DFCS_INACTIVE : 0));
+
+    // As the system's push button: the focus just inside the frame, unless the keyboard cues are hidden.
+    if ((pItem->itemState & ODS_FOCUS) && !(pItem->itemState & ODS_NOFOCUSRECT))
+    {
+        CRect rcFocus = rc;
+        rcFocus.DeflateRect(kFocusInset, kFocusInset);
+        dc.DrawFocusRect(rcFocus);
+    }
 
     rc.DeflateRect(kCaptionMargin, 0);
     if (bPushed)
         rc.OffsetRect(1, 1);
     const ScopedSelect font(dc, GetFont());
     const int nOldMode = dc.SetBkMode(TRANSPARENT);
-    const COLORREF clrOld = dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+    const COLORREF clrOld = dc.SetTextColor(::GetSysColor(bDisabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
     dc.DrawText(GetWindowText(), rc, kCaptionFormat);
     dc.SetTextColor(clrOld);
     dc.SetBkMode(nOldMode);

@@ -16,6 +16,7 @@
 #include <OrvelUI/foundation/GAXWindowsVersion.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 // ---- Items
 
@@ -255,21 +256,32 @@ void GAXStripCtrl::DeleteItem(int nIndex, bool bRedraw)
 
 void GAXStripCtrl::DeleteAllItems(bool bRedraw)
 {
-    // The receivers see the strip as it will be.
+    // Each receiver sees the strip whole, and may change it meanwhile: the items are told where they are then, each
+    // once, and go only when all have been told.
+    const WindowWatch watch(*this);
+    std::unordered_map<const GAXStripCtrlInfo*, bool> told; // whether the receiver keeps it
+    for (int nIndex = 0; nIndex < GetItemCount(); ++nIndex)
+    {
+        GAXStripCtrlInfo* pItem = m_items[nIndex];
+        if (told.contains(pItem))
+            continue;
+        const int nCount = GetItemCount();
+        told[pItem] = SendNotify(NM_STRIP_DELETEITEM, nIndex, false, pItem, CPoint(0, 0)) != 0;
+        if (!watch.IsAlive())
+            return;
+        if (GetItemCount() != nCount || m_items[nIndex] != pItem)
+            nIndex = -1; // look again for items not yet told
+    }
+
     Items items;
     items.swap(m_items);
     Relayout();
-    const WindowWatch watch(*this);
     for (GAXStripCtrlInfo* pItem : items)
         if (watch.IsAlive())
             Forget(pItem);
-    for (int nIndex = 0; nIndex < static_cast<int>(items.size()); ++nIndex)
-    {
-        const bool bKept =
-            watch.IsAlive() && SendNotify(NM_STRIP_DELETEITEM, nIndex, false, items[nIndex], CPoint(0, 0)) != 0;
-        if (!bKept)
-            delete items[nIndex];
-    }
+    for (GAXStripCtrlInfo* pItem : items)
+        if (!told[pItem])
+            delete pItem;
     if (bRedraw && watch.IsAlive())
         UpdateWnd();
 }

@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(GAXDragDropSimpleTreeCtrl, GAXTreeCtrl)
     ORVEL_ON_WM(WM_RBUTTONUP, Consume<void(UINT, CPoint)>, OnLButtonUp, call.wParam, Point(call.lParam))
     ON_WM_TIMER()
     ON_WM_CANCELMODE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 GAXDragDropSimpleTreeCtrl::GAXDragDropSimpleTreeCtrl() = default;
@@ -333,6 +334,13 @@ void GAXDragDropSimpleTreeCtrl::OnCancelMode()
 {
     CancelDrag();
     Default();
+}
+
+void GAXDragDropSimpleTreeCtrl::OnDestroy()
+{
+    // The drag picture and the hidden pointer belong to the thread, not to the window.
+    CancelDrag();
+    GAXTreeCtrl::OnDestroy();
 }
 
 void GAXDragDropSimpleTreeCtrl::OnTimer(UINT_PTR nIDEvent)

@@ -183,7 +183,7 @@ int GAXDragDropTreeCtrl::OnCreate(CREATESTRUCT*)
 void GAXDragDropTreeCtrl::OnDestroy()
 {
     ::RevokeDragDrop(m_hWnd);
-    Default();
+    GAXTreeCtrl::OnDestroy();
 }
 
 void GAXDragDropTreeCtrl::OnMouseMove(UINT nFlags, CPoint pt)

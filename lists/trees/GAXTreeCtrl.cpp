@@ -66,6 +66,10 @@ GAXTreeCtrlToolTip::~GAXTreeCtrlToolTip()
 
 void GAXTreeCtrlToolTip::RelayMouseMove(UINT, CPoint pt)
 {
+    // The pop-up takes the mouse from no one: a drag that holds it, the tree's own or a derived class's, would never
+    // see its button come up.
+    if (const HWND hCapture = ::GetCapture(); hCapture && hCapture != m_hWnd)
+        return;
     UINT nFlags = 0;
     const HTREEITEM hItem = m_pTree->CTreeCtrl::HitTest(pt, &nFlags);
     if (!hItem || !(nFlags & TVHT_ONITEMLABEL))
@@ -141,15 +145,20 @@ void GAXTreeCtrlToolTip::OnLButtonDown(UINT, CPoint)
 void GAXTreeCtrlToolTip::OnLButtonDblClk(UINT, CPoint)
 {
     Default();
-    SelectTreeItem();
-    SendDblClk();
+    if (SelectTreeItem())
+        SendDblClk();
 }
 
-void GAXTreeCtrlToolTip::SelectTreeItem()
+bool GAXTreeCtrlToolTip::SelectTreeItem()
 {
     Hide();
+    // The host hears of the new selection, and may close the tree, and with it this pop-up.
+    const WindowWatch tree(*m_pTree);
     m_pTree->Select(m_hShownItem, TVGN_CARET);
+    if (!tree.IsAlive())
+        return false;
     m_pTree->SetFocus();
+    return tree.IsAlive();
 }
 
 void GAXTreeCtrlToolTip::SendDblClk()
@@ -171,6 +180,7 @@ BEGIN_MESSAGE_MAP(GAXTreeCtrl, CTreeCtrl)
     ON_WM_SIZE()
     ON_WM_MOUSEMOVE()
     ON_WM_KILLFOCUS()
+    ON_WM_DESTROY()
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDINGW, &GAXTreeCtrl::OnItemexpanding)
     ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &GAXTreeCtrl::OnCustomDraw)
 END_MESSAGE_MAP()
@@ -192,6 +202,14 @@ void GAXTreeCtrl::InitToolTips()
 {
     EnableToolTips(FALSE);
     m_pToolTip = std::make_unique<GAXTreeCtrlToolTip>(this);
+}
+
+void GAXTreeCtrl::OnDestroy()
+{
+    // The pop-up is a window of its own, with no owner to hide it, and it may hold the mouse.
+    if (m_pToolTip && m_pToolTip->m_hWnd)
+        m_pToolTip->Hide();
+    CTreeCtrl::OnDestroy();
 }
 
 int GAXTreeCtrl::OnCreate(CREATESTRUCT*)

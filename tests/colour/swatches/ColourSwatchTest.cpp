@@ -10,10 +10,10 @@ TEST_F(SwatchTest, LookupsByColourPassOverOtherCells)
 {
     GAXColourSwatchWnd palette;
     MakePalette(palette, 0, CRect(0, 0, 200, 100));
-    palette.AddCell(new GAXSwatchCell);
-    palette.AddCell(new GAXColourSwatchCell(RGB(1, 2, 3)));
-    palette.AddCell(new GAXColourSwatchCell(RGB(9, 9, 9)));
-    palette.AddCell(new GAXColourSwatchCell(RGB(1, 2, 3)));
+    palette.AddCell(-1, new GAXSwatchCell);
+    palette.AddCell(-1, new GAXColourSwatchCell(RGB(1, 2, 3)));
+    palette.AddCell(-1, new GAXColourSwatchCell(RGB(9, 9, 9)));
+    palette.AddCell(-1, new GAXColourSwatchCell(RGB(1, 2, 3)));
     EXPECT_EQ(palette.CellFromColour(RGB(1, 2, 3)), palette.CellFromIndex(1));
     EXPECT_EQ(palette.CellFromColour(RGB(4, 4, 4)), nullptr);
     const struct
@@ -49,7 +49,7 @@ TEST_F(SwatchTest, ColourCellsTellTheirValuesAndSortBlueFirst)
     GAXColourSwatchWnd palette;
     MakePalette(palette, 0, CRect(0, 0, 200, 100));
     for (const COLORREF colour : {RGB(0, 0, 2), RGB(9, 0, 0), RGB(0, 0, 1), RGB(0, 5, 0)})
-        palette.AddCell(new GAXColourSwatchCell(colour));
+        palette.AddCell(-1, new GAXColourSwatchCell(colour));
     palette.Sort();
     std::vector<COLORREF> sorted;
     for (long i = 0; i < palette.GetNumCells(); ++i)
@@ -64,7 +64,7 @@ TEST_F(SwatchTest, ASelectedColourHasADottedFrameExceptInTheDragImage)
     GAXColourSwatchWnd palette;
     MakePalette(palette, 0, CRect(0, 0, 200, 100));
     auto* pCell = new GAXColourSwatchCell(RGB(0, 128, 255));
-    palette.AddCell(pCell);
+    palette.AddCell(-1, pCell);
     pCell->Selected(TRUE);
     const CRect rc(0, 0, 12, 12);
     const auto paint = [&](long lPurpose) {

@@ -43,9 +43,9 @@ TEST_F(DocumentSwatches, AGalleryTakesTheDocumentsAndRefusesAForeignFile)
     GAXKTFFSwWnd gallery;
     ASSERT_TRUE(gallery.Create(&form, CRect(0, 0, 500, 300), GAXSwatchWnd::RegularLook, kSwatchId));
     for (const std::wstring& path : {wide, tall, square})
-        EXPECT_TRUE(gallery.AddCell(new GAXKTFFSwCell(path.c_str())));
+        EXPECT_TRUE(gallery.AddCell(-1, new GAXKTFFSwCell(path.c_str())));
     auto pForeign = std::make_unique<GAXKTFFSwCell>(foreign.c_str());
-    EXPECT_FALSE(gallery.AddCell(pForeign.get()));
+    EXPECT_FALSE(gallery.AddCell(-1, pForeign.get()));
     EXPECT_EQ(gallery.GetNumCells(), 3);
 
     gallery.Sort();
@@ -124,7 +124,7 @@ TEST_F(DocumentSwatches, ADocumentLargerThanAnyPreviewCanBeIsNotRead)
     GAXKTFFSwWnd gallery;
     ASSERT_TRUE(gallery.Create(&form, CRect(0, 0, 500, 300), GAXSwatchWnd::RegularLook, kSwatchId));
     auto pCell = std::make_unique<GAXKTFFSwCell>(path.c_str());
-    EXPECT_FALSE(gallery.AddCell(pCell.get()));
+    EXPECT_FALSE(gallery.AddCell(-1, pCell.get()));
 }
 
 TEST_F(DocumentSwatches, DocumentCellsCompareOnlyWithTheirKind)
@@ -195,7 +195,7 @@ TEST_F(DocumentSwatches, AtOneAndAHalfTimesTheResolutionTheCellsAndTheirMarginsG
     gallery.GetWindowRect(rc);
     EXPECT_EQ(rc.Width(), 3 * 174);
 
-    ASSERT_TRUE(gallery.AddCell(new GAXKTFFSwCell(wide.c_str())));
+    ASSERT_TRUE(gallery.AddCell(-1, new GAXKTFFSwCell(wide.c_str())));
     gallery.SetWindowPos(nullptr, 0, 0, 3 * 174, 219, SWP_NOMOVE | SWP_NOZORDER);
     const Picture picture = CaptureClient(gallery);
     const CRect rcPreview = static_cast<GAXKTFFSwCell*>(gallery.CellFromIndex(0))->GetPreview()->GetPlacedRect();

@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(palette.Create(
             &form, rc, GAXColourSwatchWnd::tagCreateAppearance{0, GAXSwatchWnd::RegularLook, 16, 16}, kSwatchId));
         for (int i = 0; i < n; ++i)
-            palette.AddCell(new GAXColourSwatchCell(RGB(i % 256, (i / 256) % 256, 128)));
+            palette.AddCell(-1, new GAXColourSwatchCell(RGB(i % 256, (i / 256) % 256, 128)));
         user.Settle();
     }
 

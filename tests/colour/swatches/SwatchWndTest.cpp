@@ -99,7 +99,7 @@ TEST_F(SwatchTest, ScrollingReachesTheLastRowAndTheBarComesAndGoes)
     MakePalette(palette, 12, CRect(0, 0, 92, 60));
     EXPECT_FALSE(palette.GetStyle() & WS_VSCROLL) << "all cells fit";
     for (int i = 0; i < 40; ++i)
-        palette.AddCell(new GAXColourSwatchCell(RGB(0, 0, i)));
+        palette.AddCell(-1, new GAXColourSwatchCell(RGB(0, 0, i)));
     user.Settle();
     EXPECT_TRUE(palette.GetStyle() & WS_VSCROLL);
     const long lLast = palette.GetNumCells() - 1;
@@ -123,7 +123,7 @@ TEST_F(SwatchTest, OneCellPerRowScrollsToTheEnd)
     look.lCellHeight = 20;
     ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 120, 70), look, kSwatchId));
     for (int i = 0; i < 10; ++i)
-        wnd.AddCell(new GAXSwatchCell);
+        wnd.AddCell(-1, new GAXSwatchCell);
     user.Settle();
     for (int i = 0; i < 20; ++i)
         wnd.SendMessage(WM_VSCROLL, SB_LINEDOWN);
@@ -133,11 +133,33 @@ TEST_F(SwatchTest, OneCellPerRowScrollsToTheEnd)
     EXPECT_GT(info.nPos, 0);
 }
 
+TEST_F(SwatchTest, PageKeysInOneCellPerRowMoveByTheRowsInView)
+{
+    GAXSwatchWnd wnd;
+    W::tagCreateAppearance look;
+    look.lCellWidth = 300;
+    look.lCellHeight = 20;
+    ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 120, 90), look, kSwatchId));
+    for (int i = 0; i < 10; ++i)
+        wnd.AddCell(-1, new GAXSwatchCell);
+    user.Settle();
+    CRect rcClient;
+    wnd.GetClientRect(rcClient);
+    const int nRows = rcClient.Height() / look.lCellHeight;
+    ASSERT_GT(nRows, 1);
+    wnd.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), nRows);
+    wnd.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 2 * nRows);
+    wnd.SendMessage(WM_VSCROLL, SB_PAGEUP);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), nRows);
+}
+
 TEST_F(SwatchTest, NoCellSizeLaysOutNothing)
 {
     GAXSwatchWnd wnd;
     ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 120, 70), W::tagCreateAppearance{}, kSwatchId));
-    wnd.AddCell(new GAXSwatchCell);
+    wnd.AddCell(-1, new GAXSwatchCell);
     user.Click(At(wnd, 1, 1));
     user.Settle();
     EXPECT_TRUE(Codes().empty());
@@ -234,14 +256,14 @@ TEST_F(SwatchTest, AnAlwaysShownBarIsOnlyDisabledWhileTheCellsFit)
     look.lCellHeight = 20;
     look.lVertPolicy = W::AlwaysShown;
     ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 120, 70), look, kSwatchId));
-    wnd.AddCell(new GAXSwatchCell);
+    wnd.AddCell(-1, new GAXSwatchCell);
     user.Settle();
     SCROLLBARINFO bar{sizeof bar};
     ::GetScrollBarInfo(wnd, OBJID_VSCROLL, &bar);
     EXPECT_TRUE(wnd.GetStyle() & WS_VSCROLL);
     EXPECT_TRUE(bar.rgstate[5] & STATE_SYSTEM_UNAVAILABLE) << "the down arrow";
     for (int i = 0; i < 30; ++i)
-        wnd.AddCell(new GAXSwatchCell);
+        wnd.AddCell(-1, new GAXSwatchCell);
     user.Settle();
     ::GetScrollBarInfo(wnd, OBJID_VSCROLL, &bar);
     EXPECT_FALSE(bar.rgstate[5] & STATE_SYSTEM_UNAVAILABLE);
@@ -309,9 +331,9 @@ TEST_F(SwatchTest, LeavingTheWindowHoversNoCellAtItsCorner)
     GAXColourSwatchWnd palette;
     MakePalette(palette, 0, CRect(0, 0, 200, 100));
     auto* pCorner = new HoveredCell;
-    palette.AddCell(pCorner);
+    palette.AddCell(-1, pCorner);
     for (int i = 0; i < 5; ++i)
-        palette.AddCell(new GAXColourSwatchCell(RGB(i, 0, 0)));
+        palette.AddCell(-1, new GAXColourSwatchCell(RGB(i, 0, 0)));
     user.MoveTo(CentreOf(palette, 3));
     for (int i = 0; i < 2; ++i) // the second time there is no hover cell
         palette.SendMessage(WM_MOUSELEAVE);

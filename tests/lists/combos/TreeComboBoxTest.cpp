@@ -154,6 +154,27 @@ TEST_F(TreeCombo, ClosesOnAClickOnItselfOrElsewhere)
     EXPECT_EQ(combo.GetSelectedItem(), nullptr);
 }
 
+TEST_F(TreeCombo, KeepsTheWindowsCaptionActiveWhileTheTreeIsOpen)
+{
+    // Beside the combo box in a pane of the window, one directly in the top-level window, as in a dialog.
+    GAXTreeComboBox inDialog;
+    ASSERT_TRUE(inDialog.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, CRect(300, 20, 500, 200),
+                                CWnd::FromHandle(host), kControlID + 1));
+    inDialog.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    inDialog.GetTreeCtrl().InsertItem(L"Only");
+    for (GAXTreeComboBox* pCombo : {&combo, &inDialog})
+    {
+        const MessageLog frame(host);
+        user.Click(*pCombo);
+        ASSERT_TRUE(pCombo->GetDroppedState());
+        const std::vector<MessageLog::Message> activations = frame.Of(WM_NCACTIVATE);
+        ASSERT_FALSE(activations.empty()) << (pCombo == &inDialog);
+        EXPECT_TRUE(activations.back().wParam) << (pCombo == &inDialog);
+        user.Key(VK_ESCAPE);
+        EXPECT_FALSE(pCombo->GetDroppedState());
+    }
+}
+
 TEST_F(TreeCombo, ForgetsAChosenItemThatIsDeletedButKeepsTheItemValues)
 {
     combo.SetItemData(red, 7);

@@ -244,6 +244,42 @@ TEST_F(EditableList, TheButtonShowsItsCaptionWholeInEveryLook)
     }
 }
 
+TEST_F(EditableList, TheButtonShowsItsFocusAndWhenItIsDisabled)
+{
+    const CFont* pFont = list.GetFont();
+    const auto caption = [&](COLORREF clrText) {
+        return Picture::Drawn(60, 40, [&](HDC hDC) {
+            const ScopedSelect font(hDC, pFont);
+            ::SetTextColor(hDC, clrText);
+            ::SetBkMode(hDC, TRANSPARENT);
+            ::TextOutW(hDC, 5, 5, L"A4", 2);
+        });
+    };
+    for (const bool bStyled : {true, false})
+    {
+        SetVisualStyles(bStyled);
+        list.TidyControls();
+        // Reached with the keyboard, which shows the focus.
+        user.Settle().Click(CellAt(2, kName)).Key(VK_TAB);
+        ASSERT_TRUE(Shown(Button()));
+        ASSERT_EQ(::GetFocus(), Button());
+        const Picture focused = CaptureClient(Button());
+        list.SetFocus();
+        user.Settle();
+        const Picture unfocused = CaptureClient(Button());
+        EXPECT_FALSE(focused == unfocused) << bStyled;
+        EXPECT_TRUE(ShowsWhole(unfocused, caption(::GetSysColor(COLOR_BTNTEXT)), ::GetSysColor(COLOR_BTNTEXT)));
+
+        ::EnableWindow(Button(), FALSE);
+        user.Settle();
+        const Picture disabled = CaptureClient(Button());
+        EXPECT_EQ(disabled.Count(::GetSysColor(COLOR_BTNTEXT)), 0) << bStyled;
+        EXPECT_TRUE(ShowsWhole(disabled, caption(::GetSysColor(COLOR_GRAYTEXT)), ::GetSysColor(COLOR_GRAYTEXT)))
+            << bStyled;
+        ::EnableWindow(Button(), TRUE);
+    }
+}
+
 TEST_F(EditableList, TheHeaderScrollingAndResizingWriteTheCellBack)
 {
     const std::function<void()> leaves[] = {

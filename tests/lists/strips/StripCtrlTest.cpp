@@ -427,6 +427,40 @@ TEST_F(StripCtrl, DeletingAsksTheParentWhetherItKeepsTheItem)
     EXPECT_EQ(g_nLiveSwatches, 1);
 }
 
+TEST_F(StripCtrl, EmptyingTellsEachItemWhileTheStripStillHoldsIt)
+{
+    Make(4, 0, 1);
+    const std::vector<GAXStripCtrlInfo*> items = Order();
+    std::vector<std::pair<int, bool>> seen; // the count, and whether the index names the item
+    form.actions[NM_STRIP_DELETEITEM] = [&](const GAXStripNotify& notify) {
+        seen.emplace_back(strip.GetItemCount(), strip.GetItem(notify.nIndex) == notify.pItem);
+    };
+    strip.DeleteAllItems();
+    EXPECT_THAT(seen, testing::Each(std::make_pair(4, true)));
+    ASSERT_EQ(seen.size(), 4u);
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(form.heard[i].pItem, items[i]) << i;
+    EXPECT_EQ(strip.GetItemCount(), 0);
+    EXPECT_EQ(g_nLiveSwatches, 1);
+
+    // A receiver that deletes a later item meanwhile: that one is told once, by its own deletion.
+    form.heard.clear();
+    seen.clear();
+    for (int nItem = 0; nItem < 3; ++nItem)
+        strip.AddItem(new Swatch(ColourOf(nItem)));
+    GAXStripCtrlInfo* pLast = strip.GetItem(2);
+    form.actions[NM_STRIP_DELETEITEM] = [&](const GAXStripNotify& notify) {
+        if (notify.nIndex == 0)
+            strip.DeleteItem(1 + 2);
+    };
+    strip.DeleteAllItems();
+    EXPECT_EQ(std::count_if(form.heard.begin(), form.heard.end(), [&](const Heard& one) { return one.pItem == pLast; }),
+              1);
+    EXPECT_EQ(Told({NM_STRIP_DELETEITEM}).size(), 3u);
+    EXPECT_EQ(strip.GetItemCount(), 0);
+    EXPECT_EQ(g_nLiveSwatches, 1);
+}
+
 TEST_F(StripCtrl, IndexesOutsideTheItemsChangeNothing)
 {
     Make(2, 0, 1);

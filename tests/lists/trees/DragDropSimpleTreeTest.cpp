@@ -54,6 +54,14 @@ protected:
         return texts;
     }
 
+    /// The system pointer's display count: it shows while the count is 0 or more.
+    static int PointerCount()
+    {
+        const int nCount = ::ShowCursor(FALSE) + 1;
+        ::ShowCursor(TRUE);
+        return nCount;
+    }
+
     OpenTree tree;
     HTREEITEM fruit, apple, pear, seeds, tools, spade;
 };
@@ -166,6 +174,38 @@ TEST_F(DragTree, CancellingEndsTheDragWithoutADrop)
     EXPECT_EQ(tree.GetStyle() & TVS_NOTOOLTIPS, 0u);
     user.Release();
     EXPECT_THAT(Children(fruit), testing::ElementsAre(L"Apple", L"Pear"));
+}
+
+TEST_F(DragTree, ALabelReachingTheEdgeTakesNoMouseFromADrag)
+{
+    const int nPointer = PointerCount();
+    tree.SetItemText(spade, L"A spade whose name is far too long for a tree two hundred and fifty pixels wide");
+    tree.Expand(tools, TVE_EXPAND);
+    CRect rc;
+    tree.GetItemRect(spade, rc, TRUE);
+    user.Press(Label(apple)).GlideTo(At(tree, rc.left + 10, rc.CenterPoint().y));
+    ASSERT_TRUE(tree.IsDragging());
+    EXPECT_FALSE(tree.GetToolTip()->IsShowing());
+    EXPECT_EQ(::GetCapture(), tree.GetSafeHwnd());
+
+    user.Release();
+    EXPECT_FALSE(tree.IsDragging());
+    EXPECT_EQ(PointerCount(), nPointer);
+    EXPECT_THAT(Children(fruit), testing::ElementsAre(L"Pear"));
+}
+
+TEST_F(DragTree, ATreeClosedDuringADragTakesThePictureAndThePointerWithIt)
+{
+    const int nPointer = PointerCount();
+    user.Press(Label(apple)).GlideTo(Label(tools));
+    ASSERT_TRUE(tree.IsDragging());
+    ASSERT_NE(::ImageList_GetDragImage(nullptr, nullptr), nullptr);
+    tree.DestroyWindow();
+    EXPECT_FALSE(tree.IsDragging());
+    EXPECT_EQ(::ImageList_GetDragImage(nullptr, nullptr), nullptr);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(PointerCount(), nPointer);
+    user.Release();
 }
 
 TEST_F(DragTree, AReleaseOnTheDraggedBranchMovesNothing)

@@ -161,6 +161,20 @@ TEST_F(TreeCtrl, ALabelCutOffAtTheRightEdgeOpensThePopUpAndAClickSelectsIt)
     EXPECT_THAT(form.notified, testing::Contains(static_cast<UINT>(NM_DBLCLK)));
 }
 
+TEST_F(TreeCtrl, ThePopUpGoesWithTheTreesWindowAndLetsTheMouseGo)
+{
+    const HTREEITEM longItem = tree.InsertItem(L"A label far too long to fit in a tree two hundred pixels wide");
+    CRect rc;
+    tree.GetItemRect(longItem, rc, TRUE);
+    user.MoveTo(At(tree, rc.left + 10, rc.CenterPoint().y));
+    ASSERT_TRUE(tree.GetToolTip()->IsShowing());
+    const HWND hPopUp = *tree.GetToolTip();
+
+    tree.DestroyWindow();
+    EXPECT_FALSE(::IsWindowVisible(hPopUp));
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
 constexpr COLORREF kDarkGreen = RGB(0x20, 0x80, 0x40);
 constexpr COLORREF kLightGreen = RGB(0x40, 0xa0, 0x60);
 

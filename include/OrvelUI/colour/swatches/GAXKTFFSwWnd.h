@@ -70,7 +70,7 @@ public:
                         UINT nID);
 
     /// Refuses (answers 0 for) a cell without contents, which then stays the caller's.
-    BOOL AddCell(GAXSwatchCell* pCell, long lIndex = -1) override;
+    BOOL AddCell(long lIndex, GAXSwatchCell* const pCell) override;
     /// Cells draw their own frames.
     void PaintBorder(CDC* const, const GAXSwatchCell* const, CRect, CRect, tagBorderInfo) override {}
 

@@ -127,7 +127,7 @@ public:
     virtual BOOL Create(const CWnd* const pParent, CRect rc, tagCreateAppearance appearance, UINT nID);
 
     /// Inserts the cell before the index, or appends it for -1; answers 0 for another index outside 0 .. count.
-    virtual BOOL AddCell(GAXSwatchCell* pCell, long lIndex = -1);
+    virtual BOOL AddCell(long lIndex, GAXSwatchCell* const pCell);
     /// Replaces every cell by the container's. With `bContainerOwned` the container goes on owning them; without,
     /// the window takes them over.
     virtual BOOL AddCells(GAXSwatchCellContainer& container, BOOL bContainerOwned);

@@ -35,29 +35,10 @@ public:
     virtual COLORREF GetBackgroundColour() const;
     virtual void SetBackgroundColour(COLORREF colour);
 
-    /// A row or column without an item, or a minor coordinate beyond the minor count, gives -1.
-    virtual int PosToIndex(int nRow, int nColumn) const;
-    virtual void IndexToPos(int nItem, int& nRow, int& nColumn) const;
-    /// Items per row in a row-major layout, per column in a column-major one; at least 1.
-    virtual int GetMinorCount() const;
-    virtual int GetRowCount() const;
-    virtual int GetColCount() const;
-    /// In client coordinates; it may lie outside the client area.
-    virtual CRect GetItemRect(int nItem) const;
-    /// -1 where there is no item.
-    virtual int PointToItem(CPoint point) const;
-    /// At least 1. With `bPartial` a row that is only partly in view counts.
-    virtual int GetVisibleRowCount(bool bPartial) const;
-    virtual int GetVisibleColCount(bool bPartial) const;
-
-    virtual int GetItemCount() const = 0;
-    /// In pixels.
-    virtual CSize GetItemSize() const = 0;
-    /// True lays the items out row by row.
-    virtual bool IsRowMajor() const;
-
     /// The list box's selection-change code, sent in the high word with WM_COMMAND.
     static constexpr WORD kSelChange = LBN_SELCHANGE;
+
+    // The virtual operations stand in the order of their slots, so the access changes between them.
 
 protected:
     /// `rect` is the item's rectangle and `rcUpdate` the part to paint, both in the coordinates of `pDC`. Draws the
@@ -75,6 +56,28 @@ protected:
     /// Fills the item's context menu; an empty menu is not shown. Its commands come to this window.
     virtual void OnContextMenuItem(CMenu& menu, int nItem);
 
+public:
+    /// True lays the items out row by row.
+    virtual bool IsRowMajor() const;
+    virtual int GetItemCount() const = 0;
+    /// In pixels.
+    virtual CSize GetItemSize() const = 0;
+    /// Items per row in a row-major layout, per column in a column-major one; at least 1.
+    virtual int GetMinorCount() const;
+    virtual void IndexToPos(int nItem, int& nRow, int& nColumn) const;
+    /// A row or column without an item, or a minor coordinate beyond the minor count, gives -1.
+    virtual int PosToIndex(int nRow, int nColumn) const;
+    virtual int GetRowCount() const;
+    virtual int GetColCount() const;
+    /// In client coordinates; it may lie outside the client area.
+    virtual CRect GetItemRect(int nItem) const;
+    /// -1 where there is no item.
+    virtual int PointToItem(CPoint point) const;
+    /// At least 1. With `bPartial` a row that is only partly in view counts.
+    virtual int GetVisibleRowCount(bool bPartial) const;
+    virtual int GetVisibleColCount(bool bPartial) const;
+
+protected:
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
     void _SetCaretIndex(int nItem, bool bNotify);

@@ -31,14 +31,14 @@ public:
     /// The number of items.
     int GetSize() const { return static_cast<int>(m_cache.size()); }
 
+    /// Empties the list, the samples and the labels.
+    virtual void ResetContent();
+
     void SetIsShowLabels(int bShow) { m_bShowLabels = bShow; }
     int IsShowLabels() const { return m_bShowLabels; }
     virtual void SetLabel(int nIndex, const wchar_t* pszLabel);
     /// A negative index names the selection; empty where there is no label.
     CString GetLabel(int nIndex) const;
-
-    /// Empties the list, the samples and the labels.
-    virtual void ResetContent();
 
     void DrawItem(LPDRAWITEMSTRUCT pItem) override;
 

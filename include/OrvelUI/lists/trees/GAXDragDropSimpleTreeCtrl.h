@@ -56,6 +56,7 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint pt);
     void OnTimer(UINT_PTR nIDEvent);
     void OnCancelMode();
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

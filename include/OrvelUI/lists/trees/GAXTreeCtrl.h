@@ -40,8 +40,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class GAXTreeCtrl;
+
     void Hide();
-    void SelectTreeItem();
+    /// Answers whether the tree outlived the selection's notifications.
+    bool SelectTreeItem();
     void SendDblClk();
 
     GAXTreeCtrl* m_pTree;
@@ -96,6 +99,7 @@ public:
     /// A parent to go back to when the tree loses the focus; the tree is then hidden.
     void SetStoredParent(CWnd* pParent) { m_pStoredParent = pParent; }
 
+    /// Null for a tree attached to a dialog item, and once the window is gone.
     GAXTreeCtrlToolTip* GetToolTip() const { return m_pToolTip.get(); }
 
     void PreSubclassWindow() override;
@@ -113,6 +117,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnMouseMove(UINT nFlags, CPoint pt);
     void OnKillFocus(CWnd* pNewWnd);
+    void OnDestroy();
     void OnItemexpanding(NMHDR* pHeader, LRESULT* pResult);
     void OnCustomDraw(NMHDR* pHeader, LRESULT* pResult);
 

@@ -72,7 +72,7 @@ void GalleryPanel::AddDocuments()
          {folder + kDocuments[0].pszFile, folder + kDocuments[1].pszFile, strForeign, folder + kDocuments[2].pszFile})
     {
         auto pCell = std::make_unique<GAXKTFFSwCell>(path.GetString());
-        if (m_gallery.AddCell(pCell.get()))
+        if (m_gallery.AddCell(-1, pCell.get()))
             pCell.release();
         else
             ++m_nRefused;
