@@ -1,7 +1,6 @@
 #include <OrvelUI/bars/studio/GAXStudio.h>
 
 #include <OrvelCommon/KTGuiFont.h>
-#include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/DockBar.h>
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/FrameWnd.h>
@@ -9,6 +8,7 @@
 #include <OrvelFramework/StockIds.h>
 #include <OrvelUI/bars/core/GAXMiniDockFrameWnd.h>
 
+#include <algorithm>
 #include <map>
 
 IMPLEMENT_DYNAMIC_AS(GAXStudio::Barlet, GAXControlBar, "Barlet")
@@ -50,16 +50,36 @@ Barlet::Barlet(Manager* pManager) : m_tabBar(pManager), m_pManager(pManager)
     m_tabBar.SetParent(this);
 }
 
-Barlet::~Barlet() = default;
+Barlet::~Barlet()
+{
+    // Only a barlet whose window was never made still holds pages here.
+    DeletePages();
+}
+
+void Barlet::DeletePages()
+{
+    for (Page*& pPage : m_pages)
+    {
+        if (pPage->m_hWnd)
+            pPage->DestroyWindow();
+        delete std::exchange(pPage, nullptr);
+    }
+    m_pages.clear();
+}
 
 bool Barlet::Create(CFrameWnd* pFrame, CSize sizePage, bool bVisible)
 {
     m_szVert = DockedSizeFor(sizePage);
     m_sizePage = sizePage;
     EnableFloating(TRUE);
-    if (!GAXControlBar::Create(0, L" Bar", pFrame, m_szVert, TRUE, TRUE, TRUE,
-                               kBarletStyle | (bVisible ? WS_VISIBLE : 0)))
-        return false;
+    {
+        // A window that is refused while it is being made is destroyed at once; the barlet then stays for its
+        // manager to delete.
+        const ScopedRestore<BOOL> keep(m_bAutoDelete, FALSE);
+        if (!GAXControlBar::Create(0, L" Bar", pFrame, m_szVert, TRUE, TRUE, TRUE,
+                                   kBarletStyle | (bVisible ? WS_VISIBLE : 0)))
+            return false;
+    }
     m_szFloat = FloatingSizeFor(sizePage);
     EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
     pFrame->DockControlBar(this, AFX_IDW_DOCKBAR_RIGHT);
@@ -96,15 +116,11 @@ Page& Barlet::PageAt(int nIndex) const
 
 int Barlet::AddPage(Page* pPage, bool bNoSelect)
 {
+    // A page window that cannot be made is reported by the splitter window's own check, and the page still joins.
     if (!pPage->m_hWnd)
-    {
-        if (!pPage->Create(&m_tabBar, CRect(), static_cast<UINT>(GetNumPages()), FALSE))
-            KTAssertFailed("A studio page could not be made", "OrvelUI", __FILE__, __LINE__);
-    }
+        pPage->Create(&m_tabBar, CRect(), static_cast<UINT>(GetNumPages()), FALSE);
     else
-    {
         pPage->SetParent(&m_tabBar);
-    }
     if (pPage->m_hWnd)
         pPage->ShowWindow(SW_HIDE);
     const int nTab = m_tabBar.InsertItem(pPage->GetTitle(), pPage->GetID(), pPage->GetID(), false);
@@ -433,9 +449,12 @@ void Barlet::OnDragEnd()
     ::GetCursorPos(&pt);
     Manager* pManager = m_pManager;
     if (Barlet* pTarget = pManager->BarletFromPoint(pt); pTarget && pTarget != this)
+    {
+        // The target may be hidden: show what it now holds.
         MoveAllPagesTo(pTarget);
-    pManager->ShowBarlets(true);
-    pManager->m_bVisible = true;
+        pManager->ShowBarlets(true);
+        pManager->m_bVisible = true;
+    }
 }
 
 bool Barlet::OnHideButtonPressed(bool /*bDocked*/)
@@ -463,9 +482,10 @@ bool Barlet::OnTitleDblClk(bool /*bDocked*/)
     }
     else if (CFrameWnd* pFrame = pManager->GetFrame())
     {
-        IgnoreNextSize(2);
-        pFrame->DockControlBar(this, AFX_IDW_DOCKBAR_RIGHT);
-        ClearLayoutSkips();
+        {
+            const auto skips = SkipLayouts(2);
+            pFrame->DockControlBar(this, AFX_IDW_DOCKBAR_RIGHT);
+        }
         pFrame->RecalcLayout();
         DoSize();
     }
@@ -514,10 +534,16 @@ bool Barlet::DockRequest(CDockBar* pDockBar)
 
 void Barlet::PreDock(DWORD dwSide)
 {
+    if (!dwSide)
+        return;
     Manager* pManager = m_pManager;
-    if (Barlet* pOther = pManager->GetDockedBarletFromSide(dwSide); pOther && pOther != this && dwSide)
+    // This barlet may itself be docked on that side, ahead of the other one.
+    const auto it = std::ranges::find_if(pManager->m_barlets, [this, dwSide](const Barlet* pBarlet) {
+        return pBarlet != this && (pBarlet->GetDockedSide() & dwSide);
+    });
+    if (it != pManager->m_barlets.end())
     {
-        MoveAllPagesTo(pOther);
+        MoveAllPagesTo(*it);
         pManager->ShowBarlets(true);
         pManager->m_bVisible = true;
     }
@@ -568,10 +594,17 @@ void Barlet::UnhookFrame()
     const auto it = frames.find(hFrame);
     if (it == frames.end())
         return;
-    // Only a hook that is still in front can step aside.
-    if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hFrame, GWLP_WNDPROC)) == &Barlet::FrameHook)
-        ::SetWindowLongPtrW(hFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second));
+    // Only a hook that is still in front can step aside. Behind a later subclasser it stays in the chain, and keeps
+    // its entry to pass every message on until the frame goes.
+    if (!IsHookInFront(hFrame))
+        return;
+    ::SetWindowLongPtrW(hFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second));
     frames.erase(it);
+}
+
+bool Barlet::IsHookInFront(HWND hFrame)
+{
+    return reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hFrame, GWLP_WNDPROC)) == &Barlet::FrameHook;
 }
 
 LRESULT CALLBACK Barlet::FrameHook(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
@@ -585,7 +618,8 @@ LRESULT CALLBACK Barlet::FrameHook(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     {
         // The frame goes: its handle may come back for another window.
         frames.erase(it);
-        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        if (IsHookInFront(hWnd))
+            ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
         return ::CallWindowProcW(previous, hWnd, nMsg, wParam, lParam);
     }
     // The barlet's hooks run the host's code, whose exceptions must not unwind through the system's frames.
@@ -631,13 +665,7 @@ void Barlet::OnDestroy()
     if (m_pManager)
         m_pManager->Forget(this);
     GAXControlBar::OnDestroy();
-    for (Page*& pPage : m_pages)
-    {
-        if (pPage->m_hWnd)
-            pPage->DestroyWindow();
-        delete std::exchange(pPage, nullptr);
-    }
-    m_pages.clear();
+    DeletePages();
 }
 
 void Barlet::OnNcLButtonUp(UINT nHitTest, CPoint point)

@@ -201,6 +201,11 @@ void DockContext::EndDrag()
     CDockContext::EndDrag();
 }
 
+bool DockContext::ShouldDock() const
+{
+    return m_dwOverDockStyle != 0;
+}
+
 void DockContext::DockAt(CDockBar& dockBar, const CRect& rect)
 {
     Barlet* pBarlet = m_pBarlet;
@@ -210,21 +215,21 @@ void DockContext::DockAt(CDockBar& dockBar, const CRect& rect)
     if (pManager->GetNumBarlets() < nBefore && pBarlet->GetNumPages() == 0)
         return;
     const bool bWasFloating = !pBarlet->GetDockedSide();
-    if (bWasFloating)
-        pBarlet->IgnoreNextSize(2);
-    // The floating frame goes here when the barlet leaves it.
-    CDockContext::DockAt(dockBar, rect);
-    pBarlet->ClearLayoutSkips();
+    {
+        const auto skips = pBarlet->SkipLayouts(bWasFloating ? 2 : 0);
+        // The floating frame goes here when the barlet leaves it.
+        CDockContext::DockAt(dockBar, rect);
+    }
     pBarlet->DoSize();
 }
 
 void DockContext::FloatAt(CPoint ptFrame, DWORD dwStyle)
 {
     Barlet* pBarlet = m_pBarlet;
-    if (pBarlet->GetDockedSide())
-        pBarlet->IgnoreNextSize(1);
-    pBarlet->FloatControlBar(GetDockSite(), ptFrame, dwStyle);
-    pBarlet->ClearLayoutSkips();
+    {
+        const auto skips = pBarlet->SkipLayouts(pBarlet->GetDockedSide() ? 1 : 0);
+        pBarlet->FloatControlBar(GetDockSite(), ptFrame, dwStyle);
+    }
     pBarlet->DoSize();
 }
 

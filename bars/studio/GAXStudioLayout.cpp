@@ -166,11 +166,10 @@ void Manager::PlaceRestored(Barlet* pBarlet, BYTE nStatus, CPoint ptTopLeft, CSi
         CRect rect(ptTopLeft, sizePage);
         if (!GAXIsOnScreen(rect))
             GAXMoveToMonitor(::MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &rect, kMonitorMargin, false);
-        pBarlet->IgnoreNextSize(1);
+        const auto skips = pBarlet->SkipLayouts(1);
         pBarlet->FloatControlBar(m_pFrame, rect.TopLeft(), CBRS_ALIGN_TOP);
     }
     // The docking layer sends as many sizes as it likes: the stored page size holds.
-    pBarlet->ClearLayoutSkips();
     pBarlet->SetPageSize(sizePage);
 }
 

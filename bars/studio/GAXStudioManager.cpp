@@ -41,12 +41,15 @@ void Manager::RemoveBarlet(Barlet* pBarlet)
     if (it == m_barlets.rend())
         return;
     m_barlets.erase(std::next(it).base());
-    if (pBarlet->m_hWnd)
+    if (!pBarlet->m_hWnd)
     {
-        m_closing.push_back(pBarlet);
-        pBarlet->ShowControlBar(FALSE, FALSE);
-        pBarlet->PostMessage(WM_CLOSE);
+        // A barlet whose window could not be made has no close to wait for.
+        delete pBarlet;
+        return;
     }
+    m_closing.push_back(pBarlet);
+    pBarlet->ShowControlBar(FALSE, FALSE);
+    pBarlet->PostMessage(WM_CLOSE);
 }
 
 void Manager::Forget(Barlet* pBarlet)
@@ -87,16 +90,18 @@ void Manager::DefaultLayout()
 
 void Manager::Destroy()
 {
-    // Each barlet leaves its list as its window goes. A removed one still waiting for its close goes now, before
-    // the manager that it names.
+    // Each barlet leaves its list as its window goes, and deletes itself. A removed one still waiting for its close
+    // goes now, before the manager that it names; one whose window could not be made is deleted here.
     for (std::vector<Barlet*>* pList : {&m_barlets, &m_closing})
     {
         while (!pList->empty())
         {
-            Barlet* pBarlet = pList->back();
+            Barlet* pBarlet = pList->front();
+            std::erase(*pList, pBarlet);
             if (pBarlet->m_hWnd)
                 pBarlet->DestroyWindow();
-            std::erase(*pList, pBarlet);
+            else
+                delete pBarlet;
         }
     }
 }
@@ -253,9 +258,10 @@ Barlet* Manager::BarletForDrop(CSize sizePage, CPoint ptOutline, DWORD dwDockBar
     }
     // The frame goes where the outline was, raised for its caption by the height of a menu bar.
     pBarlet->ShowControlBar(FALSE, FALSE);
-    pBarlet->IgnoreNextSize(1);
-    pBarlet->FloatControlBar(m_pFrame, ptOutline - CSize(0, ::GetSystemMetrics(SM_CYMENU)), CBRS_ALIGN_TOP);
-    pBarlet->ClearLayoutSkips();
+    {
+        const auto skips = pBarlet->SkipLayouts(1);
+        pBarlet->FloatControlBar(m_pFrame, ptOutline - CSize(0, ::GetSystemMetrics(SM_CYMENU)), CBRS_ALIGN_TOP);
+    }
     pBarlet->ShowControlBar(TRUE, TRUE);
     return pBarlet;
 }

@@ -509,3 +509,205 @@ TEST_F(SidewaysStudio, ASolidDragSizesTheBarletAsTheEdgeMovesAndAnOutlineDragOnl
     }
 }
 } // namespace
+
+namespace
+{
+/// A page that says when it is deleted.
+class TracedPage : public GAXStudio::Page
+{
+public:
+    TracedPage(int nID, std::vector<int>& deleted) : Page(nID, L"Traced"), m_deleted(deleted) {}
+    ~TracedPage() override { m_deleted.push_back(GetID()); }
+
+private:
+    std::vector<int>& m_deleted;
+};
+
+/// A barlet whose window cannot be made, and that says when it is deleted. The manager below makes them.
+class UnmadeBarlet : public GAXStudio::Barlet
+{
+public:
+    UnmadeBarlet(GAXStudio::Manager* pManager, int& nDeleted) : Barlet(pManager), m_nDeleted(nDeleted) {}
+    ~UnmadeBarlet() override { ++m_nDeleted; }
+
+private:
+    int OnCreate(LPCREATESTRUCT) { return -1; }
+
+    int& m_nDeleted;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(UnmadeBarlet, GAXStudio::Barlet)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+class UnmadeStudio : public GAXStudio::Manager
+{
+public:
+    GAXStudio::Barlet* AddBarlet(const CSize* pSize, bool bVisible) override
+    {
+        auto* pBarlet = new UnmadeBarlet(this, nDeleted);
+        EXPECT_FALSE(pBarlet->Create(GetFrame(), pSize ? *pSize : GetDefaultPageSize(), bVisible));
+        m_barlets.push_back(pBarlet);
+        return pBarlet;
+    }
+
+    int nDeleted = 0;
+};
+
+TEST_F(Studio, DestroyTakesTheBarletsInTheirOrder)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    FloatPage(1);
+    std::vector<int> deleted;
+    GAXStudio::Barlet* pRight = studio.GetBarletFromIndex(0);
+    for (const int nID : {7, 8})
+        pRight->AddPage(new TracedPage(nID, deleted), true);
+    studio.GetBarletFromIndex(1)->AddPage(new TracedPage(9, deleted), true);
+    studio.Destroy();
+    pages.clear();
+    EXPECT_THAT(deleted, testing::ElementsAre(7, 8, 9));
+}
+
+TEST_F(Studio, ABarletWhoseWindowCannotBeMadeIsDeletedWithItsPages)
+{
+    UnmadeStudio windowless;
+    windowless.Create(pFrame, kPageSize);
+    std::vector<int> deleted;
+    GAXStudio::Barlet* pKept = windowless.AddBarlet(nullptr, true);
+    GAXStudio::Barlet* pRemoved = windowless.AddBarlet(nullptr, true);
+    EXPECT_FALSE(pKept->m_hWnd);
+    {
+        ExpectedReports reports(Report::Contract);
+        pKept->AddPage(new TracedPage(7, deleted), false);
+        EXPECT_THAT(reports.Texts(), testing::ElementsAre(testing::HasSubstr("Verify failed")));
+    }
+    EXPECT_EQ(pKept->GetNumPages(), 1);
+
+    windowless.RemoveBarlet(pRemoved);
+    EXPECT_EQ(windowless.nDeleted, 1);
+    windowless.Destroy();
+    EXPECT_EQ(windowless.nDeleted, 2);
+    EXPECT_THAT(deleted, testing::ElementsAre(7));
+}
+
+LRESULT CALLBACK LaterSubclass(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+WNDPROC g_pfnBeforeLater = nullptr;
+
+LRESULT CALLBACK LaterSubclass(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    return ::CallWindowProcW(g_pfnBeforeLater, hWnd, nMsg, wParam, lParam);
+}
+
+TEST_F(Studio, AFloatingFrameSubclassedAfterItsBarletStillGetsItsOwnMessages)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& floating = FloatPage(2);
+    pages.erase(pages.begin() + 1); // the barlet deletes it
+    const HWND hFrame = floating.GetParentFrame()->m_hWnd;
+    g_pfnBeforeLater = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(hFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterSubclass)));
+    // The removed barlet closes inside its frame, which then goes by a message to its own procedure.
+    studio.RemoveBarlet(&floating);
+    user.Settle();
+    EXPECT_FALSE(::IsWindow(hFrame));
+}
+
+TEST_F(Studio, APlainDragLeavesABarletThatTheHostHidHidden)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& right = Only();
+    GAXStudio::Barlet& floating = FloatPage(3);
+    right.ShowBarlet(false);
+    user.Settle();
+    user.Drag(CaptionOf(*floating.GetParentFrame()), pFrame->GetWindowRect().CenterPoint());
+    user.Settle();
+    EXPECT_FALSE(right.IsWindowVisible());
+    EXPECT_EQ(studio.GetNumBarlets(), 2);
+}
+
+TEST_F(Studio, DockingOnASideMergesIntoAnyOtherBarletDockedThere)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& first = Only();
+    // Both dock at the right; the later one is hidden, so the first can be dropped there again.
+    GAXStudio::Barlet& later = *studio.AddBarlet(nullptr, false);
+    later.AddPage(first.RemovePage(2, false), false);
+    user.Settle();
+    ASSERT_EQ(later.GetDockedSide(), static_cast<DWORD>(CBRS_ALIGN_RIGHT));
+    first.PreDock(CBRS_ALIGN_RIGHT);
+    user.Settle();
+    EXPECT_EQ(studio.GetNumBarlets(), 1);
+    EXPECT_EQ(later.GetNumPages(), 3);
+    EXPECT_TRUE(later.IsWindowVisible());
+}
+
+TEST_F(Studio, AFloatingBarletDroppedOverAFreeSideDocksThereHoweverShortTheMove)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& floating = FloatPage(2);
+    CFrameWnd& frame = *floating.GetParentFrame();
+    // The caption over the left edge of the main window.
+    const CRect rcPane = pFrame->pane.GetWindowRect();
+    frame.SetWindowPos(nullptr, rcPane.left - 20, rcPane.top + 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    user.Settle();
+    const CPoint ptCaption = CaptionOf(frame);
+    user.Press(ptCaption).MoveBy(2, 0).Release();
+    user.Settle();
+    EXPECT_EQ(floating.GetDockedSide(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+}
+} // namespace
+
+namespace
+{
+/// A barlet whose floating frame cannot be made.
+class EarthboundBarlet : public GAXStudio::Barlet
+{
+public:
+    using Barlet::Barlet;
+
+    CMiniDockFrameWnd* CreateFloatingFrame(CFrameWnd*, DWORD) override { AfxThrowResourceException(); }
+};
+
+class EarthboundStudio : public GAXStudio::Manager
+{
+public:
+    GAXStudio::Barlet* AddBarlet(const CSize* pSize, bool bVisible) override
+    {
+        auto* pBarlet = new EarthboundBarlet(this);
+        pBarlet->Create(GetFrame(), pSize ? *pSize : GetDefaultPageSize(), bVisible);
+        m_barlets.push_back(pBarlet);
+        return pBarlet;
+    }
+};
+
+TEST_F(Studio, AFloatThatFailsLeavesTheBarletLayingOutItsPages)
+{
+    EarthboundStudio earthbound;
+    earthbound.Create(pFrame, kPageSize);
+    earthbound.AddPage(new CountingPage(5, L"Paper"));
+    earthbound.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = *earthbound.GetBarletFromIndex(0);
+    const CRect rcBar = barlet.GetWindowRect();
+    {
+        ExpectedReports reports(Report::Exception);
+        user.Press(rcBar.TopLeft() + CSize(rcBar.Width() / 2, 6))
+            .MoveTo(pFrame->GetWindowRect().CenterPoint())
+            .KeyDown(VK_CONTROL)
+            .MoveBy(2, 2)
+            .Release()
+            .KeyUp(VK_CONTROL);
+        user.Settle();
+    }
+    EXPECT_EQ(barlet.GetLayoutSkipCount(), 0);
+    earthbound.Destroy();
+    user.Settle();
+}
+} // namespace

@@ -9,6 +9,7 @@
 #include <OrvelFramework/DockContext.h>
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/ImageList.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelFramework/ToolTipCtrl.h>
 
 #include <memory>
@@ -192,6 +193,8 @@ protected:
     DWORD CanDock() override;
     ScreenOutline::Shape GetOutline() const override;
     void EndDrag() override;
+    /// Over a side that takes the barlet, however short the move.
+    bool ShouldDock() const override;
     void DockAt(CDockBar& dockBar, const CRect& rect) override;
     DWORD GetFloatAlignment() const override { return CBRS_ALIGN_LEFT; }
     void FloatAt(CPoint ptFrame, DWORD dwStyle) override;
@@ -225,7 +228,7 @@ public:
     ~Barlet() override;
 
     /// Docks the barlet at the right side of the frame, shown or hidden.
-    virtual bool Create(CFrameWnd* pFrame, CSize sizePage, bool bVisible);
+    bool Create(CFrameWnd* pFrame, CSize sizePage, bool bVisible);
 
     // ---- Pages
     /// Answers the new page's index.
@@ -275,14 +278,19 @@ public:
     CSize DockedSizeFor(CSize sizePage) const;
     CSize FloatingSizeFor(CSize sizePage) const;
     void SetPageWidth(int nWidth);
-    /// The dock context calls these around a dock or float, whose layouts would overwrite the page size.
+    /// Ignores `nCount` more client-area changes while it lives; on every way out the count is as it was before. The
+    /// dock context and the manager hold one round a dock or float, whose layouts would overwrite the page size.
+    [[nodiscard]] ScopedRestore<int> SkipLayouts(int nCount)
+    {
+        return {m_nSkipLayouts, m_nSkipLayouts + nCount, WindowWatch(*this)};
+    }
+    /// The same, by hand: the count of client-area changes to ignore grows until ClearLayoutSkips.
     void IgnoreNextSize(int nCount) { m_nSkipLayouts += nCount; }
     /// Set, an edge drag resizes the bars as it goes; clear, it draws a tracker line. This replaces the system's
     /// full-window-drag setting until the system's settings next change.
     void SetSolidDrag(int bSolid) { m_bDragShowContent = bSolid; }
     int GetLayoutSkipCount() const { return m_nSkipLayouts; }
     void ClearLayoutSkips() { m_nSkipLayouts = 0; }
-    virtual void DoSize();
 
     // ---- Overrides
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
@@ -306,6 +314,8 @@ public:
     /// Without sideways sizing the side edges and corners are refused.
     virtual bool OnVerifyHitTest(UINT nHitTest);
     virtual void OnDockOrFloat(bool bDocked);
+    /// Lays the pages out in the client area as it is.
+    virtual void DoSize();
     /// False where another visible barlet docks at that dock bar's side.
     virtual bool DockRequest(CDockBar* pDockBar);
     /// Where a barlet docks already at that side, it takes this one's pages.
@@ -341,8 +351,10 @@ protected:
     CSize m_sizePage;
 
 private:
+    void DeletePages();
     void HookFrame();
     void UnhookFrame();
+    static bool IsHookInFront(HWND hFrame);
     static LRESULT CALLBACK FrameHook(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     static LRESULT FilterFrameMessage(WNDPROC previous, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     HWND m_hHookedFrame = nullptr;
