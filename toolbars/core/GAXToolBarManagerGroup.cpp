@@ -439,9 +439,11 @@ bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAX
     state.y = yStart;
     // Kept by handle: a toolbar under the cursor may go while the loop dispatches.
     HWND hMarked = nullptr;
-    const auto marked = [&] {
-        return hMarked ? dynamic_cast<GAXToolBar*>(CWnd::FromHandlePermanent(hMarked)) : nullptr;
+    HWND hUnder = HandleOf(state.pToolBar);
+    const auto barOf = [](HWND hWnd) {
+        return hWnd ? dynamic_cast<GAXToolBar*>(CWnd::FromHandlePermanent(hWnd)) : nullptr;
     };
+    const auto marked = [&] { return barOf(hMarked); };
 
     DragHandlers handlers;
     // Keys reach their windows as usual: only the release ends the drag.
@@ -449,11 +451,12 @@ bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAX
     handlers.onMove = [&](CPoint ptScreen) {
         if (GAXToolBar* pMarked = marked())
             pMarked->DrawTrackBar(dc, CPoint(state.x, state.y), TRUE);
-        state.pToolBar = GAXToolBarFromScreenPoint(ptScreen.x, ptScreen.y);
-        if (state.pToolBar)
+        GAXToolBar* pUnder = GAXToolBarFromScreenPoint(ptScreen.x, ptScreen.y);
+        hUnder = HandleOf(pUnder);
+        if (pUnder)
         {
-            state.pToolBar->DrawTrackBar(dc, ptScreen, FALSE);
-            hMarked = state.pToolBar->m_hWnd;
+            pUnder->DrawTrackBar(dc, ptScreen, FALSE);
+            hMarked = hUnder;
         }
         state.x = ptScreen.x;
         state.y = ptScreen.y;
@@ -461,6 +464,7 @@ bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAX
     const DragResult drag = RunDragLoop(*pCapture, handlers);
     if (GAXToolBar* pMarked = marked())
         pMarked->DrawTrackBar(dc, CPoint(state.x, state.y), TRUE);
+    state.pToolBar = barOf(hUnder);
     // Only a release drops; a lost capture or a quit ends the drag with nothing moved.
     return drag.WasDropped() && (state.x != xStart || state.y != yStart);
 }
