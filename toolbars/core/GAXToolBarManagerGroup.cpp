@@ -126,12 +126,15 @@ void GAXToolBarManager::Discard(GAXToolBar* pBar)
 
 void GAXToolBarManager::SetDefaultDockState()
 {
-    // Each destroyed toolbar takes itself off the list, so the walk goes over a copy.
+    // Each destroyed toolbar takes itself off the list, so the walk goes over a copy. One made for a layout whose
+    // window could not be made has no window to take it along, and is deleted here.
     for (GAXToolBar* pBar : GroupToolBars())
     {
         LeaveList(pBar);
         if (pBar->GetSafeHwnd())
             pBar->DestroyWindow();
+        else if (pBar->m_bAutoDelete)
+            delete pBar;
     }
     if (!m_pFrame)
         return;
@@ -144,7 +147,7 @@ void GAXToolBarManager::SetDefaultDockState()
         if (!pBar)
         {
             delete pObject;
-            break;
+            return;
         }
         if (m_bButtonCaching)
             pBar->EnableButtonCache();
