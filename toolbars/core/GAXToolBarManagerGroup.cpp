@@ -29,6 +29,16 @@ bool IsGroupBar(const GAXToolBar& bar)
     return bar.IsKindOf("GAXCustomiseToolBar");
 }
 
+/// Every toolbar of a list, a customise dialog's group bars too, taken before a walk that may change the list.
+std::vector<GAXToolBar*> EveryToolBar(const CList<GAXControlBar*>& list)
+{
+    std::vector<GAXToolBar*> bars;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        if (auto* pBar = dynamic_cast<GAXToolBar*>(list.GetNext(pos)))
+            bars.push_back(pBar);
+    return bars;
+}
+
 /// "Toolbar%d" with the number put in for its one "%d", whatever else the text holds.
 CString UserBarName(const CString& strPattern, int nNumber)
 {
@@ -292,19 +302,20 @@ void GAXToolBarManager::EnableLargeBtns(int bEnable)
 
 void GAXToolBarManager::ChangeBarStyle(int bSet, DWORD dwStyle)
 {
-    for (GAXToolBar* pBar : GroupToolBars())
+    for (GAXToolBar* pBar : EveryToolBar(m_listBars))
         pBar->SetBarStyle(bSet ? (pBar->GetBarStyle() | dwStyle) : (pBar->GetBarStyle() & ~dwStyle));
 }
 
 int GAXToolBarManager::ChangeBitmap()
 {
-    KT_VERIFY(false);
+    // Only a derived manager has the large images; the report names the class, as the others name theirs.
+    KTVerify(false, KT_MODULE_NAME, "GAXToolBarManager", __LINE__);
     return 0;
 }
 
 void GAXToolBarManager::ReparentToolBars()
 {
-    for (GAXToolBar* pBar : GroupToolBars())
+    for (GAXToolBar* pBar : EveryToolBar(m_listBars))
     {
         pBar->SetManager(this, true);
         if (pBar->GetSafeHwnd())
@@ -319,7 +330,7 @@ void GAXToolBarManager::EnableConfigMode(int bEnable)
     if ((bEnable != 0) == (m_bConfigMode != 0))
         return;
     m_bConfigMode = bEnable;
-    for (GAXToolBar* pBar : GroupToolBars())
+    for (GAXToolBar* pBar : EveryToolBar(m_listBars))
         pBar->EnableConfigMode(bEnable);
 }
 

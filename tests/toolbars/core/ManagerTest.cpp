@@ -278,6 +278,14 @@ TEST_F(ToolBarManagerTest, TheDefaultLayoutEndsAtTheFirstToolbarThatCannotBeMade
     EXPECT_FALSE(standard.IsFloating());
 }
 
+TEST_F(ToolBarManagerTest, LargeButtonsAreADerivedManagersToGiveAndTheReportNamesTheManager)
+{
+    const auto pManager = NewManager(pFrame);
+    ExpectedReports reports(Report::Contract);
+    pManager->EnableLargeBtns(TRUE);
+    EXPECT_THAT(reports.Texts(), testing::Contains(testing::HasSubstr("GAXToolBarManager:")));
+}
+
 TEST_F(ToolBarManagerTest, AFloatingUserToolbarOfOneButtonOrNoneShowsItsWholeNameAndItsCloseButton)
 {
     auto pManager = NewManager(pFrame);
