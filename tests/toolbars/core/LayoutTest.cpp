@@ -162,17 +162,25 @@ public:
 
 TEST_F(ToolBarLayout, WithoutImagesAButtonHasNoImageAndAManagerNoDropWindow)
 {
-    // On a bar whose manager has no command images, and on a window that is no toolbar.
+    // On a bar whose manager has no command images, and on a window that is no toolbar, which is reported.
     GAXToolBar& bar = NewBar({kOpen});
     manager.SetBitmapManager(nullptr);
-    for (CWnd* pHost : {static_cast<CWnd*>(&bar), static_cast<CWnd*>(pFrame)})
     {
         ImageProbe button;
-        button.Init(TBBS_IMAGE, pHost, kOpen, nullptr);
+        button.Init(TBBS_IMAGE, &bar, kOpen, nullptr);
         EXPECT_EQ(button.GetBitmap().first, nullptr);
         EXPECT_EQ(button.GetActualImgSize(), CSize(0, 0));
     }
     manager.SetBitmapManager(&images);
+    {
+        ImageProbe button;
+        button.Init(TBBS_IMAGE, pFrame, kOpen, nullptr);
+        ExpectedReports reports(Report::Contract);
+        EXPECT_EQ(button.GetBitmap().first, nullptr);
+        EXPECT_EQ(button.GetActualImgSize(), CSize(0, 0));
+        EXPECT_THAT(reports.Texts(), testing::Each(testing::HasSubstr("Verify failed")));
+        EXPECT_EQ(reports.Count(), 2);
+    }
 
     const GAXToolBarManager fresh;
     EXPECT_EQ(fresh.GetNoDropWnd(), nullptr);
