@@ -137,6 +137,21 @@ TEST_F(EditorContextTest, DockedAtASideTheToolbarBoxesVanish)
     EXPECT_FALSE(Hosted(ID_TOOLBAR_TOOLS, ID_SHAPE_LINE_BOX).IsWindowVisible());
 }
 
+TEST_F(EditorContextTest, TheBarComesBackWhereTheUserLeftIt)
+{
+    Frame().DockControlBar(&Context(), AFX_IDW_DOCKBAR_BOTTOM);
+    Frame().RecalcLayout();
+    Open(L"editor");
+    EXPECT_EQ(Context().GetParent()->GetDlgCtrlID(), int(AFX_IDW_DOCKBAR_BOTTOM));
+
+    const CPoint ptFloat(300, 500);
+    Frame().FloatControlBar(&Context(), ptFloat);
+    const CRect rcFloating = Context().GetParentFrame()->GetWindowRect();
+    Open(L"editor");
+    ASSERT_TRUE(Context().IsFloating());
+    EXPECT_EQ(Context().GetParentFrame()->GetWindowRect().TopLeft(), rcFloating.TopLeft());
+}
+
 TEST_F(EditorContextTest, AnotherKindRefillsTheBarInOneCentredRowThatTheKeyboardAndMouseWork)
 {
     user.Click(ButtonOf(ID_TOOLBAR_TOOLS, ID_SHAPE_RECTANGLE));

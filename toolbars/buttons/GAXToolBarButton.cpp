@@ -296,7 +296,7 @@ int GAXToolBarButton::GetStandardBtnHeight() const
 
 std::pair<HBITMAP, CPoint> GAXToolBarButton::GetBitmap() const
 {
-    GAXBitmapManager* pImages = Bar() ? GetBitmapManager() : nullptr;
+    GAXBitmapManager* pImages = GetBitmapManager();
     if (!pImages)
         return {nullptr, CPoint()};
     const bool bConfig = IsBarInConfigMode() != 0;
@@ -309,7 +309,7 @@ std::pair<HBITMAP, CPoint> GAXToolBarButton::GetBitmap() const
 
 CSize GAXToolBarButton::GetActualImgSize() const
 {
-    GAXBitmapManager* pImages = Bar() ? GetBitmapManager() : nullptr;
+    GAXBitmapManager* pImages = GetBitmapManager();
     if (!pImages)
         return CSize(0, 0);
     if (!pImages->IsSkinBitmap(m_nID))

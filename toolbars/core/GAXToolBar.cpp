@@ -8,6 +8,7 @@
 #include <OrvelFramework/Archive.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/Exception.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelUI/foundation/GAXBitmapManager.h>
 #include <OrvelUI/foundation/GAXThemeManager.h>
 #include <OrvelUI/foundation/GAXToolBarResource.h>
@@ -858,10 +859,11 @@ void GAXToolBar::OnLButtonDown(UINT nFlags, CPoint point)
         if (!pBtn->CanDrag())
             return;
         ResetRaisedButton(i, true);
-        m_bAltDrag = 1;
         GAXToolBarManager* pMgr = m_pManager;
-        const int nDragged = DragButton(i, point);
-        m_bAltDrag = 0;
+        const int nDragged = [&] {
+            const ScopedRestore altDrag(m_bAltDrag, 1);
+            return DragButton(i, point);
+        }();
         // The bar may be gone; only the manager's focus holder is touched.
         if (nDragged)
             if (GAXToolBar* pFocus = pMgr->GetConfigFocus())
@@ -869,12 +871,8 @@ void GAXToolBar::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     }
     UpdateButton(i);
-    if (i >= GetButtonCount() || !m_buttons[i]->BtnPressDown(point))
-        return;
-    m_nCurBtn = i;
-    InvalidateButton(i);
-    UpdateWindow();
-    SetCapture();
+    if (i < GetButtonCount())
+        StartPress(i, point);
 }
 
 void GAXToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -894,14 +892,27 @@ void GAXToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (m_buttons[i]->IsDisabled())
         return;
     UpdateButton(i);
-    if (i >= GetButtonCount() || !m_buttons[i]->BtnPressDown(point))
+    if (i >= GetButtonCount() || !StartPress(i, point))
         return;
-    m_nCurBtn = i;
-    InvalidateButton(i);
-    UpdateWindow();
-    SetCapture();
     if (CWnd* pOwner = StatusOwner())
         pOwner->SendMessage(WM_SETMESSAGESTRING, m_buttons[i]->GetID(), 0);
+}
+
+/// A kind may run its command as soon as it is pressed, and the host's handler may rebuild the bar or destroy it. The
+/// press then follows no button: the one pressed is gone, or another stands in its place.
+bool GAXToolBar::StartPress(int nIndex, CPoint point)
+{
+    GAXToolBarButton* pBtn = m_buttons[nIndex];
+    const WindowWatch watch(*this);
+    if (!pBtn->BtnPressDown(point) || !watch.IsAlive())
+        return false;
+    if (nIndex >= GetButtonCount() || m_buttons[nIndex] != pBtn)
+        return false;
+    m_nCurBtn = nIndex;
+    InvalidateButton(nIndex);
+    UpdateWindow();
+    SetCapture();
+    return true;
 }
 
 void GAXToolBar::CancelPress()

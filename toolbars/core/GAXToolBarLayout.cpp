@@ -252,7 +252,10 @@ int GAXToolBar::PerformWrap(int nWidth, Wrapped* pRows)
         }
         // else a button alone and still too wide: not counted.
     }
-    if (nButtons > 0 && (n == 0 || pRows[n - 1].nLast != nButtons - 1))
+    // Always a last row of its own, empty when a separator has just closed the row before it: that separator is then
+    // wrapped like any other and lies across the bar. A row closed at a separator holds two buttons at least, so the
+    // records, one for each button, are enough.
+    if (nButtons > 0 && n < nButtons)
         pRows[n++] = Wrapped{nButtons - 1, 0, 0, 0};
 
     // A separator that closes the last row lies at its end; count it like the others.

@@ -29,6 +29,16 @@ bool IsGroupBar(const GAXToolBar& bar)
     return bar.IsKindOf("GAXCustomiseToolBar");
 }
 
+/// Every toolbar of a list, a customise dialog's group bars too, taken before a walk that may change the list.
+std::vector<GAXToolBar*> EveryToolBar(const CList<GAXControlBar*>& list)
+{
+    std::vector<GAXToolBar*> bars;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        if (auto* pBar = dynamic_cast<GAXToolBar*>(list.GetNext(pos)))
+            bars.push_back(pBar);
+    return bars;
+}
+
 /// "Toolbar%d" with the number put in for its one "%d", whatever else the text holds.
 CString UserBarName(const CString& strPattern, int nNumber)
 {
@@ -126,12 +136,15 @@ void GAXToolBarManager::Discard(GAXToolBar* pBar)
 
 void GAXToolBarManager::SetDefaultDockState()
 {
-    // Each destroyed toolbar takes itself off the list, so the walk goes over a copy.
+    // Each destroyed toolbar takes itself off the list, so the walk goes over a copy. One made for a layout whose
+    // window could not be made has no window to take it along, and is deleted here.
     for (GAXToolBar* pBar : GroupToolBars())
     {
         LeaveList(pBar);
         if (pBar->GetSafeHwnd())
             pBar->DestroyWindow();
+        else if (pBar->m_bAutoDelete)
+            delete pBar;
     }
     if (!m_pFrame)
         return;
@@ -144,7 +157,7 @@ void GAXToolBarManager::SetDefaultDockState()
         if (!pBar)
         {
             delete pObject;
-            break;
+            return;
         }
         if (m_bButtonCaching)
             pBar->EnableButtonCache();
@@ -289,19 +302,20 @@ void GAXToolBarManager::EnableLargeBtns(int bEnable)
 
 void GAXToolBarManager::ChangeBarStyle(int bSet, DWORD dwStyle)
 {
-    for (GAXToolBar* pBar : GroupToolBars())
+    for (GAXToolBar* pBar : EveryToolBar(m_listBars))
         pBar->SetBarStyle(bSet ? (pBar->GetBarStyle() | dwStyle) : (pBar->GetBarStyle() & ~dwStyle));
 }
 
 int GAXToolBarManager::ChangeBitmap()
 {
-    KT_VERIFY(false);
+    // Only a derived manager has the large images; the report names the class, as the others name theirs.
+    KTVerify(false, KT_MODULE_NAME, "GAXToolBarManager", __LINE__);
     return 0;
 }
 
 void GAXToolBarManager::ReparentToolBars()
 {
-    for (GAXToolBar* pBar : GroupToolBars())
+    for (GAXToolBar* pBar : EveryToolBar(m_listBars))
     {
         pBar->SetManager(this, true);
         if (pBar->GetSafeHwnd())
@@ -316,7 +330,7 @@ void GAXToolBarManager::EnableConfigMode(int bEnable)
     if ((bEnable != 0) == (m_bConfigMode != 0))
         return;
     m_bConfigMode = bEnable;
-    for (GAXToolBar* pBar : GroupToolBars())
+    for (GAXToolBar* pBar : EveryToolBar(m_listBars))
         pBar->EnableConfigMode(bEnable);
 }
 
@@ -439,9 +453,11 @@ bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAX
     state.y = yStart;
     // Kept by handle: a toolbar under the cursor may go while the loop dispatches.
     HWND hMarked = nullptr;
-    const auto marked = [&] {
-        return hMarked ? dynamic_cast<GAXToolBar*>(CWnd::FromHandlePermanent(hMarked)) : nullptr;
+    HWND hUnder = HandleOf(state.pToolBar);
+    const auto barOf = [](HWND hWnd) {
+        return hWnd ? dynamic_cast<GAXToolBar*>(CWnd::FromHandlePermanent(hWnd)) : nullptr;
     };
+    const auto marked = [&] { return barOf(hMarked); };
 
     DragHandlers handlers;
     // Keys reach their windows as usual: only the release ends the drag.
@@ -449,11 +465,12 @@ bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAX
     handlers.onMove = [&](CPoint ptScreen) {
         if (GAXToolBar* pMarked = marked())
             pMarked->DrawTrackBar(dc, CPoint(state.x, state.y), TRUE);
-        state.pToolBar = GAXToolBarFromScreenPoint(ptScreen.x, ptScreen.y);
-        if (state.pToolBar)
+        GAXToolBar* pUnder = GAXToolBarFromScreenPoint(ptScreen.x, ptScreen.y);
+        hUnder = HandleOf(pUnder);
+        if (pUnder)
         {
-            state.pToolBar->DrawTrackBar(dc, ptScreen, FALSE);
-            hMarked = state.pToolBar->m_hWnd;
+            pUnder->DrawTrackBar(dc, ptScreen, FALSE);
+            hMarked = hUnder;
         }
         state.x = ptScreen.x;
         state.y = ptScreen.y;
@@ -461,6 +478,7 @@ bool GAXTrackToolBarButtonDrag(GAXToolBar* pCapture, int xStart, int yStart, GAX
     const DragResult drag = RunDragLoop(*pCapture, handlers);
     if (GAXToolBar* pMarked = marked())
         pMarked->DrawTrackBar(dc, CPoint(state.x, state.y), TRUE);
+    state.pToolBar = barOf(hUnder);
     // Only a release drops; a lost capture or a quit ends the drag with nothing moved.
     return drag.WasDropped() && (state.x != xStart || state.y != yStart);
 }

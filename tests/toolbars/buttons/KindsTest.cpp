@@ -227,6 +227,39 @@ TEST_F(ButtonKinds, ASplitContainersDropPartNotifiesAtThePressAndCommandsAtTheRe
     EXPECT_EQ(pFrame->commands, (std::vector<UINT>{kSplitDrop}));
 }
 
+TEST_F(ButtonKinds, ASplitContainerWhoseDropDownRebuildsTheBarLeavesNoPressBehind)
+{
+    const struct
+    {
+        const char* pszCase;
+        std::function<void(GAXToolBar&)> rebuild;
+    } cases[] = {
+        {"fewer buttons", [](GAXToolBar& bar) { bar.RemoveButtons(); }},
+        {"another button in its place",
+         [](GAXToolBar& bar) {
+             const UINT ids[] = {kSave, kOpen};
+             bar.SetButtons(ids, 2);
+         }},
+        {"the bar destroyed", [](GAXToolBar& bar) { bar.DestroyWindow(); }},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.pszCase);
+        GAXToolBar& bar = NewBar({kSplitBox, kOpen});
+        CRect rc;
+        bar.GetItemRect(0, rc);
+        bar.ClientToScreen(rc);
+        pFrame->onDropDown = [&](UINT) { test.rebuild(bar); };
+        pFrame->commands.clear();
+        user.Press(CPoint(rc.right - GAXTwoPartContainer::kDropPartSize / 2, rc.CenterPoint().y));
+        pFrame->onDropDown = nullptr;
+        EXPECT_EQ(::GetCapture(), HWND(nullptr));
+        user.Release();
+        EXPECT_TRUE(pFrame->commands.empty());
+        EXPECT_TRUE(!bar.m_hWnd || bar.GetCurBtn() == -1);
+    }
+}
+
 TEST_F(ButtonKinds, AStoredContainerHidesItsWindowUntilItComesBack)
 {
     GAXToolBar& bar = NewBar({kOpen, kBox, kSave});

@@ -315,6 +315,19 @@ TEST_F(ButtonDrag, ALostCaptureEndsTheDragWithNothingMoved)
     EXPECT_EQ(Commands(second), (std::vector<UINT>{kCut}));
 }
 
+TEST_F(ButtonDrag, ABarDestroyedUnderTheCursorBeforeTheReleaseTakesNoDrop)
+{
+    GAXToolBar& first = NewBar({kOpen, kSave}, 0xE901);
+    GAXToolBar& second = NewBar({kCut}, 0xE902);
+    manager.EnableConfigMode(TRUE);
+    user.Press(ButtonCentre(first, 0)).GlideTo(ButtonCentre(second, 0));
+    ASSERT_TRUE(user.IsInModalLoop());
+    second.DestroyWindow();
+    user.Settle().Release();
+    EXPECT_EQ(Commands(first), (std::vector<UINT>{kSave}));
+    EXPECT_EQ(Commands(second), (std::vector<UINT>{kCut}));
+}
+
 TEST_F(ButtonDrag, TheMarkerFollowsTheHalfOfTheButtonUnderTheCursor)
 {
     GAXToolBar& bar = NewBar({kOpen, 0, kSave});

@@ -82,13 +82,27 @@ TEST_F(ToolBarLayout, AtOneAndAHalfTimesTheResolutionMarginsSeparatorsAndTheGrip
 
 TEST_F(ToolBarLayout, ARowBreaksAtTheSeparatorWhichThenLiesAcrossTheBar)
 {
-    GAXToolBar& bar = NewBar({kOpen, kSave, 0, kCut, kCopy});
-    const CSize size = bar.CalcDynamicLayout(60, LM_COMMIT | LM_HORZ);
-    EXPECT_EQ(size, CSize(2 * kButton, kHeight + 6 + kHeight));
-    EXPECT_THAT(Places(bar),
-                testing::ElementsAre(CPoint(0, 0), CPoint(23, 0), CPoint(0, 26), CPoint(0, 32), CPoint(23, 32)));
-    EXPECT_NE(bar.GetButtonStyle(2) & TBBS_WRAPPED, 0u);
-    EXPECT_EQ(bar.GetFloatingSize(), size);
+    const struct
+    {
+        std::initializer_list<UINT> ids;
+        CSize size;
+        std::vector<CPoint> places;
+    } cases[] = {
+        {{kOpen, kSave, 0, kCut, kCopy},
+         CSize(2 * kButton, kHeight + 6 + kHeight),
+         {CPoint(0, 0), CPoint(23, 0), CPoint(0, 26), CPoint(0, 32), CPoint(23, 32)}},
+        // The separator that closes the last row of buttons leaves an empty row after it.
+        {{kOpen, kSave, 0}, CSize(2 * kButton, kHeight + 6), {CPoint(0, 0), CPoint(23, 0), CPoint(0, 26)}},
+    };
+    for (const auto& test : cases)
+    {
+        GAXToolBar& bar = NewBar(test.ids);
+        const CSize size = bar.CalcDynamicLayout(50, LM_COMMIT | LM_HORZ);
+        EXPECT_EQ(size, test.size);
+        EXPECT_EQ(Places(bar), test.places);
+        EXPECT_NE(bar.GetButtonStyle(2) & TBBS_WRAPPED, 0u);
+        EXPECT_EQ(bar.GetFloatingSize(), size);
+    }
 }
 
 TEST_F(ToolBarLayout, WithoutASeparatorTheRowBreaksBeforeTheButtonThatDoesNotFit)
@@ -148,17 +162,25 @@ public:
 
 TEST_F(ToolBarLayout, WithoutImagesAButtonHasNoImageAndAManagerNoDropWindow)
 {
-    // On a bar whose manager has no command images, and on a window that is no toolbar.
+    // On a bar whose manager has no command images, and on a window that is no toolbar, which is reported.
     GAXToolBar& bar = NewBar({kOpen});
     manager.SetBitmapManager(nullptr);
-    for (CWnd* pHost : {static_cast<CWnd*>(&bar), static_cast<CWnd*>(pFrame)})
     {
         ImageProbe button;
-        button.Init(TBBS_IMAGE, pHost, kOpen, nullptr);
+        button.Init(TBBS_IMAGE, &bar, kOpen, nullptr);
         EXPECT_EQ(button.GetBitmap().first, nullptr);
         EXPECT_EQ(button.GetActualImgSize(), CSize(0, 0));
     }
     manager.SetBitmapManager(&images);
+    {
+        ImageProbe button;
+        button.Init(TBBS_IMAGE, pFrame, kOpen, nullptr);
+        ExpectedReports reports(Report::Contract);
+        EXPECT_EQ(button.GetBitmap().first, nullptr);
+        EXPECT_EQ(button.GetActualImgSize(), CSize(0, 0));
+        EXPECT_THAT(reports.Texts(), testing::Each(testing::HasSubstr("Verify failed")));
+        EXPECT_EQ(reports.Count(), 2);
+    }
 
     const GAXToolBarManager fresh;
     EXPECT_EQ(fresh.GetNoDropWnd(), nullptr);

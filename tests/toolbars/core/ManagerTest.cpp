@@ -14,6 +14,27 @@ constexpr UINT kStandardButtons[] = {1001, 1002, 0, 1003, 1004, 1005};
 constexpr UINT kToolsButtons[] = {1006, 1007, 1008};
 constexpr UINT kViewButtons[] = {1009, 0, 1010};
 
+/// A toolbar that counts its objects, so that a test sees which are deleted.
+class CountedToolBar : public GAXToolBar
+{
+    DECLARE_DYNCREATE(CountedToolBar)
+
+public:
+    CountedToolBar() { ++nAlive; }
+    ~CountedToolBar() override { --nAlive; }
+
+    static inline int nAlive = 0;
+};
+IMPLEMENT_DYNCREATE(CountedToolBar, GAXToolBar)
+
+/// A manager whose kind of toolbar the test chooses, and which makes bars for records as a stored layout does.
+struct OpenManager : GAXToolBarManager
+{
+    using GAXToolBarManager::DynCreateBar;
+    using GAXToolBarManager::GAXToolBarManager;
+    using GAXToolBarManager::m_pToolBarClass;
+};
+
 class ToolBarManagerTest : public ToolBarTest
 {
 protected:
@@ -156,10 +177,7 @@ TEST_F(ToolBarManagerTest, ABrokenRecordLoadsNoButtonsAndNamesNoOtherKindOfBar)
         EXPECT_TRUE(loaded.m_buttonIDs.empty()) << nCount;
     }
 
-    struct OpenManager : GAXToolBarManager
-    {
-        using GAXToolBarManager::DynCreateBar;
-    } opened;
+    OpenManager opened;
     for (const LPCWSTR pszClass : {L"GAXControlBar", L"CWnd", L"", L"NoSuchClass"})
     {
         GAXControlBarInfo record;
@@ -223,6 +241,51 @@ TEST_F(ToolBarManagerTest, ABarThatCannotBeMadeLeavesNothingAndAMissingNeighbour
     EXPECT_EQ(pFrame->GetControlBar(0xE904), nullptr);
     EXPECT_EQ(pManager->GetBarCount(), 4);
 }
+TEST_F(ToolBarManagerTest, TheDefaultLayoutDeletesABarThatALayoutMadeWithoutAWindow)
+{
+    OpenManager opened(pFrame, nullptr);
+    opened.SetBitmapManager(&images);
+    opened.DefineDefaultToolBar(kStandard, L"&Standard", 6, kStandardButtons, CBRS_ALIGN_ANY, AFX_IDW_DOCKBAR_TOP, 0,
+                                TRUE, TRUE, FALSE, FALSE, TRUE, FALSE, L"");
+    GAXControlBarInfo record;
+    record.m_strControlRTTI = L"CountedToolBar";
+    opened.DynCreateBar(&record);
+    ASSERT_EQ(CountedToolBar::nAlive, 1);
+    opened.SetDefaultDockState();
+    EXPECT_EQ(CountedToolBar::nAlive, 0);
+    EXPECT_EQ(opened.GetBarCount(), 1);
+}
+
+TEST_F(ToolBarManagerTest, TheDefaultLayoutEndsAtTheFirstToolbarThatCannotBeMade)
+{
+    static int s_nMakeable = 0;
+    static CRuntimeClass makesOne{"MakesOne", CRuntimeClass::kNoSchema,
+                                  [] { return s_nMakeable-- > 0 ? static_cast<CObject*>(new GAXToolBar) : nullptr; },
+                                  [] { return RUNTIME_CLASS(GAXToolBar); }};
+    OpenManager opened(pFrame, nullptr);
+    opened.SetBitmapManager(&images);
+    opened.DefineDefaultToolBar(kStandard, L"&Standard", 6, kStandardButtons, CBRS_ALIGN_ANY, AFX_IDW_DOCKBAR_TOP, 0,
+                                FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, L"");
+    opened.DefineDefaultToolBar(kTools, L"&Tools", 3, kToolsButtons, CBRS_ALIGN_ANY, AFX_IDW_DOCKBAR_TOP, 0, TRUE, TRUE,
+                                FALSE, FALSE, TRUE, FALSE, L"");
+    opened.m_pToolBarClass = &makesOne;
+    s_nMakeable = 1;
+    opened.SetDefaultDockState();
+    EXPECT_EQ(opened.ToolBarFromID(kTools), nullptr);
+    // Nothing after the making runs: the first bar is neither hidden nor floated.
+    GAXToolBar& standard = Bar(opened, kStandard);
+    EXPECT_TRUE(standard.IsWindowVisible());
+    EXPECT_FALSE(standard.IsFloating());
+}
+
+TEST_F(ToolBarManagerTest, LargeButtonsAreADerivedManagersToGiveAndTheReportNamesTheManager)
+{
+    const auto pManager = NewManager(pFrame);
+    ExpectedReports reports(Report::Contract);
+    pManager->EnableLargeBtns(TRUE);
+    EXPECT_THAT(reports.Texts(), testing::Contains(testing::HasSubstr("GAXToolBarManager:")));
+}
+
 TEST_F(ToolBarManagerTest, AFloatingUserToolbarOfOneButtonOrNoneShowsItsWholeNameAndItsCloseButton)
 {
     auto pManager = NewManager(pFrame);

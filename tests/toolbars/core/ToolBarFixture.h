@@ -46,6 +46,8 @@ public:
         if (nCode == 1 && !pHandlerInfo)
         {
             dropDowns.push_back(nID);
+            if (onDropDown)
+                onDropDown(nID);
             return TRUE;
         }
         if (nCode == CN_UPDATE_COMMAND_UI)
@@ -71,6 +73,7 @@ public:
     std::vector<UINT> commands;
     /// Control notifications with code 1, as split buttons send them.
     std::vector<UINT> dropDowns;
+    std::function<void(UINT)> onDropDown;
     std::function<void(WPARAM, LPARAM)> onNotify;
     std::set<UINT> disabled;
     std::set<UINT> checked;

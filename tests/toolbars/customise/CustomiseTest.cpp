@@ -298,6 +298,19 @@ TEST_F(Customise, APageWithoutATemplateGetsNoTabAndTheOthersKeepTheirs)
     EXPECT_FALSE(manager.InConfigMode());
 }
 
+TEST_F(Customise, ShowTooltipsReachesTheCategoryBarsToo)
+{
+    manager.EnableToolTips(TRUE);
+    const auto answer = user.Start([&] { return dialog.DoModal(); });
+    user.Click(Tab(1)).Click(Item(bars, IDC_GAX_SHOW_TOOLTIPS));
+    ASSERT_FALSE(manager.ToolTipsEnabled());
+    user.Click(Tab(0));
+    for (GAXToolBar* pBar : {&FrameBar(kStandard), CategoryBar(0), CategoryBar(1)})
+        EXPECT_EQ(pBar->GetBarStyle() & CBRS_TOOLTIPS, 0u) << pBar->GetDlgCtrlID();
+    user.Key(VK_RETURN);
+    EXPECT_EQ(answer.Value(), IDOK);
+}
+
 TEST_F(Customise, ACategoryTooltipIsTheCommandsCutToItsBuffer)
 {
     GAXCustomiseToolBar bar;

@@ -364,6 +364,7 @@ private:
     COLORREF EraseColour() const;
     void ReleaseRemoved(GAXToolBarButton* pBtn, bool bStore);
     void CancelPress();
+    bool StartPress(int nIndex, CPoint point);
     CWnd* StatusOwner() const;
     DWORD CommitModeOfBar() const;
     int PlaceWrappedButtons();

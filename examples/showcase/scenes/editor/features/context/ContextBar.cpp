@@ -58,8 +58,13 @@ public:
     explicit ContextBar(EditorFrame& frame);
     ~ContextBar() override;
 
-    /// Docked after the toolbars, it lies under them.
-    void OnOpened() override { m_frame.DockControlBar(&m_bar, AFX_IDW_DOCKBAR_TOP); }
+    /// The toolbars' stored layout, restored before this, puts the bar back where the user left it. Without one it is
+    /// docked after the toolbars, and so lies under them.
+    void OnOpened() override
+    {
+        if (!m_bar.m_pDockBar)
+            m_frame.DockControlBar(&m_bar, AFX_IDW_DOCKBAR_TOP);
+    }
 
 private:
     void Fill(Shape::Kind kind);
