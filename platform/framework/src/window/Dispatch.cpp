@@ -173,11 +173,16 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
                 : HandleWithoutObject(hWnd, message, wParam, lParam);
 }
 
-ScopedCurrentMessage::ScopedCurrentMessage() : m_message(ThreadWindows::Current().message) {}
+ScopedCurrentMessage::ScopedCurrentMessage()
+    : m_message(ThreadWindows::Current().message), m_bReplayed(ThreadWindows::Current().bReplayed)
+{
+}
 
 ScopedCurrentMessage::~ScopedCurrentMessage()
 {
-    ThreadWindows::Current().message = m_message;
+    ThreadWindows& thread = ThreadWindows::Current();
+    thread.message = m_message;
+    thread.bReplayed = m_bReplayed;
 }
 
 const MSG* CWnd::GetCurrentMessage()

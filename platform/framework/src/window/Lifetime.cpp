@@ -229,8 +229,17 @@ WindowCreation::WindowCreation(CWnd& wnd)
 
 WindowCreation::~WindowCreation()
 {
+    End();
+}
+
+void WindowCreation::OnEnd()
+{
     StopWaiting();
-    ThreadWindows::Current().pCreation = m_pOuter;
+    WindowCreation** ppLink = &ThreadWindows::Current().pCreation;
+    while (*ppLink && *ppLink != this)
+        ppLink = &(*ppLink)->m_pOuter;
+    if (*ppLink)
+        *ppLink = m_pOuter;
 }
 
 void WindowCreation::StopWaiting()
