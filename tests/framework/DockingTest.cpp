@@ -7,6 +7,7 @@
 #include <OrvelFramework/DockBar.h>
 #include <OrvelFramework/DockContext.h>
 #include <OrvelFramework/DockState.h>
+#include <OrvelFramework/Exception.h>
 
 namespace
 {
@@ -32,6 +33,8 @@ public:
 
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override
     {
+        if (bThrows)
+            AfxThrowInvalidArgException();
         if (dwMode & (LM_HORZDOCK | LM_VERTDOCK))
             return dwMode & LM_HORZ ? CSize(LENGTH, THICKNESS) : CSize(THICKNESS, LENGTH);
         if (dwMode & LM_LENGTHY)
@@ -45,6 +48,8 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisable) override { UpdateDialogControls(pTarget, bDisable); }
 
     POINT Gripper() const { return At(*this, 4, 4); }
+
+    bool bThrows = false;
 
     static inline int s_nDeleted = 0;
 };
@@ -295,6 +300,23 @@ TEST_F(Docking, OnlyAnotherWindowsCaptureKeepsADragFromStarting)
         user.GlideTo(At(hFrame, 300, 250)).Release();
         EXPECT_EQ(shapes.IsFloating(), pHolder == &shapes);
     }
+}
+
+TEST_F(Docking, ABarThatThrowsAsADragOrResizeStartsLeavesTheScreenFreeToPaint)
+{
+    CFrameWnd& floating = Float(brushes);
+    const CRect rcFrame = floating.GetWindowRect();
+    const ExpectedReports exceptions(Report::Exception);
+    for (const CPoint pt : {CPoint(shapes.Gripper()), CPoint(rcFrame.left + 1, rcFrame.CenterPoint().y)})
+    {
+        shapes.bThrows = brushes.bThrows = true;
+        user.Press(pt).Release();
+        shapes.bThrows = brushes.bThrows = false;
+        const bool bMayLock = ::LockWindowUpdate(hFrame);
+        ::LockWindowUpdate(nullptr);
+        EXPECT_TRUE(bMayLock);
+    }
+    EXPECT_EQ(exceptions.Count(), 2);
 }
 
 TEST_F(Docking, ACancelledDragChangesNothing)
