@@ -51,8 +51,10 @@ struct Import<R(WINAPI*)(Arguments...)>
 
 #ifdef _WIN64
 #define ORVEL_IMPORT_SYMBOL(name, bytes) "__imp_" #name
+#define ORVEL_CHECK_ARGUMENT_BYTES(name, bytes)
 #else
 #define ORVEL_IMPORT_SYMBOL(name, bytes) "__imp__" #name "@" #bytes
+#define ORVEL_CHECK_ARGUMENT_BYTES(name, bytes) static_assert(Import<decltype(&::name)>::nArgumentBytes == bytes);
 #endif
 
 #define ORVEL_LOAD_ON_FIRST_USE(name, bytes)                                                                           \
