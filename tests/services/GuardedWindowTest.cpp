@@ -257,6 +257,13 @@ TEST_F(DialogBases, TakeTheTemplateFromTheApplicationOrFromTheGivenModule)
     FreeLibrary(hModule);
 }
 
+TEST_F(DialogBases, RefuseATemplateThatEndsInItsHeader)
+{
+    const HMODULE hModule = LoadLibraryW(FixturePath(L"OtherDialogs.dll").c_str());
+    EXPECT_EQ(KTResourceDialog(IDD_CUT_SHORT, hModule).DoModal(), -1);
+    FreeLibrary(hModule);
+}
+
 using WindowPicture = UiTest;
 
 TEST_F(WindowPicture, ShowsTheFrameAndTheChildren)
