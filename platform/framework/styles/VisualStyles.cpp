@@ -61,7 +61,7 @@ struct Import<R(WINAPI*)(Arguments...)>
     namespace                                                                                                          \
     {                                                                                                                  \
     constexpr char k##name[] = #name;                                                                                  \
-    static_assert(Import<decltype(&::name)>::nArgumentBytes == bytes);                                                 \
+    ORVEL_CHECK_ARGUMENT_BYTES(name, bytes)                                                                            \
     }                                                                                                                  \
     extern "C" decltype(&::name) g_pfn##name asm(ORVEL_IMPORT_SYMBOL(name, bytes));                                    \
     decltype(&::name) g_pfn##name = &Import<decltype(&::name)>::First<g_pfn##name, k##name>
