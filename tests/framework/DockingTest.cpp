@@ -8,6 +8,7 @@
 #include <OrvelFramework/DockContext.h>
 #include <OrvelFramework/DockState.h>
 #include <OrvelFramework/Exception.h>
+#include <OrvelFramework/ScopedHook.h>
 
 namespace
 {
@@ -489,6 +490,44 @@ TEST_F(Docking, AFloatingBarTakesItsFrameWithItHoweverItEnds)
         EXPECT_EQ(FloatingFrameCount(), 0u);
         EXPECT_EQ(pFrame->m_listControlBars.GetCount(), nBars);
     }
+}
+
+int g_nWindowsMade = 0;
+
+LRESULT CALLBACK CountCreation(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    g_nWindowsMade += nCode == HCBT_CREATEWND;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+/// How many windows the thread makes while the action runs.
+int WindowsMadeBy(const std::function<void()>& action)
+{
+    g_nWindowsMade = 0;
+    const ScopedHook hook(WH_CBT, CountCreation);
+    action();
+    return g_nWindowsMade;
+}
+
+TEST_F(Docking, ADamagedLayoutMakesAFloatingFrameOnlyForABarWithARecordOfItsOwn)
+{
+    Float(brushes);
+    CDockState state;
+    pFrame->GetDockState(state);
+    const int nHealthy = WindowsMadeBy([&] { pFrame->SetDockState(state); });
+
+    for (UINT nBarID : {UINT(ID_BRUSHES), UINT(ID_BRUSHES), 0x7000u, 0x7001u})
+    {
+        auto* pDamaged = new CControlBarInfo;
+        pDamaged->m_nBarID = AFX_IDW_DOCKBAR_FLOAT;
+        pDamaged->m_bDockBar = pDamaged->m_bFloating = TRUE;
+        pDamaged->m_arrBarID.Add({.nBarID = nBarID});
+        state.m_arrBarInfo.Add(pDamaged);
+    }
+    EXPECT_EQ(WindowsMadeBy([&] { pFrame->SetDockState(state); }), nHealthy);
+    user.Settle();
+    EXPECT_TRUE(brushes.IsFloating());
+    EXPECT_EQ(FloatingFrameCount(), 1u);
 }
 
 // ---- Stored layouts
