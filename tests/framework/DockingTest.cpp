@@ -7,6 +7,8 @@
 #include <OrvelFramework/DockBar.h>
 #include <OrvelFramework/DockContext.h>
 #include <OrvelFramework/DockState.h>
+#include <OrvelFramework/Exception.h>
+#include <OrvelFramework/ScopedHook.h>
 
 namespace
 {
@@ -32,6 +34,8 @@ public:
 
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override
     {
+        if (bThrows)
+            AfxThrowInvalidArgException();
         if (dwMode & (LM_HORZDOCK | LM_VERTDOCK))
             return dwMode & LM_HORZ ? CSize(LENGTH, THICKNESS) : CSize(THICKNESS, LENGTH);
         if (dwMode & LM_LENGTHY)
@@ -45,6 +49,8 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisable) override { UpdateDialogControls(pTarget, bDisable); }
 
     POINT Gripper() const { return At(*this, 4, 4); }
+
+    bool bThrows = false;
 
     static inline int s_nDeleted = 0;
 };
@@ -297,6 +303,23 @@ TEST_F(Docking, OnlyAnotherWindowsCaptureKeepsADragFromStarting)
     }
 }
 
+TEST_F(Docking, ABarThatThrowsAsADragOrResizeStartsLeavesTheScreenFreeToPaint)
+{
+    CFrameWnd& floating = Float(brushes);
+    const CRect rcFrame = floating.GetWindowRect();
+    const ExpectedReports exceptions(Report::Exception);
+    for (const CPoint pt : {CPoint(shapes.Gripper()), CPoint(rcFrame.left + 1, rcFrame.CenterPoint().y)})
+    {
+        shapes.bThrows = brushes.bThrows = true;
+        user.Press(pt).Release();
+        shapes.bThrows = brushes.bThrows = false;
+        const bool bMayLock = ::LockWindowUpdate(hFrame);
+        ::LockWindowUpdate(nullptr);
+        EXPECT_TRUE(bMayLock);
+    }
+    EXPECT_EQ(exceptions.Count(), 2);
+}
+
 TEST_F(Docking, ACancelledDragChangesNothing)
 {
     const Placement before = PlacementOf(shapes);
@@ -467,6 +490,44 @@ TEST_F(Docking, AFloatingBarTakesItsFrameWithItHoweverItEnds)
         EXPECT_EQ(FloatingFrameCount(), 0u);
         EXPECT_EQ(pFrame->m_listControlBars.GetCount(), nBars);
     }
+}
+
+int g_nWindowsMade = 0;
+
+LRESULT CALLBACK CountCreation(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    g_nWindowsMade += nCode == HCBT_CREATEWND;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+/// How many windows the thread makes while the action runs.
+int WindowsMadeBy(const std::function<void()>& action)
+{
+    g_nWindowsMade = 0;
+    const ScopedHook hook(WH_CBT, CountCreation);
+    action();
+    return g_nWindowsMade;
+}
+
+TEST_F(Docking, ADamagedLayoutMakesAFloatingFrameOnlyForABarWithARecordOfItsOwn)
+{
+    Float(brushes);
+    CDockState state;
+    pFrame->GetDockState(state);
+    const int nHealthy = WindowsMadeBy([&] { pFrame->SetDockState(state); });
+
+    for (UINT nBarID : {UINT(ID_BRUSHES), UINT(ID_BRUSHES), 0x7000u, 0x7001u})
+    {
+        auto* pDamaged = new CControlBarInfo;
+        pDamaged->m_nBarID = AFX_IDW_DOCKBAR_FLOAT;
+        pDamaged->m_bDockBar = pDamaged->m_bFloating = TRUE;
+        pDamaged->m_arrBarID.Add({.nBarID = nBarID});
+        state.m_arrBarInfo.Add(pDamaged);
+    }
+    EXPECT_EQ(WindowsMadeBy([&] { pFrame->SetDockState(state); }), nHealthy);
+    user.Settle();
+    EXPECT_TRUE(brushes.IsFloating());
+    EXPECT_EQ(FloatingFrameCount(), 1u);
 }
 
 // ---- Stored layouts

@@ -79,10 +79,14 @@ public:
     int DoMessageBox(LPCWSTR pszPrompt, UINT, UINT) override
     {
         prompts.push_back(pszPrompt);
+        if (onPrompt)
+            onPrompt();
         return nAnswer;
     }
 
     int nAnswer = IDNO;
+    /// What happens while the prompt waits, as a posted message may.
+    std::function<void()> onPrompt;
     std::vector<std::wstring> prompts;
 };
 
@@ -274,6 +278,29 @@ TEST_F(OwnFrames, ADocumentWhoseFrameCannotBeMadeIsGivenUp)
         EXPECT_EQ(CDocTemplate(IDR_TEST_SKETCH, RUNTIME_CLASS(Sketch), pFrameClass, pViewClass).OpenNewDocument(),
                   nullptr);
         EXPECT_EQ(Sketch::s_nAlive, 0);
+    }
+}
+TEST_F(OwnFrames, AFrameThatEndsWhileItsDocumentAsksIsLeftAlone)
+{
+    for (const bool bMain : {false, true})
+    {
+        SCOPED_TRACE(bMain);
+        Sketch& sketch = OpenSketch();
+        sketch.SetModifiedFlag();
+        CFrameWnd* pFrame = sketch.GetFrames().front();
+        const HWND hFrame = *pFrame;
+        app.m_pMainWnd = bMain ? pFrame : nullptr;
+        app.onPrompt = [&] {
+            app.onPrompt = nullptr;
+            ::DestroyWindow(hFrame);
+        };
+        ::SendMessageW(hFrame, WM_CLOSE, 0, 0);
+        EXPECT_FALSE(::IsWindow(hFrame));
+        EXPECT_EQ(app.prompts.size(), 1u);
+        app.prompts.clear();
+        app.m_pMainWnd = nullptr;
+        app.CloseAllDocuments();
+        TakeQuit();
     }
 }
 } // namespace

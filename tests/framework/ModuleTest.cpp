@@ -149,4 +149,30 @@ TEST(ResourceReading, ReadsFieldsAndFailsWhereverTheBytesAreCut)
     EXPECT_TRUE(reader.ReadBytes(SIZE_MAX / 2 + 2, 2).empty()) << "the product wraps round to 2";
     EXPECT_FALSE(reader.IsGood());
 }
+/// The names of the DLLs that a loaded module imports, in lower case.
+std::vector<std::string> ImportsOf(HMODULE hModule)
+{
+    const auto* pBase = reinterpret_cast<const BYTE*>(hModule);
+    const auto* pDos = reinterpret_cast<const IMAGE_DOS_HEADER*>(pBase);
+    const auto* pNt = reinterpret_cast<const IMAGE_NT_HEADERS*>(pBase + pDos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory = pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    std::vector<std::string> names;
+    for (auto* pImport = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(pBase + directory.VirtualAddress);
+         directory.VirtualAddress && pImport->Name; ++pImport)
+    {
+        std::string name = reinterpret_cast<const char*>(pBase + pImport->Name);
+        std::ranges::transform(name, name.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+        names.push_back(name);
+    }
+    return names;
+}
+
+TEST(VisualStyles, AreLoadedOnFirstUseSoTheFrameworkLoadsWithoutThem)
+{
+    const HMODULE hFramework = GetModuleHandleW(L"OrvelFrameworkU.dll");
+    ASSERT_NE(hFramework, nullptr);
+    const std::vector<std::string> imports = ImportsOf(hFramework);
+    EXPECT_THAT(imports, testing::Contains("user32.dll"));
+    EXPECT_THAT(imports, testing::Not(testing::Contains("uxtheme.dll")));
+}
 } // namespace

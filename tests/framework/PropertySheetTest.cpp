@@ -58,6 +58,28 @@ private:
     std::vector<std::string>& m_events;
 };
 
+/// Answers WM_INITDIALOG in its own map, without the framework's handling.
+class SelfStartingPage : public CPropertyPage
+{
+public:
+    SelfStartingPage() : CPropertyPage(IDD_SHEET_SECOND) {}
+
+    int nStarts = 0;
+
+protected:
+    LRESULT OnInitDialogItself(WPARAM, LPARAM)
+    {
+        ++nStarts;
+        return TRUE;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SelfStartingPage, CPropertyPage)
+    ON_MESSAGE(WM_INITDIALOG, &SelfStartingPage::OnInitDialogItself)
+END_MESSAGE_MAP()
+
 bool IsOnScreen(HWND hWnd)
 {
     const RECT rc = ScreenRectOf(hWnd);
@@ -195,5 +217,19 @@ TEST_F(Sheets, ASheetOpensWithoutAPageWhoseTemplateIsMissing)
     user.Click(::GetDlgItem(sheet.m_hWnd, IDCANCEL));
     Close();
     EXPECT_EQ(Answer(), IDCANCEL);
+}
+TEST_F(Sheets, APageThatStartsItselfIsMadeAgainWhenTheSheetOpensAgain)
+{
+    SelfStartingPage page;
+    CPropertySheet again(L"Again");
+    again.AddPage(&page);
+    for (int nOpened = 1; nOpened <= 3; ++nOpened)
+    {
+        Open(again, L"Again");
+        EXPECT_EQ(page.nStarts, nOpened);
+        EXPECT_EQ(CWnd::FromHandlePermanent(again.GetPage(0)->m_hWnd), &page);
+        user.Key(VK_ESCAPE);
+        Close();
+    }
 }
 } // namespace

@@ -12,7 +12,12 @@ class Mortal : public TracedWindow
 public:
     using TracedWindow::TracedWindow;
 
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override { return bAllowCreation && CWnd::PreCreateWindow(cs); }
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        if (bThrowOnPreparing)
+            AfxThrowResourceException(); // as the registration of a class does when the system has no room
+        return bAllowCreation && CWnd::PreCreateWindow(cs);
+    }
     void PreSubclassWindow() override
     {
         Note(::IsWindow(m_hWnd) ? "attached" : "without a window");
@@ -21,6 +26,7 @@ public:
     }
 
     bool bAllowCreation = true;
+    bool bThrowOnPreparing = false;
     bool bThrowOnAttaching = false;
 
 protected:
@@ -79,6 +85,11 @@ TEST_F(WindowLife, AFailedCreationEndsTheObjectOnceWhereverItFails)
         [&](Mortal& w) {
             const ExpectedReports reports(Report::Exception);
             w.bThrowOnAttaching = true;
+            return w.CreateIn(host);
+        },
+        [&](Mortal& w) {
+            const ExpectedReports reports(Report::Exception);
+            w.bThrowOnPreparing = true;
             return w.CreateIn(host);
         },
     };
@@ -162,6 +173,33 @@ TEST_F(WindowLife, AnExceptionEndsItsOwnMessageOnly)
     EXPECT_EQ(wnd.SendMessage(WM_GETTEXTLENGTH), 4);
     user.Settle();
     EXPECT_EQ(reports.Count(), 1);
+}
+
+TEST_F(WindowLife, AMessageWhoseHandlerThrowsGetsAnAnswerThatKeepsTheWindowWorking)
+{
+    const ExpectedReports reports(Report::Exception);
+    ASSERT_TRUE(wnd.CreateIn(host));
+    const CPoint ptInside = At(wnd, 10, 10);
+    const struct
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        LRESULT answer;
+    } cases[] = {
+        {WM_NCACTIVATE, FALSE, 0, TRUE},
+        {WM_QUERYENDSESSION, 0, 0, TRUE},
+        {WM_NCHITTEST, 0, MAKELPARAM(ptInside.x, ptInside.y), HTCLIENT},
+        {WM_CREATE, 0, 0, -1},
+        {WM_GETTEXTLENGTH, 0, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        wnd.On(c.message, []() -> LRESULT { throw std::runtime_error("a handler's fault"); });
+        EXPECT_EQ(wnd.SendMessage(c.message, c.wParam, c.lParam), c.answer);
+    }
+    EXPECT_EQ(reports.Count(), static_cast<int>(std::size(cases)));
 }
 
 TEST_F(WindowLife, AWatchKnowsItsWindowFromTheObjectsNextOne)

@@ -2,6 +2,7 @@
 
 #include <OrvelCommon/KTCompressionArchive.h>
 #include <OrvelCommon/KTFF.h>
+#include <OrvelCommon/KTFFDocument.h>
 #include <OrvelCommon/KTFileName.h>
 #include <OrvelCommon/KTMemoryMonitor.h>
 #include <OrvelCommon/KTVerify.h>
@@ -115,5 +116,23 @@ TEST(MemoryMonitor, CountsEachBitmapOnceAndIgnoresStrangers)
 
     monitor.DetachMfcBitmap(&bitmap);
     EXPECT_EQ(monitor.GetBitmapBytes(), nBefore);
+}
+TEST(DocumentFile, WritesOnlyWhatItCanReadBack)
+{
+    KTFFSummaryInfo summary;
+    summary.strTitle = L"Harbour";
+    const std::wstring path = ScratchFile(L"preview.ovd");
+    for (const CSize extent : {CSize(4096, 1), CSize(1, 4096), CSize(4097, 1), CSize(1, 4097)})
+    {
+        SCOPED_TRACE(extent.cx);
+        ::DeleteFileW(path.c_str());
+        const bool bReadable = extent.cx <= 4096 && extent.cy <= 4096;
+        EXPECT_EQ(KTFFStorage::Write(path.c_str(), summary, extent,
+                                     std::vector<std::uint32_t>(size_t(extent.cx) * extent.cy, 0x336699)),
+                  bReadable);
+        const KTFFStorage stored(path.c_str(), 1);
+        EXPECT_EQ(stored.IsOpen(), bReadable);
+        EXPECT_EQ(::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES, bReadable);
+    }
 }
 } // namespace

@@ -1,3 +1,5 @@
 #pragma once
 
 #define IDD_IN_BOTH_MODULES 9201
+#define IDD_OK_AND_CANCEL 9202
+#define IDD_CUT_SHORT 9203

@@ -5,8 +5,11 @@
 #include <OrvelCommon/KTDialog.h>
 #include <OrvelCommon/KTDrawing.h>
 #include <OrvelCommon/KTWndT.h>
+#include <OrvelFramework/DC.h>
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/GdiObjects.h>
+#include <OrvelFramework/PrintWindow.h>
+#include <OrvelFramework/ScreenOutline.h>
 
 namespace
 {
@@ -113,6 +116,123 @@ TEST_F(GuardedWindow, GivesUpOnAllWindowsOfAKindThatKeepsFaulting)
     EXPECT_EQ(sibling.m_hWnd, nullptr);
 }
 
+/// Faults in OnPaint while it is asked to.
+class Painter : public CWnd
+{
+public:
+    explicit Painter(HWND hParent) { Create(nullptr, L"", WS_VISIBLE, CRect(0, 0, 40, 30), FromHandle(hParent), 2); }
+
+    bool bFaults = false;
+    HDC hLastPaint = nullptr;
+    const CDC* pLastPaint = nullptr;
+
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        hLastPaint = dc;
+        pLastPaint = &dc;
+        if (bFaults)
+            TouchForbiddenMemory();
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Painter, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+bool NeedsPainting(HWND hWnd)
+{
+    return ::GetUpdateRect(hWnd, nullptr, FALSE);
+}
+
+TEST_F(GuardedWindow, PutsTheThreadsRecordsBackAfterAFaultInAHandler)
+{
+    const ExpectedReports faults(Report::Fault);
+    Painter painter(host);
+    KTWndT<Painter> guardedPainter(host);
+    user.Settle();
+
+    struct Case
+    {
+        const char* pszWhat;
+        std::function<void()> fault;
+        std::function<bool()> isSound;
+    };
+    const Case cases[] = {
+        {"a picture of a window whose painting faults",
+         [&] {
+             CBitmap bitmap;
+             bitmap.CreateBitmap(40, 30, 1, 32, nullptr);
+             CDC dc;
+             dc.CreateCompatibleDC(nullptr);
+             const ScopedSelect selected(dc, bitmap);
+             painter.bFaults = true;
+             AfxPrintWindow(painter, dc);
+         },
+         [&] {
+             painter.bFaults = false;
+             painter.Invalidate();
+             painter.UpdateWindow();
+             return !NeedsPainting(painter);
+         }},
+        {"a paint that faults",
+         [&] {
+             guardedPainter.bFaults = true;
+             guardedPainter.RedrawWindow();
+         },
+         [&] {
+             guardedPainter.bFaults = false;
+             return CDC::FromHandle(guardedPainter.hLastPaint) != guardedPainter.pLastPaint;
+         }},
+        {"an outline on the screen",
+         [] {
+             ScreenOutline outline;
+             outline.Show({CRect(10, 10, 60, 60), CSize(2, 2)});
+             TouchForbiddenMemory();
+         },
+         [&] {
+             const bool bCanLock = ::LockWindowUpdate(host);
+             ::LockWindowUpdate(nullptr);
+             return bCanLock;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pszWhat);
+        const int nFaults = faults.Count();
+        guarded.Run(c.fault);
+        EXPECT_EQ(faults.Count(), nFaults + 1);
+        EXPECT_TRUE(c.isSound());
+    }
+}
+
+TEST_F(GuardedWindow, ADialogWhoseDataExchangeFaultedStillHearsItsButtons)
+{
+    struct Form : KTBaseDialog
+    {
+        Form() : KTBaseDialog(IDD_OK_AND_CANCEL) {}
+        void DoDataExchange(CDataExchange* pDX) override
+        {
+            if (pDX->m_bSaveAndValidate)
+                TouchForbiddenMemory();
+        }
+    } form;
+
+    const ExpectedReports faults(Report::Fault);
+    const auto answer = user.Start([&] { return form.DoModal(); });
+    user.Click(GetDlgItem(form, IDOK));
+    EXPECT_GE(faults.Count(), 1);
+    user.Click(GetDlgItem(form, IDCANCEL));
+    EXPECT_TRUE(answer.IsDone());
+    if (!answer.IsDone())
+        form.EndDialog(IDCANCEL);
+    user.Settle();
+    EXPECT_EQ(answer.Value(), IDCANCEL);
+}
+
 TEST(FaultFilter, LeavesBreakpointsAndStackOverflowsToOthers)
 {
     bool bFaulted = false;
@@ -134,6 +254,13 @@ TEST_F(DialogBases, TakeTheTemplateFromTheApplicationOrFromTheGivenModule)
     };
     EXPECT_EQ(captionOf(KTBaseDialog(IDD_IN_BOTH_MODULES)), L"Application");
     EXPECT_EQ(captionOf(KTResourceDialog(IDD_IN_BOTH_MODULES, hModule)), L"Module");
+    FreeLibrary(hModule);
+}
+
+TEST_F(DialogBases, RefuseATemplateThatEndsInItsHeader)
+{
+    const HMODULE hModule = LoadLibraryW(FixturePath(L"OtherDialogs.dll").c_str());
+    EXPECT_EQ(KTResourceDialog(IDD_CUT_SHORT, hModule).DoModal(), -1);
     FreeLibrary(hModule);
 }
 

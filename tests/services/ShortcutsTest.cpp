@@ -95,5 +95,12 @@ TEST(ShortcutStore, ADamagedCountOfProfilesNeitherHangsNorGivesAwayAStoredOne)
     OrvelACC::CreateProfile(L"Yours", L"");
     EXPECT_TRUE(OrvelACC::ProfileExists(L"Mine"));
     EXPECT_TRUE(OrvelACC::ProfileExists(L"Yours"));
+
+    // A stored profile may have the last slot there is.
+    ASSERT_TRUE(store.WriteString(L"Profiles\\4294967295", L"Name", L"Last"));
+    OrvelACC::SetStoreKey(strKey);
+    OrvelACC::CreateProfile(L"Theirs", L"");
+    for (const LPCWSTR pszName : {L"Mine", L"Yours", L"Last", L"Theirs"})
+        EXPECT_TRUE(OrvelACC::ProfileExists(pszName)) << pszName;
     OrvelACC::ResetDeclarations();
 }

@@ -263,7 +263,9 @@ bool KTFFStorage::Write(const CString& strPath, const KTFFSummaryInfo& summary, 
     PutU32(out, kVersion);
     if (extent.cx > 0 && extent.cy > 0)
     {
-        if (pixels.size() != size_t(extent.cx) * size_t(extent.cy))
+        // A preview that the reader refuses would take the whole document with it.
+        if (pixels.size() != size_t(extent.cx) * size_t(extent.cy) || std::uint32_t(extent.cx) > kLargestSide ||
+            std::uint32_t(extent.cy) > kLargestSide)
             return false;
         PutU32(out, kPreviewTag);
         PutU32(out, static_cast<std::uint32_t>(8 + pixels.size() * 4));
@@ -290,6 +292,9 @@ bool KTFFStorage::Write(const CString& strPath, const KTFFSummaryInfo& summary, 
     PutU32(out, kStatisticsTag);
     PutU32(out, static_cast<std::uint32_t>(statistics.size()));
     out.insert(out.end(), statistics.begin(), statistics.end());
+
+    if (static_cast<LONGLONG>(out.size()) > kLargestFile)
+        return false;
 
     const HANDLE hFile =
         ::CreateFileW(strPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -69,7 +69,8 @@ LRESULT KTCallGuarded(LRESULT (*pfnBody)(const void*), const void* pContext, boo
 {
     // An abandoned inner window procedure would leave its message as the current one.
     const ScopedCurrentMessage currentMessage;
-    return CallUnderFilter(pfnBody, pContext, bFaulted);
+    GuardState state{bFaulted, FaultSafeScope::Now()};
+    return CallUnderFilter(pfnBody, pContext, state);
 }
 
 template class KTWndT<CWnd>;

@@ -7,11 +7,11 @@
 namespace
 {
 /// A handler is called once to be asked, and again when another handler unwinds past it.
-bool IsAccepted(EXCEPTION_RECORD* pRecord, CONTEXT* pContext, bool& bFaulted)
+bool IsAccepted(EXCEPTION_RECORD* pRecord, CONTEXT* pContext, GuardState& state)
 {
     EXCEPTION_POINTERS pointers{pRecord, pContext};
     return !(pRecord->ExceptionFlags & EXCEPTION_UNWIND) &&
-           KTWndProcExceptionFilter(pRecord->ExceptionCode, &pointers, bFaulted) == EXCEPTION_EXECUTE_HANDLER;
+           KTWndProcExceptionFilter(pRecord->ExceptionCode, &pointers, state.bFaulted) == EXCEPTION_EXECUTE_HANDLER;
 }
 } // namespace
 
@@ -43,7 +43,7 @@ GuardLanding:
 struct GuardFrame
 {
     void* argumentHomes[4];
-    bool& bFaulted;
+    GuardState& state;
 };
 
 extern "C" void GuardLanding();
@@ -51,8 +51,10 @@ extern "C" void GuardLanding();
 extern "C" EXCEPTION_DISPOSITION OnGuardedException(EXCEPTION_RECORD* pRecord, GuardFrame* pFrame, CONTEXT* pContext,
                                                     DISPATCHER_CONTEXT* pDispatcher)
 {
-    if (IsAccepted(pRecord, pContext, pFrame->bFaulted))
+    if (IsAccepted(pRecord, pContext, pFrame->state))
     {
+        // The frames that are about to be left still hold their scopes.
+        FaultSafeScope::EndAllSince(pFrame->state.scopes);
         CONTEXT scratch;
         RtlUnwindEx(pFrame, reinterpret_cast<void*>(GuardLanding), pRecord, nullptr, &scratch,
                     pDispatcher->HistoryTable);
@@ -71,7 +73,7 @@ struct Guard
 {
     using Handler = EXCEPTION_DISPOSITION (*)(EXCEPTION_RECORD*, Guard*, CONTEXT*, void*);
 
-    Guard(Handler pfn, bool& bFlag) : pNext(Head()), pfnHandler(pfn), bFaulted(bFlag) { Head() = this; }
+    Guard(Handler pfn, GuardState& guarded) : pNext(Head()), pfnHandler(pfn), state(guarded) { Head() = this; }
     Guard(const Guard&) = delete;
     Guard& operator=(const Guard&) = delete;
     ~Guard() { Head() = pNext; }
@@ -88,7 +90,7 @@ struct Guard
     Guard* pNext;
     Handler pfnHandler;
 
-    bool& bFaulted;
+    GuardState& state;
     void* landing[5];
 };
 
@@ -110,20 +112,22 @@ struct Guard
                  : "+a"(pGuard), "+c"(pfnUnwind)
                  :
                  : "ebx", "edx", "esi", "edi", "memory", "cc");
+    // This runs below the frames that are left, which still hold their scopes; the jump overwrites them.
+    FaultSafeScope::EndAllSince(pGuard->state.scopes);
     __builtin_longjmp(pGuard->landing, 1);
 }
 
 EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* pRecord, Guard* pGuard, CONTEXT* pContext, void*)
 {
-    if (IsAccepted(pRecord, pContext, pGuard->bFaulted))
+    if (IsAccepted(pRecord, pContext, pGuard->state))
         UnwindTo(pGuard);
     return ExceptionContinueSearch;
 }
 } // namespace
 
-LRESULT CallUnderFilter(LRESULT (*pfnBody)(const void*), const void* pContext, bool& bFaulted)
+LRESULT CallUnderFilter(LRESULT (*pfnBody)(const void*), const void* pContext, GuardState& state)
 {
-    Guard guard(OnException, bFaulted);
+    Guard guard(OnException, state);
     if (__builtin_setjmp(guard.landing))
         return 0;
     return pfnBody(pContext);

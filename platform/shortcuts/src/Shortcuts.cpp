@@ -200,6 +200,19 @@ struct Store
         return profiles;
     }
 
+    /// The lowest number that none of the slots, lowest first, has.
+    static DWORD FirstFreeSlot(const std::vector<DWORD>& slots)
+    {
+        DWORD nFree = 0;
+        for (const DWORD nSlot : slots)
+        {
+            if (nSlot != nFree)
+                break;
+            ++nFree;
+        }
+        return nFree;
+    }
+
     std::optional<DWORD> SlotOf(const CString& strName)
     {
         for (const auto& [nSlot, strStored] : StoredProfiles())
@@ -220,6 +233,9 @@ struct Store
         DWORD nSlot = registry.ReadInt(kProfilesSection, kNextSlotValue).value_or(0);
         if (!slots.empty() && nSlot <= slots.back())
             nSlot = slots.back() + 1;
+        // After the last slot there is, the count starts again at 0, which may be taken.
+        if (std::ranges::binary_search(slots, nSlot))
+            nSlot = FirstFreeSlot(slots);
         registry.WriteInt(kProfilesSection, kNextSlotValue, nSlot + 1);
         registry.WriteString(SectionOf(nSlot), kNameValue, strName);
         return nSlot;

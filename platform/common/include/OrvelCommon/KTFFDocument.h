@@ -122,7 +122,9 @@ public:
     /// Fills the summary, and answers whether the document has one.
     bool StorageSummaryInfo(KTFFSummaryInfo* pSummary, const void* pDocument, int nFlags) const;
 
-    /// Writes a document with that summary and, unless the extent is empty, that preview. For tests and tools.
+    /// Writes a document with that summary and, unless the extent is empty, that preview. For tests and tools. False,
+    /// writing nothing, for a document that the reader would refuse: a side of the preview above 4096, or more than
+    /// 80 MB in all.
     static bool Write(const CString& strPath, const KTFFSummaryInfo& summary, CSize extent,
                       const std::vector<std::uint32_t>& pixels);
 

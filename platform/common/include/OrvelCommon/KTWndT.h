@@ -24,7 +24,9 @@ using KTFaultObserver = void (*)(DWORD dwCode, const void* pAddress);
 ORVELCOMMON_API KTFaultObserver KTSetFaultObserver(KTFaultObserver pfnObserver);
 
 /// Answers `pfnBody(pContext)`, or 0 after a fault that the filter accepts. The frames between the fault and the guard
-/// are abandoned without their destructors. C++ exceptions pass through.
+/// are abandoned without their destructors; the `FaultSafeScope`s in them are ended first, innermost first. The
+/// framework's own records of the thread (data exchange, paints, window creations, the screen's lock) are such scopes,
+/// and the current message is put back too. C++ exceptions pass through.
 ORVELCOMMON_API LRESULT KTCallGuarded(LRESULT (*pfnBody)(const void*), const void* pContext, bool& bFaulted);
 
 /// A window class whose message handling runs under a guard, so that a fault in a handler does not end the host: the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <OrvelFramework/FaultSafeScope.h>
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/String.h>
 
@@ -363,8 +364,9 @@ protected:
     HWND m_hWnd;
 };
 
-/// Answers `WM_PAINT`: clips to what needs painting and marks it as painted.
-class ORVELFRAMEWORK_API CPaintDC : public CDC
+/// Answers `WM_PAINT`: clips to what needs painting and marks it as painted. The paint ends on every way out, also when
+/// a fault is stopped further out (see `FaultSafeScope`).
+class ORVELFRAMEWORK_API CPaintDC : public CDC, private FaultSafeScope
 {
     DECLARE_DYNAMIC(CPaintDC)
 
@@ -376,6 +378,9 @@ public:
 
 protected:
     HWND m_hWnd;
+
+private:
+    void OnEnd() override;
 };
 
 /// Selects a pen, brush, font or bitmap until the end of the scope. A null one selects nothing. Declare the guard after

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <OrvelFramework/FaultSafeScope.h>
 #include <OrvelFramework/Wnd.h>
 
 #include <functional>
@@ -39,7 +40,8 @@ private:
     std::shared_ptr<const bool> m_pAlive;
 };
 
-/// Gives a variable a value for a scope, and puts the old value back on every way out, an exception's too.
+/// Gives a variable a value for a scope, and puts the old value back on every way out, an exception's too, and the
+/// guard's of a window built on `KTWndT` when it stops a fault (see `FaultSafeScope`).
 ///
 ///     const ScopedRestore busy(m_bUpdating, true);
 ///     NotifyListeners();
@@ -49,7 +51,7 @@ private:
 ///
 ///     const ScopedRestore busy(m_bUpdating, true, WindowWatch(*this));
 template <class T>
-class ScopedRestore
+class ScopedRestore : private FaultSafeScope
 {
 public:
     ScopedRestore(T& variable, T value) : m_variable(variable), m_old(std::exchange(variable, std::move(value))) {}
@@ -61,11 +63,7 @@ public:
     {
         m_ownerAlive = [owner] { return owner.IsAlive(); };
     }
-    ~ScopedRestore()
-    {
-        if (!m_ownerAlive || m_ownerAlive())
-            m_variable = std::move(m_old);
-    }
+    ~ScopedRestore() { End(); }
     ScopedRestore(const ScopedRestore&) = delete;
     ScopedRestore& operator=(const ScopedRestore&) = delete;
 
@@ -73,6 +71,12 @@ public:
     const T& Old() const { return m_old; }
 
 private:
+    void OnEnd() override
+    {
+        if (!m_ownerAlive || m_ownerAlive())
+            m_variable = std::move(m_old);
+    }
+
     T& m_variable;
     T m_old;
     std::function<bool()> m_ownerAlive;

@@ -3,8 +3,9 @@
 #include <OrvelFramework/DC.h>
 
 /// An outline that is inverted straight on the screen during a drag. While it is open no window paints, since that
-/// would leave pieces of the outline behind.
-class ORVELFRAMEWORK_API ScreenOutline
+/// would leave pieces of the outline behind. It closes on every way out, also when a fault is stopped further out (see
+/// `FaultSafeScope`).
+class ORVELFRAMEWORK_API ScreenOutline : private FaultSafeScope
 {
 public:
     struct Shape
@@ -22,12 +23,14 @@ public:
     /// Replaces the outline that is showing.
     void Show(const Shape& shape);
     /// Removes the outline and gives the screen back.
-    void Close();
+    void Close() { End(); }
 
     /// For drawing of another shape, which the caller must remove again.
     CDC& GetDC() { return m_dc; }
 
 private:
+    void OnEnd() override;
+
     bool m_bLocked;
     CDC m_dc;
     Shape m_shown;

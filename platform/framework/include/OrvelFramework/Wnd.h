@@ -2,6 +2,7 @@
 
 #include <OrvelFramework/CmdTarget.h>
 #include <OrvelFramework/CmdUI.h>
+#include <OrvelFramework/FaultSafeScope.h>
 #include <OrvelFramework/Geometry.h>
 #include <OrvelFramework/StockIds.h>
 #include <OrvelFramework/String.h>
@@ -575,8 +576,9 @@ private:
 };
 
 /// While it lives, the next window that this thread creates is subclassed by the object before its first message. For
-/// windows that a system function makes, such as dialogs.
-class ORVELFRAMEWORK_API WindowCreation
+/// windows that a system function makes, such as dialogs. Creations nest: the innermost one that still waits takes the
+/// window. One may end out of order, as the record of a property page on the heap does.
+class ORVELFRAMEWORK_API WindowCreation : private FaultSafeScope
 {
 public:
     explicit WindowCreation(CWnd& wnd);
@@ -593,6 +595,7 @@ public:
 private:
     static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam);
     void StopWaiting();
+    void OnEnd() override;
 
     CWnd* m_pWnd;
     HWND m_hWnd = nullptr;
@@ -612,6 +615,7 @@ public:
 
 private:
     MSG m_message;
+    bool m_bReplayed;
 };
 
 /// The procedure of every window that has been created through an object or subclassed by one.

@@ -8,6 +8,8 @@
 #include <OrvelFramework/DockContext.h>
 #include <OrvelFramework/DockState.h>
 
+#include <set>
+
 using Kind = DockEntry::Kind;
 
 namespace
@@ -159,8 +161,27 @@ void CFrameWnd::GetDockState(CDockState& state) const
 
 void CFrameWnd::SetDockState(const CDockState& state)
 {
+    // A damaged layout may hold any number of floating records, and each would make a frame before the empty ones go.
+    // Only one that names a bar with a record of its own, which no earlier one has named, gets a frame.
+    std::set<UINT> recordedBars;
+    for (const CControlBarInfo* pInfo : state.m_arrBarInfo)
+    {
+        if (!pInfo->m_bDockBar)
+            recordedBars.insert(pInfo->m_nBarID);
+    }
+    const auto namesNewBar = [&](const CControlBarInfo& info) {
+        bool bNew = false;
+        for (const CControlBarInfo::Place& place : info.m_arrBarID)
+            bNew |= place.nBarID != 0 && recordedBars.erase(place.nBarID) != 0;
+        return bNew;
+    };
     for (CControlBarInfo* pInfo : state.m_arrBarInfo)
     {
+        if (pInfo->m_bFloating && !namesNewBar(*pInfo))
+        {
+            pInfo->m_pBar = nullptr;
+            continue;
+        }
         pInfo->m_pBar = pInfo->m_bFloating ? FloatingDockBarFor(*this, *pInfo) : GetControlBar(pInfo->m_nBarID);
         if (pInfo->m_pBar)
             pInfo->m_pBar->SetBarInfo(pInfo, this);

@@ -5,6 +5,7 @@
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/DockBar.h>
 #include <OrvelFramework/DockContext.h>
+#include <OrvelFramework/ScopedRestore.h>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
@@ -479,9 +480,6 @@ LRESULT CControlBar::PassToOwner(UINT message, WPARAM wParam, LPARAM lParam)
     if (!hOwner)
         return DefWindowProc(message, wParam, lParam);
 
-    MSG& passedOn = ThreadWindows::Current().passedOn;
-    const MSG outer = std::exchange(passedOn, MSG{hOwner, message, wParam, lParam});
-    const LRESULT result = ::SendMessageW(hOwner, message, wParam, lParam);
-    passedOn = outer;
-    return result;
+    const ScopedRestore passedOn(ThreadWindows::Current().passedOn, MSG{hOwner, message, wParam, lParam});
+    return ::SendMessageW(hOwner, message, wParam, lParam);
 }

@@ -4,6 +4,7 @@
 
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/DockContext.h>
+#include <OrvelFramework/ScopedRestore.h>
 
 namespace
 {
@@ -138,12 +139,10 @@ CSize CDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 
 std::optional<CRect> CDockBar::ClaimSpace(AFX_SIZEPARENTPARAMS& layout)
 {
-    const BOOL bOuterQuery = std::exchange(m_bLayoutQuery, layout.hDWP == nullptr);
-    const CRect rcOuter = std::exchange(m_rectLayout, layout.rect);
-    const std::optional<CRect> rect = CControlBar::ClaimSpace(layout);
-    m_bLayoutQuery = bOuterQuery;
-    m_rectLayout = rcOuter;
-    return rect;
+    // The bars' own sizes may throw.
+    const ScopedRestore query(m_bLayoutQuery, BOOL(layout.hDWP == nullptr));
+    const ScopedRestore rect(m_rectLayout, CRect(layout.rect));
+    return CControlBar::ClaimSpace(layout);
 }
 
 void CDockBar::CalcInsideRect(CRect& rect, BOOL /*bHorz*/) const

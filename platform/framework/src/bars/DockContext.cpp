@@ -39,6 +39,19 @@ void FinishPainting()
     }
 }
 
+/// Gives the screen back at the end of a scope, also when the context has gone by then or a step of a bar's throws.
+class ScopedOutline
+{
+public:
+    explicit ScopedOutline(std::shared_ptr<ScreenOutline> pOutline) : m_pOutline(std::move(pOutline)) {}
+    ~ScopedOutline() { m_pOutline->Close(); }
+    ScopedOutline(const ScopedOutline&) = delete;
+    ScopedOutline& operator=(const ScopedOutline&) = delete;
+
+private:
+    std::shared_ptr<ScreenOutline> m_pOutline;
+};
+
 bool MovesNearEdge(int nHitTest)
 {
     return nHitTest == HTLEFT || nHitTest == HTTOP;
@@ -79,9 +92,7 @@ BOOL CDockContext::Track()
                           .bRightButtonCancels = true};
     AdjustLoop(handlers);
 
-    // The screen must be given back also when this object does not survive the loop, or a step throws.
-    const auto close = [pOutline = m_pOutline](ScreenOutline*) { pOutline->Close(); };
-    const std::unique_ptr<ScreenOutline, decltype(close)> outline(m_pOutline.get(), close);
+    const ScopedOutline outline(m_pOutline);
 
     const bool bMouseTaken = ::GetCapture() && ::GetCapture() != m_pBar->m_hWnd;
     const DragEnd end = bMouseTaken ? DragEnd::Interrupted : RunDragLoop(*m_pBar, handlers).end;
@@ -157,6 +168,8 @@ void CDockContext::StartDrag(CPoint pt)
     m_bDragging = true;
     m_ptStart = m_ptLast = pt;
     InitLoop();
+    // The bar's own steps before the loop may throw too.
+    const ScopedOutline outline(m_pOutline);
 
     MeasureDragRects(m_pBar->GetWindowRect(), pt);
     m_rectFrameDragHorz = FrameRound(m_rectFrameDragHorz);
@@ -364,6 +377,7 @@ void CDockContext::StartResize(int nHitTest, CPoint pt)
     m_ptStart = m_ptLast = pt;
     m_nHitTest = nHitTest;
     InitLoop();
+    const ScopedOutline outline(m_pOutline);
 
     m_sizeStart = m_sizeActual = m_pBar->CalcDynamicLayout(0, LM_HORZ | LM_MRUWIDTH);
     m_rectRequestedSize = CRect(m_pBar->GetWindowRect().TopLeft(), m_sizeActual);

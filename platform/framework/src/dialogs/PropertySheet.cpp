@@ -5,6 +5,7 @@
 #include <OrvelFramework/App.h>
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/Module.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelFramework/SystemControl.h>
 #include <OrvelFramework/WindowQueries.h>
 
@@ -91,6 +92,8 @@ UINT CALLBACK CPropertyPage::PageCallback(HWND, UINT message, PROPSHEETPAGEW* pP
         auto* pThis = reinterpret_cast<CPropertyPage*>(pPage->lParam);
         if (!(pPage->dwFlags & PSP_DLGINDIRECT) && !::FindResourceW(pPage->hInstance, pPage->pszTemplate, RT_DIALOG))
             return 0U;
+        // A record that an earlier creation of the page left behind goes before the new one waits.
+        pThis->m_pCreation.reset();
         pThis->m_pCreation = std::make_unique<WindowCreation>(*pThis);
         return 1U;
     });
@@ -351,12 +354,11 @@ bool CPropertySheet::Launch(HWND hParent, bool bModeless)
     if (m_psh.nStartPage >= m_psh.nPages)
         m_psh.nStartPage = 0;
 
-    t_dwSheetStyle = m_dwStyle;
+    const ScopedRestore sheetStyle(t_dwSheetStyle, m_dwStyle);
     WindowCreation creation(*this);
     // A modeless sheet answers its window, whose handle may read as negative in 64 bits; -1 and 0 are failures.
     const INT_PTR nMade = ::PropertySheetW(&m_psh);
     const bool bMade = nMade != 0 && nMade != -1 && m_hWnd;
-    t_dwSheetStyle = DWORD(-1);
     m_handles.clear(); // the system owns them now
     if (!bMade)
         creation.Fail();

@@ -109,14 +109,21 @@ BOOL CFrameWnd::OnQueryEndSession()
 
 bool CFrameWnd::TryClose()
 {
-    if (!CanClose())
+    // The questions may end the frame: the host's saving may close it, or a close may come while a prompt waits.
+    const WindowWatch watch(*this);
+    const bool bMayClose = CanClose();
+    if (!watch.IsAlive())
+        return true;
+    if (!bMayClose)
         return false;
 
     if (CWinApp& app = *AfxGetApp(); app.m_pMainWnd == this)
     {
-        if (!CanCloseOtherDocuments())
+        const bool bOthersMayClose = CanCloseOtherDocuments();
+        if (!watch.IsAlive())
+            return true;
+        if (!bOthersMayClose)
             return false;
-        const WindowWatch watch(*this);
         app.HideApplication();
         app.CloseAllDocuments();
         if (!app.CanExitApp())

@@ -3,6 +3,7 @@
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/HandleMap.h>
 #include <OrvelFramework/Module.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelFramework/Wnd.h>
 
 #include <utility>
@@ -19,19 +20,6 @@ auto& Menus()
 
 /// The innermost pop-up that this thread is tracking.
 thread_local HMENU s_hTrackedMenu = nullptr;
-
-/// Marks a pop-up as the one being tracked, until the end of the scope.
-class ScopedTracking
-{
-public:
-    explicit ScopedTracking(HMENU hMenu) : m_hOuter(std::exchange(s_hTrackedMenu, hMenu)) {}
-    ~ScopedTracking() { s_hTrackedMenu = m_hOuter; }
-    ScopedTracking(const ScopedTracking&) = delete;
-    ScopedTracking& operator=(const ScopedTracking&) = delete;
-
-private:
-    HMENU m_hOuter;
-};
 
 /// The data is compared too, because separators share an identifier and a command may be in several menus.
 bool IsItem(const MENUITEMINFO& info, const MEASUREITEMSTRUCT& item)
@@ -124,13 +112,13 @@ int CMenu::GetMenuString(UINT nItem, CString& text, UINT nFlags) const
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, const CWnd* pOwner, LPCRECT pRect)
 {
-    const ScopedTracking tracking(m_hMenu);
+    const ScopedRestore tracking(s_hTrackedMenu, m_hMenu);
     return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, HandleOf(pOwner), pRect);
 }
 
 BOOL CMenu::TrackPopupMenuEx(UINT nFlags, int x, int y, const CWnd* pOwner, TPMPARAMS* pParams)
 {
-    const ScopedTracking tracking(m_hMenu);
+    const ScopedRestore tracking(s_hTrackedMenu, m_hMenu);
     return ::TrackPopupMenuEx(m_hMenu, nFlags, x, y, HandleOf(pOwner), pParams);
 }
 

@@ -23,7 +23,7 @@ void ScreenOutline::Show(const Shape& shape)
     m_shown = shape;
 }
 
-void ScreenOutline::Close()
+void ScreenOutline::OnEnd()
 {
     Show({});
     if (const HDC hDC = m_dc.Detach())

@@ -47,6 +47,11 @@ CPaintDC::CPaintDC(const CWnd* pWnd) : m_hWnd(HandleOf(pWnd))
 
 CPaintDC::~CPaintDC()
 {
+    End();
+}
+
+void CPaintDC::OnEnd()
+{
     if (Detach() != PaintRedirection::Of(m_hWnd))
         ::EndPaint(m_hWnd, &m_ps);
 }

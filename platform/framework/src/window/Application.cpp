@@ -7,6 +7,7 @@
 #include <OrvelFramework/DataExchange.h>
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/FrameWnd.h>
+#include <OrvelFramework/ScopedRestore.h>
 
 namespace
 {
@@ -90,18 +91,6 @@ bool PumpOne(ModalIdle& idle, const std::function<bool()>& isRunning)
         idle.Notice(message);
     return true;
 }
-
-class ScopedLockOut
-{
-public:
-    explicit ScopedLockOut(HWND hWnd) : m_hOuter(std::exchange(ThreadWindows::Current().hLockedOut, hWnd)) {}
-    ~ScopedLockOut() { ThreadWindows::Current().hLockedOut = m_hOuter; }
-    ScopedLockOut(const ScopedLockOut&) = delete;
-    ScopedLockOut& operator=(const ScopedLockOut&) = delete;
-
-private:
-    HWND m_hOuter;
-};
 } // namespace
 
 void TellThreadOfEnd(const CWnd& wnd)
@@ -148,7 +137,7 @@ int CWnd::RunModalLoop(DWORD dwFlags)
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 {
-    const ScopedLockOut lockOut(m_hWnd);
+    const ScopedRestore lockOut(ThreadWindows::Current().hLockedOut, m_hWnd);
     CDataExchange exchange(this, bSaveAndValidate);
     try
     {

@@ -108,13 +108,27 @@ bool IsCommandEnabled(CCmdTarget& target, UINT nID)
     return probe.bEnabled;
 }
 
-/// The answer to a message whose handler has thrown.
-LRESULT AnswerAfterException(HWND hWnd, UINT message)
+/// The answer to a message whose handler has thrown: one that leaves the window and the session working.
+LRESULT AnswerAfterException(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // An area left invalid would bring the same exception back for ever.
-    if (message == WM_PAINT)
+    switch (message)
+    {
+    case WM_PAINT:
+        // An area left invalid would bring the same exception back for ever.
         ::ValidateRect(hWnd, nullptr);
-    return message == WM_CREATE ? -1 : 0;
+        return 0;
+    case WM_CREATE:
+        return -1;
+    case WM_NCACTIVATE:
+    case WM_QUERYENDSESSION:
+        // 0 would keep the window from changing its activation, or the user from logging off.
+        return TRUE;
+    case WM_NCHITTEST:
+        // 0 would make the window deaf to the mouse.
+        return ::DefWindowProc(hWnd, message, wParam, lParam);
+    default:
+        return 0;
+    }
 }
 
 LRESULT HandleWithoutObject(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -154,7 +168,7 @@ struct WindowProcedure
                 result = wnd.WindowProc(message, wParam, lParam);
                 return true;
             }))
-            result = AnswerAfterException(hWnd, message);
+            result = AnswerAfterException(hWnd, message, wParam, lParam);
 
         // The handle is about to be free for reuse, whatever became of the handler.
         if (message == WM_NCDESTROY && IsStillAttached(&wnd, hWnd))
@@ -173,11 +187,16 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
                 : HandleWithoutObject(hWnd, message, wParam, lParam);
 }
 
-ScopedCurrentMessage::ScopedCurrentMessage() : m_message(ThreadWindows::Current().message) {}
+ScopedCurrentMessage::ScopedCurrentMessage()
+    : m_message(ThreadWindows::Current().message), m_bReplayed(ThreadWindows::Current().bReplayed)
+{
+}
 
 ScopedCurrentMessage::~ScopedCurrentMessage()
 {
-    ThreadWindows::Current().message = m_message;
+    ThreadWindows& thread = ThreadWindows::Current();
+    thread.message = m_message;
+    thread.bReplayed = m_bReplayed;
 }
 
 const MSG* CWnd::GetCurrentMessage()

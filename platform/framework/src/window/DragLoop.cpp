@@ -6,7 +6,8 @@
 
 namespace
 {
-class ScopedCapture
+/// Holds the mouse for a drag, and gives it up on every way out, a fault's too.
+class ScopedCapture : private FaultSafeScope
 {
 public:
     explicit ScopedCapture(HWND hWnd) : m_hWnd(hWnd)
@@ -14,17 +15,17 @@ public:
         if (m_hWnd && !IsHeld())
             ::SetCapture(m_hWnd);
     }
-    ~ScopedCapture()
-    {
-        if (IsHeld())
-            ::ReleaseCapture();
-    }
-    ScopedCapture(const ScopedCapture&) = delete;
-    ScopedCapture& operator=(const ScopedCapture&) = delete;
+    ~ScopedCapture() { End(); }
 
     bool IsHeld() const { return m_hWnd && ::GetCapture() == m_hWnd; }
 
 private:
+    void OnEnd() override
+    {
+        if (IsHeld())
+            ::ReleaseCapture();
+    }
+
     HWND m_hWnd;
 };
 

@@ -7,6 +7,7 @@
 #include <OrvelFramework/Module.h>
 
 #include <mutex>
+#include <optional>
 #include <set>
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -161,17 +162,27 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR pszClassName, LPCTSTR pszWindowName
                     .lpszName = pszWindowName,
                     .lpszClass = pszClassName,
                     .dwExStyle = dwExStyle};
-    if (!PreCreateWindow(cs))
+    // Registering a class or hooking the creation throws when the system has no room; that is a failure like any other.
+    std::optional<WindowCreation> creation;
+    try
+    {
+        if (PreCreateWindow(cs))
+            creation.emplace(*this);
+    }
+    catch (const CResourceException&)
+    {
+        ReportCaughtException("window creation");
+    }
+    if (!creation)
     {
         PostNcDestroy();
         return FALSE;
     }
 
-    WindowCreation creation(*this);
     if (::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy, cs.hwndParent,
                          cs.hMenu, cs.hInstance, cs.lpCreateParams))
         return TRUE;
-    creation.Fail();
+    creation->Fail();
     return FALSE;
 }
 
@@ -229,8 +240,17 @@ WindowCreation::WindowCreation(CWnd& wnd)
 
 WindowCreation::~WindowCreation()
 {
+    End();
+}
+
+void WindowCreation::OnEnd()
+{
     StopWaiting();
-    ThreadWindows::Current().pCreation = m_pOuter;
+    WindowCreation** ppLink = &ThreadWindows::Current().pCreation;
+    while (*ppLink && *ppLink != this)
+        ppLink = &(*ppLink)->m_pOuter;
+    if (*ppLink)
+        *ppLink = m_pOuter;
 }
 
 void WindowCreation::StopWaiting()

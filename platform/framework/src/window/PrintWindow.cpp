@@ -11,7 +11,7 @@ namespace
 {
 /// A rectangle of a context as a context of its own, copied back at the end. Painting code may then set origins and
 /// clipping regions as it does on the screen.
-class Layer
+class Layer : private FaultSafeScope
 {
 public:
     Layer(HDC hTarget, const CRect& rect) : m_hTarget(hTarget), m_rect(rect), m_hDC(::CreateCompatibleDC(hTarget))
@@ -22,15 +22,18 @@ public:
     }
     Layer(const Layer&) = delete;
     Layer& operator=(const Layer&) = delete;
-    ~Layer()
-    {
-        ::BitBlt(m_hTarget, m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), m_hDC, 0, 0, SRCCOPY);
-        ::DeleteDC(m_hDC);
-    }
+    ~Layer() { End(); }
 
     operator HDC() const { return m_hDC; }
 
 private:
+    void OnEnd() override
+    {
+        ::BitBlt(m_hTarget, m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), m_hDC, 0, 0, SRCCOPY);
+        ::DeleteDC(m_hDC);
+        m_bitmap.DeleteObject();
+    }
+
     HDC m_hTarget;
     CRect m_rect;
     HDC m_hDC; ///< Not a CDC, since the window's own CPaintDC attaches itself to it.

@@ -1,0 +1,88 @@
+#include <OrvelFramework/FaultSafeScope.h>
+
+#include <utility>
+
+/// The scopes of one stack, innermost first.
+struct FaultSafeScope::Stack
+{
+    static Stack& Current();
+
+    FaultSafeScope* pInnermost = nullptr;
+    Mark nMade = 0;
+    bool bEnding = false;
+};
+
+FaultSafeScope::Stack& FaultSafeScope::Stack::Current()
+{
+    // A fibre's slot, since fibres that take turns on one thread interleave their scopes; a thread that is no fibre has
+    // one of its own. The few bytes are never freed, since a scope on the heap may outlive its stack's end.
+    static const DWORD s_nSlot = ::FlsAlloc(nullptr);
+    auto* pStack = static_cast<Stack*>(::FlsGetValue(s_nSlot));
+    if (!pStack)
+    {
+        pStack = new Stack;
+        ::FlsSetValue(s_nSlot, pStack);
+    }
+    return *pStack;
+}
+
+FaultSafeScope::FaultSafeScope() : m_pStack(&Stack::Current())
+{
+    m_nMade = ++m_pStack->nMade;
+    m_pOuter = std::exchange(m_pStack->pInnermost, this);
+    if (m_pOuter)
+        m_pOuter->m_pInner = this;
+}
+
+FaultSafeScope::~FaultSafeScope()
+{
+    if (!m_bEnded)
+        Leave();
+}
+
+FaultSafeScope::Mark FaultSafeScope::Now()
+{
+    return Stack::Current().nMade;
+}
+
+void FaultSafeScope::EndAllSince(Mark mark) noexcept
+{
+    Stack& stack = Stack::Current();
+    // A scope that faults as it ends must not bring the guard back here for ever; the rest are given up.
+    if (std::exchange(stack.bEnding, true))
+    {
+        stack.pInnermost = nullptr;
+        return;
+    }
+    while (stack.pInnermost && stack.pInnermost->m_nMade > mark)
+        stack.pInnermost->End();
+    stack.bEnding = false;
+}
+
+void FaultSafeScope::End() noexcept
+{
+    if (m_bEnded)
+        return;
+    // Taken off the list first, so that an end that faults is not tried again.
+    Leave();
+    m_bEnded = true;
+    try
+    {
+        OnEnd();
+    }
+    catch (...)
+    {
+    }
+}
+
+void FaultSafeScope::Leave() noexcept
+{
+    // Scopes on the heap may end out of order, so the neighbours on either side are joined up.
+    if (m_pInner)
+        m_pInner->m_pOuter = m_pOuter;
+    else
+        m_pStack->pInnermost = m_pOuter;
+    if (m_pOuter)
+        m_pOuter->m_pInner = m_pInner;
+    m_pOuter = m_pInner = nullptr;
+}
