@@ -11,6 +11,7 @@
 #include <OrvelFramework/File.h>
 
 #include <algorithm>
+#include <iterator>
 #include <shlguid.h>
 #include <urlhist.h>
 #include <wrl/client.h>
@@ -26,6 +27,9 @@ namespace
 constexpr wchar_t kExplorerKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer";
 constexpr wchar_t kShortcutExtension[] = L"url";
 constexpr wchar_t kUrlLine[] = L"URL=";
+constexpr int kUrlLineLength = static_cast<int>(std::size(kUrlLine)) - 1;
+constexpr wchar_t kWebScheme[] = L"http";
+constexpr int kWebSchemeLength = static_cast<int>(std::size(kWebScheme)) - 1;
 /// "file:///C:/..." names the folder from its ninth character on.
 constexpr int kFileSchemeLength = 8;
 constexpr int kSchemeLength = 7;
@@ -197,7 +201,7 @@ void BrowseFromURLDlg::OnOK()
     const auto* pData = hItem ? reinterpret_cast<const CString*>(m_tree.GetItemData(hItem)) : nullptr;
     if (!pData)
         return;
-    if (pData->Left(4) == L"http")
+    if (pData->Left(kWebSchemeLength) == kWebScheme)
     {
         m_strURL = *pData;
     }
@@ -223,8 +227,8 @@ std::optional<CString> BrowseFromURLDlg::ReadShortcut(const CString& path)
         CString line;
         while (file.ReadString(line))
         {
-            if (line.Left(4) == kUrlLine)
-                return line.Mid(4);
+            if (line.Left(kUrlLineLength) == kUrlLine)
+                return line.Mid(kUrlLineLength);
         }
         return CString();
     }

@@ -60,12 +60,11 @@ void GAXBrowseForFolder::Clear(HWND hOwner, LPCITEMIDLIST pRoot)
     PointAtOwnBuffers();
 }
 
-void GAXBrowseForFolder::CopySettings(const GAXBrowseForFolder& other)
+void GAXBrowseForFolder::CopySettings(GAXBrowseForFolder& other)
 {
-    auto& source = const_cast<GAXBrowseForFolder&>(other);
-    m_pTitle = std::move(source.m_pTitle);
+    m_pTitle = std::move(other.m_pTitle);
     // The source's parameters must not point at the buffer that it gave away.
-    source.m_browse.lpszTitle = nullptr;
+    other.m_browse.lpszTitle = nullptr;
     m_browse = other.m_browse;
     std::copy(std::begin(other.m_szPath), std::end(other.m_szPath), std::begin(m_szPath));
     m_strSelected = other.m_strSelected;

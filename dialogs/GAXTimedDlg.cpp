@@ -4,6 +4,8 @@
 #include <OrvelUI/foundation/GAXModule.h>
 #include <OrvelUI/resources/dialogs/DialogsIds.h>
 
+#include <OrvelFramework/ScopedRestore.h>
+
 BEGIN_MESSAGE_MAP(GAXTimedButton, CButton)
     ON_WM_CREATE()
     ON_WM_TIMER()
@@ -78,11 +80,12 @@ BOOL GAXTimedDlg::OnInitDialog()
     // Without a default button there is nothing to count down, and so no timer to pause. A box without its check
     // box is laid out as a plain message box, with no room left for it.
     const bool bCounting = m_bTimed && DefaultButton() != NoButton;
-    const CString checkBox = m_strCheckBox;
-    if (!bCounting && (!m_bTimed || m_bWithPauseBox))
-        m_strCheckBox.Empty();
-    const BOOL bResult = GAXMessageBox::OnInitDialog();
-    m_strCheckBox = checkBox;
+    const bool bDropsPauseBox = !bCounting && (!m_bTimed || m_bWithPauseBox);
+    BOOL bResult = FALSE;
+    {
+        const ScopedRestore checkBox(m_strCheckBox, bDropsPauseBox ? CString() : m_strCheckBox);
+        bResult = GAXMessageBox::OnInitDialog();
+    }
     if (bCounting)
         m_button.SubclassDlgItem(GetButtonDlgId(DefaultButton()), this);
     return bResult;

@@ -1,6 +1,5 @@
 #include <OrvelUI/foundation/AnimatedWindow.h>
 
-#include <OrvelCommon/KTDrawing.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/PrintWindow.h>
 
@@ -62,13 +61,7 @@ CPoint SourceOrigin(DWORD dwFlags, CSize hidden)
 /// An empty bitmap when none can be made.
 CBitmap TakeSnapshot(CWnd& target)
 {
-    if (target.IsWindowVisible())
-    {
-        target.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        if (const std::unique_ptr<CBitmap> pCopy{KTAfxHelper::GetBitmapFromWindow(target)})
-            return std::move(*pCopy);
-    }
-
+    // The window paints itself, so what covers it on the screen is left out.
     const CRect rect(CPoint(), target.GetWindowRect().Size());
     const CWindowDC screen(nullptr);
     CBitmap snapshot;

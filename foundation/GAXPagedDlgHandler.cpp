@@ -27,7 +27,8 @@ void GAXPagedDlgHandler::GAXPagedDlgTitleBar::OnPaint()
 {
     CPaintDC dc(this);
     const CRect rc = GetClientRect();
-    // A gradient bar leaves its last row unfilled, so this one's is the first of another.
+    // A gradient bar leaves the last row of its rectangle unfilled. The title bar fills all of its own: its last row
+    // is painted as the first row of a bar two rows high.
     GAXUtil::DrawGradientBar(dc, CRect(rc.left, rc.bottom - 1, rc.right, rc.bottom + 1), nullptr, {}, {});
 
     GAXPageDlg* pPage = m_handler.m_pCurrentPage;

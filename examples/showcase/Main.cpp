@@ -1,19 +1,33 @@
 // showcase [--list] [--announce] [SCENE]
 //
-// --list prints the scenes' names. --announce prints "ready" when the scene is on the screen.
+// --list prints the scenes' names. --announce prints "ready" when the scene is on the screen. A name that is no scene's
+// ends it with kUnknownScene, after the names and the Scene menu's titles beside them.
 
 #include <app/ShowcaseApp.h>
 
 #include <cstdio>
+#include <string>
 
 using namespace Showcase;
 
 namespace
 {
+constexpr int kUnknownScene = 2;
+
 void PrintScenes()
 {
     for (const Scene* pScene : Scene::All())
         std::printf("%ls\n", pScene->pszName);
+}
+
+void PrintScenesAndTitles()
+{
+    for (const Scene* pScene : Scene::All())
+    {
+        std::wstring title = pScene->pszTitle;
+        std::erase(title, L'&');
+        std::printf("    %-12ls %ls\n", pScene->pszName, title.c_str());
+    }
 }
 
 class AnnouncingApp : public ShowcaseApp
@@ -57,9 +71,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR pszCommandLine, int nCmdShow)
     const Scene* pScene = Scene::Find(name);
     if (!pScene)
     {
-        std::printf("There is no scene \"%ls\". There are:\n", name.data());
-        PrintScenes();
-        return EXIT_FAILURE;
+        std::printf("There is no scene \"%ls\". These are the scenes, with their titles in the Scene menu:\n",
+                    name.data());
+        PrintScenesAndTitles();
+        return kUnknownScene;
     }
 
     AnnouncingApp app(*pScene, bAnnounce);

@@ -79,7 +79,7 @@ Manager::CCMControl::DrawContext Manager::CCMEditCombo::GetDrawContext() const
 
 LRESULT Manager::CCMComboBox::WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
-    // The edit's loss of the focus need not repaint the combo box, which would then stay lit.
+    // The edit's loss of the focus repaints the combo box too: nothing else would, and the box would stay lit.
     if (IsNotification(nMessage, wParam, EN_SETFOCUS) || IsNotification(nMessage, wParam, EN_KILLFOCUS) ||
         (nMessage == WM_LBUTTONUP && lParam == kListClosed))
         return CallPreviousAndRedraw(nMessage, wParam, lParam);

@@ -18,10 +18,16 @@ show_log() {
     explain_addresses <"$sandbox/showcase.log" | grep -vx ready >&2 || true
 }
 
+# The sample's status when it was given a name that is no scene's; it has printed the scenes.
+unknown_scene_status=2
+
 # Ends the script, with what the sample said, unless the sample is still running and sound.
 check_alive() {
     if kill -0 "$showcase_process" 2>/dev/null && ! grep -q 'ignoring exception' "$sandbox/showcase.log"; then return; fi
+    local status=0
+    wait "$showcase_process" 2>/dev/null || status=$?
     show_log
+    [ "$status" != "$unknown_scene_status" ] || exit 1
     fail "the sample has ended or faulted"
 }
 

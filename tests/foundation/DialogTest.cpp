@@ -173,6 +173,15 @@ TEST_F(DialogBase, APopUpClosesButCannotBeEmbedded)
     EXPECT_EQ(reports.Count(), 3);
 }
 
+TEST_F(DialogBase, ATemplateCutShortIsRefused)
+{
+    const ExpectedReports reports(Report::Contract);
+    GAXDialog panel(IDD_CUT_SHORT);
+    EXPECT_FALSE(panel.Create(CWnd::FromHandle(host), WS_CHILD, 0));
+    EXPECT_EQ(panel.m_hWnd, nullptr);
+    EXPECT_EQ(reports.Count(), 1);
+}
+
 TEST_F(DialogBase, AControlsStringIsItsHintAndItsTooltip)
 {
     GAXDialog panel(IDD_EMBEDDED_PANEL);

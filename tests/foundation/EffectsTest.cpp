@@ -85,6 +85,22 @@ TEST_F(Animation, ASlideCarriesTheRealContentAndARollUncoversIt)
     }
 }
 
+TEST_F(Animation, AHiddenWindowIsPicturedWithoutWhatCoversIt)
+{
+    const Picture whole = CaptureWindow(panel);
+    const CRect rcPanel = panel.GetWindowRect();
+    CWnd cover;
+    cover.CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_HIGHLIGHT)),
+                   L"", WS_POPUP | WS_VISIBLE, CRect(rcPanel.CenterPoint(), CSize(60, 60)), nullptr, 0);
+    user.Settle();
+
+    ASSERT_TRUE(GAXAnimateWindow(&panel, kSlowly, AW_BLEND | AW_HIDE));
+    cover.DestroyWindow();
+    user.Settle();
+    EXPECT_EQ(CaptureWindow(Popup()), whole);
+    ::DestroyWindow(Popup());
+}
+
 TEST_F(Animation, ABlendFadesTheWholePicture)
 {
     const Picture whole = CaptureWindow(panel);

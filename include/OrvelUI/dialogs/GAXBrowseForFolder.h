@@ -69,7 +69,7 @@ protected:
 private:
     static int CALLBACK BrowseCallbackProc(HWND hWnd, UINT message, LPARAM lParam, LPARAM lData);
     void Clear(HWND hOwner, LPCITEMIDLIST pRoot);
-    void CopySettings(const GAXBrowseForFolder& other);
+    void CopySettings(GAXBrowseForFolder& other);
     void PointAtOwnBuffers();
 
     std::unique_ptr<wchar_t[]> m_pTitle;
