@@ -75,6 +75,18 @@ TEST_F(EditorPanesTest, TabLeadsIntoThePaneWhoseHeaderWasClicked)
     EXPECT_TRUE(CurrentShape() == original);
 }
 
+TEST_F(EditorPanesTest, APaneDockedAcrossTheTopShowsTheWholeOfItsForm)
+{
+    const CRect view = ScreenRectOf(*Frame().GetDlgItem(AFX_IDW_PANE_FIRST));
+    user.Press(TabOf(ID_PANE_SHAPE)).GlideTo(view.CenterPoint()).GlideTo(CPoint(view.CenterPoint().x, view.top + 3));
+    user.Release();
+    Pane& shape = PaneOf(ID_PANE_SHAPE);
+    ASSERT_EQ(shape.GetField()->GetEdge(), EdgeTop);
+
+    const CRect visible = ScreenRectOf(*shape.GetDescendantWindow(ID_SHAPE_VISIBLE));
+    EXPECT_EQ(visible & ScreenRectOf(shape), visible);
+}
+
 TEST_F(EditorPanesTest, ADamagedLayoutGivesTheFirstOne)
 {
     Close();

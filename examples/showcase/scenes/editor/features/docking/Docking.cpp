@@ -19,8 +19,8 @@ using namespace GAX::Dock;
 constexpr FieldEdge kEdges[] = {EdgeLeft, EdgeTop, EdgeRight, EdgeBottom};
 /// Includes a gap before the title.
 constexpr int kIconWidth = 15;
-/// In the order of the edges.
-constexpr int kFieldHeights[] = {186, 160, 240, 160};
+/// In the order of the edges. A field across the frame has room for the shape's form, the tallest of the panes.
+constexpr int kFieldHeights[] = {186, 200, 240, 200};
 
 constexpr LPCWSTR kSection = L"Editor";
 constexpr LPCWSTR kTree = L"Panes";
