@@ -3,11 +3,14 @@
 #include <scenes/editor/features/docking/EditorPane.h>
 
 #include <OrvelUI/dock/Dock.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 namespace
 {
 using namespace GAX::Dock;
 using namespace Showcase;
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
 
 class EditorPanesTest : public ShowcaseTest
 {
@@ -85,6 +88,17 @@ TEST_F(EditorPanesTest, APaneDockedAcrossTheTopShowsTheWholeOfItsForm)
 
     const CRect visible = ScreenRectOf(*shape.GetDescendantWindow(ID_SHAPE_VISIBLE));
     EXPECT_EQ(visible & ScreenRectOf(shape), visible);
+}
+
+TEST_F(EditorPanesTest, TabsHaveLargerIconsOnAScreenOf144Dpi)
+{
+    const Farm& farm = *PaneOf(ID_PANE_LAYERS).GetField()->GetFarm();
+    EXPECT_EQ(farm.GetIconSize(), CSize(16, 12));
+
+    Close();
+    GAXUtil::SetScreenDpi(144);
+    Open(L"editor");
+    EXPECT_EQ(PaneOf(ID_PANE_LAYERS).GetField()->GetFarm()->GetIconSize(), CSize(24, 18));
 }
 
 TEST_F(EditorPanesTest, ADamagedLayoutGivesTheFirstOne)

@@ -18,7 +18,8 @@ using namespace GAX::Dock;
 
 constexpr FieldEdge kEdges[] = {EdgeLeft, EdgeTop, EdgeRight, EdgeBottom};
 /// Includes a gap before the title.
-constexpr int kIconWidth = 15;
+constexpr int kIconWidth = 16;
+constexpr int kLargeIconWidth = 24;
 /// In the order of the edges. A field across the frame has room for the shape's form, the tallest of the panes.
 constexpr int kFieldHeights[] = {186, 200, 240, 200};
 
@@ -128,8 +129,10 @@ END_MESSAGE_MAP()
 
 Docking::Docking(EditorFrame& frame) : EditorFeature(frame)
 {
-    m_icons.Attach(ImageList_LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(IDB_PANE_ICONS), kIconWidth, 0, CLR_NONE,
-                                       IMAGE_BITMAP, LR_CREATEDIBSECTION));
+    const bool bLarge = Scaled(kIconWidth) >= kLargeIconWidth;
+    m_icons.Attach(
+        ImageList_LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(bLarge ? IDB_PANE_ICONS_LARGE : IDB_PANE_ICONS),
+                            bLarge ? kLargeIconWidth : kIconWidth, 0, CLR_NONE, IMAGE_BITMAP, LR_CREATEDIBSECTION));
     m_farm.SetIsScaleToScreenDPI(false);
     m_farm.InitFields();
     m_farm.SetImageList(m_icons);
