@@ -101,6 +101,18 @@ TEST_F(EditorPanesTest, TabsHaveLargerIconsOnAScreenOf144Dpi)
     EXPECT_EQ(PaneOf(ID_PANE_LAYERS).GetField()->GetFarm()->GetIconSize(), CSize(24, 18));
 }
 
+TEST_F(EditorPanesTest, AShutSideOpensAgainFromAnywhereOnItsHandle)
+{
+    Field& left = *PaneOf(ID_PANE_HISTORY).GetField();
+    user.Click(At(left, left.GetGripperRect()));
+    ASSERT_TRUE(left.IsMinimize());
+
+    const CRect handle = left.GetGripperRect();
+    EXPECT_EQ(handle.Size(), CSize(10, 64));
+    user.Click(At(left, handle.left + 1, handle.CenterPoint().y + 28));
+    EXPECT_FALSE(left.IsMinimize());
+}
+
 TEST_F(EditorPanesTest, ADamagedLayoutGivesTheFirstOne)
 {
     Close();

@@ -29,6 +29,27 @@ constexpr LPCWSTR kTree = L"Panes";
 constexpr LPCWSTR kLastLayout = L"Panes";
 constexpr LPCWSTR kSavedLayout = L"SavedPanes";
 
+/// A field's strip is also the handle that opens the field again once it is shut, so it is made easier to hit.
+class EditorRenderer : public Skin::DockRenderer
+{
+public:
+    using Skin::DockRenderer::DockRenderer;
+
+    int GetFieldSplitterLength() const override { return Scaled(kFieldStrip); }
+
+    CRect GetGripperRect(CRect rcStrip, bool bHorizontalStrip) override
+    {
+        CRect rc = Skin::DockRenderer::GetGripperRect(rcStrip, bHorizontalStrip);
+        const int nMore = (Scaled(kFieldGripperLength) - (bHorizontalStrip ? rc.Width() : rc.Height())) / 2;
+        rc.InflateRect(bHorizontalStrip ? nMore : 0, bHorizontalStrip ? 0 : nMore);
+        return rc & rcStrip;
+    }
+
+private:
+    static constexpr int kFieldStrip = 10;
+    static constexpr int kFieldGripperLength = 64;
+};
+
 class EditorFarm : public Farm
 {
 public:
@@ -36,7 +57,7 @@ public:
 
     using Farm::GetPanes;
 
-    Renderer* FactoryCreateRenderer() override { return new Skin::DockRenderer(this); }
+    Renderer* FactoryCreateRenderer() override { return new EditorRenderer(this); }
 
     Shed* FactoryCreateShed() override
     {
