@@ -38,6 +38,10 @@ constexpr int kSplitterLength = 5;
 constexpr int kFieldSplitterLength = 7;
 constexpr int kTitleLength = 17;
 constexpr int kButtonSize = 11;
+/// The images of the buttons, square and side by side in a strip as high as they are; the larger strip is for screens
+/// of 144 DPI and more.
+constexpr int kButtonImageSize = 13;
+constexpr int kLargeButtonImageSize = 20;
 
 int Brightness(COLORREF colour)
 {
@@ -61,7 +65,9 @@ Renderer::Renderer(Farm* pFarm)
 {
     Renderer::OnThemeChanged();
     if (!StudioStyle()["shed"]["tabbutton"].IsBackgroundAvailable())
-        m_pButtonStrip = KTBitmap::FromResource(IDR_DOCK_BUTTONS);
+        m_pButtonStrip = KTBitmap::FromResource(GAXUtil::ScaleToScreen(kButtonImageSize) >= kLargeButtonImageSize
+                                                    ? IDR_DOCK_BUTTONS_LARGE
+                                                    : IDR_DOCK_BUTTONS);
 }
 
 Renderer::~Renderer() = default;

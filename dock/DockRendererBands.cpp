@@ -297,11 +297,12 @@ void Renderer::DrawButtonImage(CDC& dc, const CRect& rc, int nFirstImage, bool b
 {
     if (!m_pButtonStrip)
         return;
-    // The images keep their size in a box that has grown with the screen's resolution, and stay in its middle.
-    const CSize growth = rc.Size() - kButtonBox;
+    // A box that has grown with the screen's resolution keeps its image in the middle of what it has gained.
+    const int nSize = m_pButtonStrip->GetHeight();
+    const CSize gain = rc.Size() - kButtonBox - CSize(nSize - kButtonImageSize, nSize - kButtonImageSize);
     const int nImage = nFirstImage + (!bHover ? 0 : bPressed ? 2 : 1);
-    m_pButtonStrip->BlendToDevice(&dc, rc.left + kButtonImageIndent + growth.cx / 2, rc.top + growth.cy / 2,
-                                  kButtonImageSize, kButtonImageSize, nImage * kButtonImageSize, 0);
+    m_pButtonStrip->BlendToDevice(&dc, rc.left + kButtonImageIndent + gain.cx / 2, rc.top + gain.cy / 2, nSize, nSize,
+                                  nImage * nSize, 0);
 }
 
 void Renderer::DrawShedExpandedButton(CDC& dc, const CRect& rc, bool bHover, bool bPressed, bool, bool bExpanded)

@@ -324,6 +324,15 @@ TEST_F(DockRenderer, ButtonsLookPressedOnlyUnderTheMouseUnlessSkinned)
     EXPECT_EQ(CloseButton(false, false), images[3]);
 }
 
+TEST_F(DockRenderer, AtAHigherResolutionTheButtonsHaveLargerImages)
+{
+    GAXUtil::SetScreenDpi(144);
+    renderer = Renderer(nullptr);
+    const CRect box(0, 0, 22, 21);
+    const Picture close = Drawn(box, [&](CDC& dc) { renderer.DrawShedCloseButton(dc, box, false, false, false); });
+    EXPECT_EQ(CRect(close.BoundsOfAllBut(kUnpainted)), CRect(2, 0, 22, 20));
+}
+
 TEST_F(DockRenderer, ImagesAreChosenOnceAndOutliveTheRendererThatLoadedThem)
 {
     const Picture button = CloseButton(false, false);

@@ -3,11 +3,14 @@
 #include <scenes/editor/features/docking/EditorPane.h>
 
 #include <OrvelUI/dock/Dock.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 namespace
 {
 using namespace GAX::Dock;
 using namespace Showcase;
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
 
 class EditorPanesTest : public ShowcaseTest
 {
@@ -73,6 +76,41 @@ TEST_F(EditorPanesTest, TabLeadsIntoThePaneWhoseHeaderWasClicked)
     user.Click(TabOf(ID_PANE_SHAPE)).Key(VK_TAB);
     EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), ID_SHAPE_STAR);
     EXPECT_TRUE(CurrentShape() == original);
+}
+
+TEST_F(EditorPanesTest, APaneDockedAcrossTheTopShowsTheWholeOfItsForm)
+{
+    const CRect view = ScreenRectOf(*Frame().GetDlgItem(AFX_IDW_PANE_FIRST));
+    user.Press(TabOf(ID_PANE_SHAPE)).GlideTo(view.CenterPoint()).GlideTo(CPoint(view.CenterPoint().x, view.top + 3));
+    user.Release();
+    Pane& shape = PaneOf(ID_PANE_SHAPE);
+    ASSERT_EQ(shape.GetField()->GetEdge(), EdgeTop);
+
+    const CRect visible = ScreenRectOf(*shape.GetDescendantWindow(ID_SHAPE_VISIBLE));
+    EXPECT_EQ(visible & ScreenRectOf(shape), visible);
+}
+
+TEST_F(EditorPanesTest, TabsHaveLargerIconsOnAScreenOf144Dpi)
+{
+    const Farm& farm = *PaneOf(ID_PANE_LAYERS).GetField()->GetFarm();
+    EXPECT_EQ(farm.GetIconSize(), CSize(16, 12));
+
+    Close();
+    GAXUtil::SetScreenDpi(144);
+    Open(L"editor");
+    EXPECT_EQ(PaneOf(ID_PANE_LAYERS).GetField()->GetFarm()->GetIconSize(), CSize(24, 18));
+}
+
+TEST_F(EditorPanesTest, AShutSideOpensAgainFromAnywhereOnItsHandle)
+{
+    Field& left = *PaneOf(ID_PANE_HISTORY).GetField();
+    user.Click(At(left, left.GetGripperRect()));
+    ASSERT_TRUE(left.IsMinimize());
+
+    const CRect handle = left.GetGripperRect();
+    EXPECT_EQ(handle.Size(), CSize(10, 64));
+    user.Click(At(left, handle.left + 1, handle.CenterPoint().y + 28));
+    EXPECT_FALSE(left.IsMinimize());
 }
 
 TEST_F(EditorPanesTest, ADamagedLayoutGivesTheFirstOne)

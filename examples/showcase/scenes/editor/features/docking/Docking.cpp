@@ -18,15 +18,37 @@ using namespace GAX::Dock;
 
 constexpr FieldEdge kEdges[] = {EdgeLeft, EdgeTop, EdgeRight, EdgeBottom};
 /// Includes a gap before the title.
-constexpr int kIconWidth = 15;
-/// In the order of the edges.
-constexpr int kFieldHeights[] = {186, 160, 240, 160};
+constexpr int kIconWidth = 16;
+constexpr int kLargeIconWidth = 24;
+/// In the order of the edges. A field across the frame has room for the shape's form, the tallest of the panes.
+constexpr int kFieldHeights[] = {186, 200, 240, 200};
 
 constexpr LPCWSTR kSection = L"Editor";
 constexpr LPCWSTR kTree = L"Panes";
 /// The layout that the last run ended with, and the one that the user has saved.
 constexpr LPCWSTR kLastLayout = L"Panes";
 constexpr LPCWSTR kSavedLayout = L"SavedPanes";
+
+/// A field's strip is also the handle that opens the field again once it is shut, so it is made easier to hit.
+class EditorRenderer : public Skin::DockRenderer
+{
+public:
+    using Skin::DockRenderer::DockRenderer;
+
+    int GetFieldSplitterLength() const override { return Scaled(kFieldStrip); }
+
+    CRect GetGripperRect(CRect rcStrip, bool bHorizontalStrip) override
+    {
+        CRect rc = Skin::DockRenderer::GetGripperRect(rcStrip, bHorizontalStrip);
+        const int nMore = (Scaled(kFieldGripperLength) - (bHorizontalStrip ? rc.Width() : rc.Height())) / 2;
+        rc.InflateRect(bHorizontalStrip ? nMore : 0, bHorizontalStrip ? 0 : nMore);
+        return rc & rcStrip;
+    }
+
+private:
+    static constexpr int kFieldStrip = 10;
+    static constexpr int kFieldGripperLength = 64;
+};
 
 class EditorFarm : public Farm
 {
@@ -35,7 +57,7 @@ public:
 
     using Farm::GetPanes;
 
-    Renderer* FactoryCreateRenderer() override { return new Skin::DockRenderer(this); }
+    Renderer* FactoryCreateRenderer() override { return new EditorRenderer(this); }
 
     Shed* FactoryCreateShed() override
     {
@@ -128,8 +150,10 @@ END_MESSAGE_MAP()
 
 Docking::Docking(EditorFrame& frame) : EditorFeature(frame)
 {
-    m_icons.Attach(ImageList_LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(IDB_PANE_ICONS), kIconWidth, 0, CLR_NONE,
-                                       IMAGE_BITMAP, LR_CREATEDIBSECTION));
+    const bool bLarge = Scaled(kIconWidth) >= kLargeIconWidth;
+    m_icons.Attach(
+        ImageList_LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(bLarge ? IDB_PANE_ICONS_LARGE : IDB_PANE_ICONS),
+                            bLarge ? kLargeIconWidth : kIconWidth, 0, CLR_NONE, IMAGE_BITMAP, LR_CREATEDIBSECTION));
     m_farm.SetIsScaleToScreenDPI(false);
     m_farm.InitFields();
     m_farm.SetImageList(m_icons);

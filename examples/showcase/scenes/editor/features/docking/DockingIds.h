@@ -24,8 +24,9 @@
 #define ID_PANES_RESTORE 20108
 
 #define IDR_TAB_MENU 20200
-/// One image for each pane, in the order of their identifiers.
+/// One image for each pane, in the order of their identifiers; the larger ones are for screens of 144 DPI and more.
 #define IDB_PANE_ICONS 20201
+#define IDB_PANE_ICONS_LARGE 20202
 
 // A slider's label has the identifier before it, and its read-out the one after it.
 #define IDC_PANE_WIDTH 20301
