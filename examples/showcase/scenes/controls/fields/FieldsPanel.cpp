@@ -31,6 +31,8 @@ constexpr int kLeastCopies = 1;
 constexpr int kMostCopies = 99;
 constexpr CSize kToolSize(16, 16);
 constexpr int kToolHeight = 24;
+/// An up-down window's arrow is as much taller than its image.
+constexpr int kArrowMargin = 8;
 constexpr int kTools = 8;
 constexpr COLORREF kMaskColour = RGB(255, 0, 255);
 constexpr LPCWSTR kToolNames[kTools] = {L"Open", L"Save", L"Undo", L"Redo", L"Copy", L"Lock", L"Grid", L"Crop"};
@@ -197,7 +199,10 @@ private:
     void SetUpTools()
     {
         m_toolImages.Create(IDB_TOOL_IMAGES, kToolSize.cx, 1, kMaskColour);
-        const CRect rcStrip = Vacate(IDC_TOOL_STRIP);
+        CRect rcStrip = Vacate(IDC_TOOL_STRIP);
+        // At rest only the bottom arrow shows: whole tools above it, none cut in half.
+        const int nArrowHeight = GAXUpDownWnd::s_bmpSize.cy + kArrowMargin;
+        rcStrip.bottom = rcStrip.top + nArrowHeight + (rcStrip.Height() - nArrowHeight) / kToolHeight * kToolHeight;
         m_upDown.Create(*this, false);
         m_upDown.MoveWindow(rcStrip);
         m_tools.Create(m_upDown.GetContainerWnd(), rcStrip.Width(), m_toolImages);
