@@ -15,6 +15,7 @@
 #include <OrvelUI/controls/values/GAXTemplatedCtrl.h>
 #include <OrvelUI/controls/values/GAXUpDownWnd.h>
 #include <OrvelUI/foundation/GAXImageList.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 #include <array>
 
@@ -88,7 +89,8 @@ public:
             GAXTrnsBtn& button = m_buttons[n];
             const CRect rc(0, n * kToolHeight, nWidth, (n + 1) * kToolHeight);
             button.Create(kToolNames[n], rc, this, IDC_FIRST_TOOL + n, true);
-            button.SetImageInfo(&tools, n, -1, -1, -1);
+            // Without an image of its own for the disabled look, a disabled button shows its normal one.
+            button.SetImageInfo(&tools, n, -1, -1, GAXUtil::AddDisabledImage(tools, n));
             if (n >= kFirstToggle && n <= kLastToggle)
                 button.SetStyle(GAXTrnsBtn::StyleToggle);
         }
