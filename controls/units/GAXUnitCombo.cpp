@@ -123,12 +123,14 @@ BOOL GAXUnitCombo::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRE
     if (message != WM_COMMAND || LOWORD(wParam) != LOWORD(GetDlgCtrlID()))
         return bHandled;
     const UINT nCode = HIWORD(wParam);
-    if (nCode == CBN_SELCHANGE || nCode == CBN_KILLFOCUS)
+    const bool bCommits = nCode == CBN_SELCHANGE || nCode == CBN_KILLFOCUS;
+    if (bCommits)
         Update(TRUE, true);
     // The focus is the edit's, and the frame that shows it is the combo's.
     if (m_bTransparent && (nCode == CBN_SETFOCUS || nCode == CBN_KILLFOCUS))
         Invalidate();
-    return bHandled;
+    // The parent hears of a commit even when a derived class handles the reflection of it.
+    return bCommits ? FALSE : bHandled;
 }
 
 // ---- Transparency

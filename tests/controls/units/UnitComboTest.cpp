@@ -88,6 +88,56 @@ TEST_F(UnitCombo, RefusesTextOutOfRangeAndKeepsAValueThatNoItemHas)
     EXPECT_EQ(Shown(), L"7");
 }
 
+/// Handles the reflection of its own changes, which hides them from the parent unless the combo says otherwise.
+struct ReflectingCombo : GAXUnitCombo
+{
+    void OnChange() { ++nReflected; }
+
+    int nReflected = 0;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ReflectingCombo, GAXUnitCombo)
+    ON_CONTROL_REFLECT(CBN_SELCHANGE, &ReflectingCombo::OnChange)
+END_MESSAGE_MAP()
+
+constexpr UINT kComboID = 100;
+
+/// A parent that handles the change, as a dialog does.
+struct ComboParent : CWnd
+{
+    explicit ComboParent(CWnd& form) { Create(nullptr, L"", WS_CHILD | WS_VISIBLE, ClientRectOf(form), &form, 1); }
+
+    void OnChange() { ++nHeard; }
+
+    int nHeard = 0;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ComboParent, CWnd)
+    ON_CBN_SELCHANGE(kComboID, &ComboParent::OnChange)
+END_MESSAGE_MAP()
+
+TEST_F(UnitCombo, TheParentHearsOfAPickEvenWhenADerivedComboHandlesItsReflection)
+{
+    ComboParent parent(form);
+    ReflectingCombo reflecting;
+    reflecting.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, kPlace, &parent, kComboID);
+    reflecting.Initialise(Plain(1), Plain(100), Plain(12), KTUnit::Internal);
+    for (const int nSize : {8, 10, 12})
+        reflecting.AddSize(nSize);
+    reflecting.Update(FALSE, false);
+
+    reflecting.SetFocus();
+    user.Settle();
+    user.Key(VK_UP);
+    EXPECT_EQ(reflecting.GetSize(), 10);
+    EXPECT_EQ(reflecting.nReflected, 1);
+    EXPECT_EQ(parent.nHeard, 1);
+}
+
 TEST_F(UnitCombo, ShowsAValueOnlyByAnItemWithExactlyItsText)
 {
     Make(combo);

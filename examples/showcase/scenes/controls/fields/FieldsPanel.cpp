@@ -15,6 +15,7 @@
 #include <OrvelUI/controls/values/GAXTemplatedCtrl.h>
 #include <OrvelUI/controls/values/GAXUpDownWnd.h>
 #include <OrvelUI/foundation/GAXImageList.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 #include <array>
 
@@ -31,6 +32,8 @@ constexpr int kLeastCopies = 1;
 constexpr int kMostCopies = 99;
 constexpr CSize kToolSize(16, 16);
 constexpr int kToolHeight = 24;
+/// An up-down window's arrow is as much taller than its image.
+constexpr int kArrowMargin = 8;
 constexpr int kTools = 8;
 constexpr COLORREF kMaskColour = RGB(255, 0, 255);
 constexpr LPCWSTR kToolNames[kTools] = {L"Open", L"Save", L"Undo", L"Redo", L"Copy", L"Lock", L"Grid", L"Crop"};
@@ -86,7 +89,8 @@ public:
             GAXTrnsBtn& button = m_buttons[n];
             const CRect rc(0, n * kToolHeight, nWidth, (n + 1) * kToolHeight);
             button.Create(kToolNames[n], rc, this, IDC_FIRST_TOOL + n, true);
-            button.SetImageInfo(&tools, n, -1, -1, -1);
+            // Without an image of its own for the disabled look, a disabled button shows its normal one.
+            button.SetImageInfo(&tools, n, -1, -1, GAXUtil::AddDisabledImage(tools, n));
             if (n >= kFirstToggle && n <= kLastToggle)
                 button.SetStyle(GAXTrnsBtn::StyleToggle);
         }
@@ -197,7 +201,10 @@ private:
     void SetUpTools()
     {
         m_toolImages.Create(IDB_TOOL_IMAGES, kToolSize.cx, 1, kMaskColour);
-        const CRect rcStrip = Vacate(IDC_TOOL_STRIP);
+        CRect rcStrip = Vacate(IDC_TOOL_STRIP);
+        // At rest only the bottom arrow shows: whole tools above it, none cut in half.
+        const int nArrowHeight = GAXUpDownWnd::s_bmpSize.cy + kArrowMargin;
+        rcStrip.bottom = rcStrip.top + nArrowHeight + (rcStrip.Height() - nArrowHeight) / kToolHeight * kToolHeight;
         m_upDown.Create(*this, false);
         m_upDown.MoveWindow(rcStrip);
         m_tools.Create(m_upDown.GetContainerWnd(), rcStrip.Width(), m_toolImages);

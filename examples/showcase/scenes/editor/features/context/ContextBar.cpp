@@ -22,6 +22,11 @@ constexpr double kLargestSide = 200;
 constexpr int kTurns[] = {0, 15, 30, 36, 45, 60, 72, 90};
 const KTUnit::UnitId kMillimetres(KTUnit::Millimetres, 1.0);
 
+CString PercentText(int nPercent)
+{
+    return CString::Formatted(L"%d %%", nPercent);
+}
+
 LPCWSTR NameOf(Shape::Kind kind)
 {
     switch (kind)
@@ -81,6 +86,8 @@ private:
     void OnUpdateSide(CCmdUI* pCmdUI);
     void OnUpdateVisible(CCmdUI* pCmdUI);
     void OnUpdateOpacity(CCmdUI* pCmdUI);
+    /// Beside the slider, which has no value of its own to show.
+    void ShowOpacity(int nPercent);
     void OnUpdateItem(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     void OnUpdateTurn(CCmdUI* pCmdUI);
     void OnContextBar();
@@ -187,6 +194,9 @@ void ContextBar::Fill(Shape::Kind kind)
     m_bar.AddItem(new GAXContextBarItemGap(Scaled(8)), -1);
     m_bar.AddItem(new GAXContextBarItemText(L"Opacity:", -1, false), -1);
     m_bar.AddItem(new GAXContextBarItemSlider(ID_CONTEXT_OPACITY, Scaled(100)), -1);
+    // The label is as wide as its first text, the widest.
+    m_bar.AddItem(new GAXContextBarItemGap(Scaled(4)), -1);
+    m_bar.AddItem(new GAXContextBarItemText(PercentText(100), ID_CONTEXT_OPACITY_VALUE, false), -1);
     m_bar.AddItem(new GAXContextBarSeparator(Scaled(4)), -1);
     m_bar.AddItem(new GAXContextBarToolBarButton(ID_SHAPE_ROTATE_LEFT, nullptr, GAXContextBarButton::DisplayImage), -1);
     m_bar.AddItem(new GAXContextBarToolBarButton(ID_SHAPE_ROTATE_RIGHT, nullptr, GAXContextBarButton::DisplayImage),
@@ -251,6 +261,7 @@ void ContextBar::OnOpacity(CObject* /*pSender*/, UINT nCode, UINT /*nPos*/, CScr
         return;
     Shape shape = m_document.GetShape();
     shape.opacity = pSlider->GetPos() / 100.0;
+    ShowOpacity(pSlider->GetPos());
     // Each step shows at once; the change is made when the drag or the key ends.
     if (nCode == TB_ENDTRACK)
         m_document.Change(L"Opacity", shape);
@@ -282,6 +293,15 @@ void ContextBar::OnUpdateOpacity(CCmdUI* pCmdUI)
     const int nPos = static_cast<int>(std::lround(m_document.GetShape().opacity * 100));
     if (pSlider && ::GetCapture() != pSlider->m_hWnd && pSlider->GetPos() != nPos)
         pSlider->SetPos(nPos);
+    if (pSlider)
+        ShowOpacity(pSlider->GetPos());
+}
+
+void ContextBar::ShowOpacity(int nPercent)
+{
+    CWnd* pValue = m_bar.GetItemWindow(ID_CONTEXT_OPACITY_VALUE);
+    if (const CString text = PercentText(nPercent); pValue && pValue->GetWindowText() != text)
+        pValue->SetWindowText(text);
 }
 
 void ContextBar::OnUpdateTurn(CCmdUI* pCmdUI)
