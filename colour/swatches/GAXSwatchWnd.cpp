@@ -145,6 +145,7 @@ BEGIN_MESSAGE_MAP(GAXSwatchWnd, CWnd)
     ON_WM_MOUSELEAVE()
     ON_WM_MOUSEWHEEL()
     ON_WM_KILLFOCUS()
+    ON_WM_DESTROY()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
@@ -1476,9 +1477,7 @@ void GAXSwatchWnd::EndDrag(CPoint ptScreen)
 {
     if (m_nDragState == DragRunning)
     {
-        ::ImageList_DragLeave(::GetDesktopWindow());
-        ::ImageList_EndDrag();
-        m_nDragState = DragNone;
+        EndDragPicture();
         m_pDragCell = m_pLButtonDownCell;
         m_ptDrop = ptScreen;
         m_pDropWnd = CWnd::WindowFromPoint(ptScreen);
@@ -1493,6 +1492,22 @@ void GAXSwatchWnd::EndDrag(CPoint ptScreen)
         m_nDragState = DragNone;
     if (MouseCaptured())
         ::ReleaseCapture();
+}
+
+void GAXSwatchWnd::EndDragPicture()
+{
+    ::ImageList_DragLeave(::GetDesktopWindow());
+    ::ImageList_EndDrag();
+    m_nDragState = DragNone;
+}
+
+void GAXSwatchWnd::OnDestroy()
+{
+    // The drag picture belongs to the thread and would stay on the screen; a drag loop that is running sees the
+    // window go and ends without touching it.
+    if (m_nDragState == DragRunning)
+        EndDragPicture();
+    CWnd::OnDestroy();
 }
 
 void GAXSwatchWnd::GetDropInfo(CWnd** ppWnd, CPoint& pt, GAXSwatchCell** ppCell)

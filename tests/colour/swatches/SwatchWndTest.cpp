@@ -241,6 +241,32 @@ TEST_F(SwatchTest, DraggingACellOutReportsTheDrop)
     EXPECT_EQ(ptScreen, ptTarget);
     EXPECT_FALSE(palette.InDrag());
 }
+TEST_F(SwatchTest, APaletteClosedDuringADragTakesThePictureWithIt)
+{
+    for (const int nClosingCode : {W::SWN_BEGINDRAG, W::SWN_MOVEDRAG})
+    {
+        GAXColourSwatchWnd palette;
+        MakePalette(palette, 6, CRect(0, 0, 200, 100));
+        palette.EnableDragDrop(TRUE);
+        bool bPictureShown = false;
+        form.onCommand = [&](int nCode) {
+            if (nCode == nClosingCode)
+            {
+                bPictureShown = ::ImageList_GetDragImage(nullptr, nullptr) != nullptr;
+                palette.DestroyWindow();
+            }
+            return TRUE;
+        };
+        const CPoint pt = CentreOf(palette, 2);
+        user.Press(pt).MoveTo(pt + CPoint(8, 0)).MoveTo(pt + CPoint(30, 20));
+        form.onCommand = nullptr;
+        EXPECT_TRUE(bPictureShown) << nClosingCode;
+        EXPECT_EQ(::ImageList_GetDragImage(nullptr, nullptr), nullptr) << nClosingCode;
+        EXPECT_EQ(::GetCapture(), nullptr) << nClosingCode;
+        EXPECT_FALSE(palette.InDrag()) << nClosingCode;
+        user.Release();
+    }
+}
 } // namespace
 
 namespace
