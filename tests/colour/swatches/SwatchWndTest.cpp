@@ -1,5 +1,7 @@
 #include "SwatchFixture.h"
 
+#include <support/Leaks.h>
+
 namespace
 {
 using namespace SwatchTests;
@@ -186,6 +188,19 @@ TEST_F(SwatchTest, ContainerCellsHaveOneOwner)
         EXPECT_EQ(copy.GetNumCells(), 4);
     }
     EXPECT_EQ(CountedCell::alive, 0);
+}
+
+TEST_F(SwatchTest, CellsDeletedElsewhereCostAContainerThatNeverHeldThemNothing)
+{
+    GAXSwatchCellContainer longLived;
+    longLived.AddCell(new CountedCell);
+    EXPECT_TRUE(LeaksNoHeapBlocks([] {
+        GAXSwatchCellContainer cells;
+        for (int i = 0; i < 50; ++i)
+            cells.AddCell(new CountedCell);
+        cells.DelCell(0);
+    }));
+    EXPECT_EQ(longLived.GetNumCells(), 1);
 }
 
 TEST_F(SwatchTest, ACellThatLeavesItsWindowForgetsIt)
