@@ -1,4 +1,5 @@
 #include "SwatchFixture.h"
+#include "SwatchTestIds.h"
 
 #include <support/Leaks.h>
 
@@ -155,6 +156,35 @@ TEST_F(SwatchTest, PageKeysInOneCellPerRowMoveByTheRowsInView)
     EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 2 * nRows);
     wnd.SendMessage(WM_VSCROLL, SB_PAGEUP);
     EXPECT_EQ(wnd.GetScrollPos(SB_VERT), nRows);
+}
+
+TEST_F(SwatchTest, TheBackgroundImageScrollsWithTheCells)
+{
+    constexpr COLORREF kUpper = RGB(0xc0, 0x60, 0x30);
+    constexpr COLORREF kLower = RGB(0x30, 0x60, 0xc0);
+    constexpr int kTileHeight = 10;
+    GAXSwatchWnd wnd;
+    W::tagCreateAppearance look;
+    look.lGapX = 4;
+    look.lCellWidth = 16;
+    look.lCellHeight = 16;
+    ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 200, 100), look, kSwatchId));
+    for (int i = 0; i < 600; ++i)
+        wnd.AddCell(-1, new GAXSwatchCell);
+    ASSERT_TRUE(wnd.SetBkImage(IDB_TEST_SWATCH_STRIPES));
+    for (const int nPos : {0, 37})
+    {
+        wnd.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nPos));
+        wnd.Invalidate();
+        user.Settle();
+        ASSERT_EQ(wnd.GetScrollPos(SB_VERT), nPos);
+        // In the gap after the first column, as tiled from the top of the first row.
+        const Picture shown = CaptureClient(wnd);
+        for (int y = 0; y < 20; ++y)
+            EXPECT_EQ(shown.At(look.lCellWidth + 1, y),
+                      (y + nPos * look.lCellHeight) % kTileHeight < kTileHeight / 2 ? kUpper : kLower)
+                << nPos << " " << y;
+    }
 }
 
 TEST_F(SwatchTest, NoCellSizeLaysOutNothing)
