@@ -233,6 +233,18 @@ TEST_F(SwatchTest, CellsDeletedElsewhereCostAContainerThatNeverHeldThemNothing)
     EXPECT_EQ(longLived.GetNumCells(), 1);
 }
 
+TEST_F(SwatchTest, AContainerGivenACopyOfItselfKeepsNoCellThatItDeleted)
+{
+    CountedCell::alive = 0;
+    GAXSwatchCellContainer original;
+    original.AddCell(new CountedCell);
+    const GAXSwatchCellContainer copy(original);
+    original = copy;
+    EXPECT_EQ(CountedCell::alive, 0);
+    EXPECT_EQ(original.GetNumCells(), 0);
+    EXPECT_EQ(copy.GetNumCells(), 0);
+}
+
 TEST_F(SwatchTest, ACellThatLeavesItsWindowForgetsIt)
 {
     GAXSwatchCellContainer container;
