@@ -148,10 +148,10 @@ void GAXColourSwatchWnd::PaintBorder(CDC* const pDC, const GAXSwatchCell* const 
     pDC->FillSolidRect(CRect(L + 1, T, R - 2, T + 1), light);
     if (info.bLastColumn)
         pDC->FillSolidRect(CRect(R - 2, T, R - 1, B - 1), light);
-    if (info.bNotLastRow)
+    if (!info.bNotLastRow)
         pDC->FillSolidRect(CRect(L + 2, B - 2, R - 2, B - 1), light);
-    pDC->FillSolidRect(CRect(L + 1, info.bNotTopRow ? T + 1 : T, L + 2, B), dark);
-    pDC->FillSolidRect(CRect(L + 1, B - 1, info.bNotLastRow ? R : R - 2, B), dark);
+    pDC->FillSolidRect(CRect(L + 1, info.bNotTopRow ? T : T + 1, L + 2, B), dark);
+    pDC->FillSolidRect(CRect(L + 1, B - 1, info.bNotLastRow ? R - 2 : R, B), dark);
     pDC->FillSolidRect(CRect(L + 1, T + 1, R - 2, T + 2), dark);
     pDC->FillSolidRect(CRect(R - 1, info.bLastColumn ? T : T + 1, R, B), dark);
 }

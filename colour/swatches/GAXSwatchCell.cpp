@@ -1,23 +1,52 @@
 #include <OrvelUI/colour/swatches/GAXSwatchCell.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace
 {
 constexpr COLORREF kBaseCellColour = RGB(255, 0, 0);
 const wchar_t kBaseCellText[] = L"R";
 
-/// Every live container, so that a cell deleted by one owner leaves the lists of the others.
-std::vector<GAXSwatchCellContainer*>& Containers()
+/// Which containers list each cell, so that a cell deleted by one owner leaves exactly the lists that name it.
+using Listings = std::unordered_multimap<const GAXSwatchCell*, GAXSwatchCellContainer*>;
+
+Listings& AllListings()
 {
-    static std::vector<GAXSwatchCellContainer*> containers;
+    static Listings listings;
+    return listings;
+}
+
+void List(const GAXSwatchCell* pCell, GAXSwatchCellContainer* pContainer)
+{
+    AllListings().emplace(pCell, pContainer);
+}
+
+void Unlist(const GAXSwatchCell* pCell, const GAXSwatchCellContainer* pContainer)
+{
+    Listings& listings = AllListings();
+    const auto [first, last] = listings.equal_range(pCell);
+    const auto listing = std::find_if(first, last, [&](const auto& entry) { return entry.second == pContainer; });
+    if (listing != last)
+        listings.erase(listing);
+}
+
+/// The containers that listed the cell; none of them lists it from now on.
+std::vector<GAXSwatchCellContainer*> TakeListings(const GAXSwatchCell* pCell)
+{
+    Listings& listings = AllListings();
+    const auto [first, last] = listings.equal_range(pCell);
+    std::vector<GAXSwatchCellContainer*> containers;
+    for (auto listing = first; listing != last; ++listing)
+        containers.push_back(listing->second);
+    listings.erase(first, last);
     return containers;
 }
 } // namespace
 
 GAXSwatchCell::~GAXSwatchCell()
 {
-    for (GAXSwatchCellContainer* pContainer : Containers())
+    for (GAXSwatchCellContainer* pContainer : TakeListings(this))
         pContainer->Forget(this);
     if (m_pParentSwatch)
         m_pParentSwatch->ForgetCell(this);
@@ -228,25 +257,26 @@ bool GAXSwatchCell::Survived(const GAXSwatchWnd* pSwatch) const
 GAXSwatchCellContainer::GAXSwatchCellContainer(const GAXSwatchCellContainer& other)
     : m_cells(other.LiveCells()), m_owns(m_cells.size(), false)
 {
-    Register(this);
+    for (const GAXSwatchCell* pCell : m_cells)
+        List(pCell, this);
 }
 
 GAXSwatchCellContainer& GAXSwatchCellContainer::operator=(const GAXSwatchCellContainer& other)
 {
     if (this == &other)
         return *this;
-    std::vector<GAXSwatchCell*> cells = other.LiveCells();
+    // First: the other may name cells that this one deletes, and then it names them no more.
     DeleteOwned();
-    m_cells = std::move(cells);
+    m_cells = other.LiveCells();
     m_owns.assign(m_cells.size(), false);
-    m_bHoles = false;
+    for (const GAXSwatchCell* pCell : m_cells)
+        List(pCell, this);
     return *this;
 }
 
 GAXSwatchCellContainer::~GAXSwatchCellContainer()
 {
     DeleteOwned();
-    Unregister(this);
 }
 
 int GAXSwatchCellContainer::AddCell(GAXSwatchCell* pCell)
@@ -254,6 +284,7 @@ int GAXSwatchCellContainer::AddCell(GAXSwatchCell* pCell)
     Compact();
     m_cells.push_back(pCell);
     m_owns.push_back(true);
+    List(pCell, this);
     pCell->SetContainerOwned(TRUE);
     return 0;
 }
@@ -265,6 +296,7 @@ int GAXSwatchCellContainer::DelCell(long lIndex)
         return 0;
     GAXSwatchCell* pCell = m_cells[lIndex];
     const bool bOwns = m_owns[lIndex] && pCell->ContainerOwned();
+    Unlist(pCell, this);
     m_cells.erase(m_cells.begin() + lIndex);
     m_owns.erase(m_owns.begin() + lIndex);
     if (bOwns)
@@ -285,8 +317,6 @@ GAXSwatchCell* GAXSwatchCellContainer::CellFromIndex(long lIndex) const
 
 void GAXSwatchCellContainer::Forget(const GAXSwatchCell* pCell)
 {
-    if (m_cells.empty())
-        return;
     // Many cells leave at once when a window that took them over is emptied, so the list closes up later, once.
     if (m_gone.empty())
         m_gone.reserve(m_cells.size());
@@ -323,23 +353,13 @@ void GAXSwatchCellContainer::DeleteOwned()
     Compact();
     std::vector<GAXSwatchCell*> owned;
     for (size_t i = 0; i < m_cells.size(); ++i)
+    {
+        Unlist(m_cells[i], this);
         if (m_owns[i] && m_cells[i]->ContainerOwned())
             owned.push_back(m_cells[i]);
+    }
     m_cells.clear();
     m_owns.clear();
     for (GAXSwatchCell* pCell : owned)
         delete pCell;
-}
-
-void GAXSwatchCellContainer::Register(GAXSwatchCellContainer* pContainer)
-{
-    std::vector<GAXSwatchCellContainer*>& containers = Containers();
-    if (std::find(containers.begin(), containers.end(), pContainer) == containers.end())
-        containers.push_back(pContainer);
-}
-
-void GAXSwatchCellContainer::Unregister(GAXSwatchCellContainer* pContainer)
-{
-    std::vector<GAXSwatchCellContainer*>& containers = Containers();
-    containers.erase(std::remove(containers.begin(), containers.end(), pContainer), containers.end());
 }

@@ -125,6 +125,12 @@ long CeilDiv(long a, long b)
     return b > 0 ? (a + b - 1) / b : 0;
 }
 
+/// The start of the last tile, in a row of tiles of the size from the origin on, that begins at or before the edge.
+long FirstTileFrom(long lOrigin, long lEdge, long lSize)
+{
+    return lEdge <= lOrigin ? lOrigin : lOrigin + (lEdge - lOrigin) / lSize * lSize;
+}
+
 std::vector<const GAXSwatchWnd*>& LiveWindows()
 {
     static std::vector<const GAXSwatchWnd*> windows;
@@ -145,6 +151,7 @@ BEGIN_MESSAGE_MAP(GAXSwatchWnd, CWnd)
     ON_WM_MOUSELEAVE()
     ON_WM_MOUSEWHEEL()
     ON_WM_KILLFOCUS()
+    ON_WM_DESTROY()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
@@ -638,12 +645,15 @@ void GAXSwatchWnd::OnPaint()
     const ScopedSelect back(m_dcMemory.m_hDC, m_bmpBackBuffer);
     if (m_bBkImage && m_lBkImageWidth > 0 && m_lBkImageHeight > 0)
     {
-        const long lLeft = -HorzPos();
-        const long lTop = -(VertPos() * (m_lCellHeight + m_lGapY));
-        for (long y = lTop; y < m_rcWindow.bottom; y += m_lBkImageHeight)
-            for (long x = lLeft; x < m_rcWindow.right; x += m_lBkImageWidth)
-                if (CRect rcTile; rcTile.IntersectRect(CRect(x, y, x + m_lBkImageWidth, y + m_lBkImageHeight), rcClip))
-                    m_dcMemory.BitBlt(x, y, m_lBkImageWidth, m_lBkImageHeight, &m_dcBkImage, 0, 0, SRCCOPY);
+        // The tiles start at the top of the scrolled contents, far above the window at the end of a long palette;
+        // only those from the clip box's row and column on are visited.
+        const long lLeft = FirstTileFrom(-HorzPos(), rcClip.left, m_lBkImageWidth);
+        const long lTop = FirstTileFrom(-(VertPos() * (m_lCellHeight + m_lGapY)), rcClip.top, m_lBkImageHeight);
+        const long lRight = std::min<long>(m_rcWindow.right, rcClip.right);
+        const long lBottom = std::min<long>(m_rcWindow.bottom, rcClip.bottom);
+        for (long y = lTop; y < lBottom; y += m_lBkImageHeight)
+            for (long x = lLeft; x < lRight; x += m_lBkImageWidth)
+                m_dcMemory.BitBlt(x, y, m_lBkImageWidth, m_lBkImageHeight, &m_dcBkImage, 0, 0, SRCCOPY);
     }
     if (HasGeometry())
     {
@@ -1476,9 +1486,7 @@ void GAXSwatchWnd::EndDrag(CPoint ptScreen)
 {
     if (m_nDragState == DragRunning)
     {
-        ::ImageList_DragLeave(::GetDesktopWindow());
-        ::ImageList_EndDrag();
-        m_nDragState = DragNone;
+        EndDragPicture();
         m_pDragCell = m_pLButtonDownCell;
         m_ptDrop = ptScreen;
         m_pDropWnd = CWnd::WindowFromPoint(ptScreen);
@@ -1493,6 +1501,22 @@ void GAXSwatchWnd::EndDrag(CPoint ptScreen)
         m_nDragState = DragNone;
     if (MouseCaptured())
         ::ReleaseCapture();
+}
+
+void GAXSwatchWnd::EndDragPicture()
+{
+    ::ImageList_DragLeave(::GetDesktopWindow());
+    ::ImageList_EndDrag();
+    m_nDragState = DragNone;
+}
+
+void GAXSwatchWnd::OnDestroy()
+{
+    // The drag picture belongs to the thread and would stay on the screen; a drag loop that is running sees the
+    // window go and ends without touching it.
+    if (m_nDragState == DragRunning)
+        EndDragPicture();
+    CWnd::OnDestroy();
 }
 
 void GAXSwatchWnd::GetDropInfo(CWnd** ppWnd, CPoint& pt, GAXSwatchCell** ppCell)

@@ -1,6 +1,7 @@
 #include <OrvelUI/lists/combos/GAXComboBox.h>
 
 #include <OrvelFramework/DC.h>
+#include <OrvelFramework/ScopedRestore.h>
 
 namespace
 {
@@ -255,9 +256,9 @@ void GAXComboBox::DrawItem(LPDRAWITEMSTRUCT pItem)
     GAXComboBoxCell* pCell = GetItem(static_cast<int>(pItem->itemID));
     if (!pCell)
         return;
-    m_bDrawing = true;
+    // A host's cell may fail to draw.
+    const ScopedRestore drawing(m_bDrawing, true);
     pCell->OnDraw(CDC::FromHandle(pItem->hDC), pItem->rcItem, pItem->itemState & ODS_SELECTED);
-    m_bDrawing = false;
 }
 
 void GAXComboBox::MeasureItem(LPMEASUREITEMSTRUCT pItem)

@@ -16,8 +16,9 @@ constexpr DWORD kEditStyle = WS_CHILD | WS_BORDER | ES_AUTOHSCROLL;
 constexpr DWORD kButtonStyle = WS_CHILD | BS_LEFT | BS_OWNERDRAW;
 /// Between the button's sides and its caption.
 constexpr int kCaptionMargin = 4;
-/// Between the button's sides and its focus rectangle.
-constexpr int kFocusInset = 3;
+/// Between the button's sides and its focus rectangle: on the frame's inner edge, since a cell is too low to leave
+/// room.
+constexpr int kFocusInset = 1;
 constexpr UINT kCaptionFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX;
 constexpr DWORD kListExStyle = LVS_EX_GRIDLINES | LVS_EX_LABELTIP;
 constexpr UINT kShowOverCell = SWP_NOZORDER | SWP_SHOWWINDOW;
@@ -94,7 +95,7 @@ void GAXEditableListCtrlButton::DrawItem(LPDRAWITEMSTRUCT pItem)
         dc.DrawFrameControl(rc, DFC_BUTTON,
                             DFCS_BUTTONPUSH | (bPushed ? DFCS_PUSHED : 0) | (bDisabled ? DFCS_INACTIVE : 0));
 
-    // As the system's push button: the focus just inside the frame, unless the keyboard cues are hidden.
+    // As the system's push button, unless the keyboard cues are hidden.
     if ((pItem->itemState & ODS_FOCUS) && !(pItem->itemState & ODS_NOFOCUSRECT))
     {
         CRect rcFocus = rc;

@@ -79,4 +79,44 @@ TEST_F(SwatchTest, ASelectedColourHasADottedFrameExceptInTheDragImage)
     EXPECT_EQ(framed.At(6, 6), RGB(0, 128, 255));
     EXPECT_EQ(paint(GAXSwatchCell::kPaintDragImage).Count(RGB(0, 128, 255)), rc.Width() * rc.Height());
 }
+
+TEST_F(SwatchTest, TheBorderStrokesFollowTheCellsPlaceInTheGrid)
+{
+    GAXColourSwatchWnd palette;
+    MakePalette(palette, 0, CRect(0, 0, 200, 100));
+    const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF dark = ::GetSysColor(COLOR_BTNSHADOW);
+    constexpr COLORREF kBack = RGB(255, 0, 255);
+    // The outer rectangle of a cell in a middle column: its corner strokes change with the rows above and below.
+    const CRect rcOuter(0, 0, 20, 20);
+    const struct
+    {
+        BOOL bNotTopRow;
+        BOOL bNotLastRow;
+        COLORREF underCell;   // the light line above the bottom shadow, at (10, 18)
+        COLORREF topLeft;     // where the left shadow meets the top highlight, at (1, 0)
+        COLORREF bottomRight; // the end of the bottom shadow, at (18, 19)
+    } cases[] = {
+        {FALSE, FALSE, light, light, dark},
+        {TRUE, FALSE, light, dark, dark},
+        {FALSE, TRUE, kBack, light, kBack},
+        {TRUE, TRUE, kBack, dark, kBack},
+    };
+    for (const auto& c : cases)
+    {
+        const Picture border = Picture::Drawn(rcOuter.Width(), rcOuter.Height(), [&](HDC hDC) {
+            CDC* pDC = CDC::FromHandle(hDC);
+            pDC->FillSolidRect(rcOuter, kBack);
+            palette.PaintBorder(pDC, nullptr, rcOuter, CRect(2, 2, 18, 18),
+                                {FALSE, c.bNotTopRow, FALSE, c.bNotLastRow});
+        });
+        const auto place = testing::Message() << "not top " << c.bNotTopRow << ", not last " << c.bNotLastRow;
+        EXPECT_EQ(border.At(10, 18), c.underCell) << place;
+        EXPECT_EQ(border.At(1, 0), c.topLeft) << place;
+        EXPECT_EQ(border.At(18, 19), c.bottomRight) << place;
+        EXPECT_EQ(border.At(0, 10), light) << place;
+        EXPECT_EQ(border.At(10, 1), dark) << place;
+        EXPECT_EQ(border.At(19, 10), dark) << place;
+    }
+}
 } // namespace

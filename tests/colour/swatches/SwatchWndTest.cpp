@@ -1,4 +1,7 @@
 #include "SwatchFixture.h"
+#include "SwatchTestIds.h"
+
+#include <support/Leaks.h>
 
 namespace
 {
@@ -155,6 +158,35 @@ TEST_F(SwatchTest, PageKeysInOneCellPerRowMoveByTheRowsInView)
     EXPECT_EQ(wnd.GetScrollPos(SB_VERT), nRows);
 }
 
+TEST_F(SwatchTest, TheBackgroundImageScrollsWithTheCells)
+{
+    constexpr COLORREF kUpper = RGB(0xc0, 0x60, 0x30);
+    constexpr COLORREF kLower = RGB(0x30, 0x60, 0xc0);
+    constexpr int kTileHeight = 10;
+    GAXSwatchWnd wnd;
+    W::tagCreateAppearance look;
+    look.lGapX = 4;
+    look.lCellWidth = 16;
+    look.lCellHeight = 16;
+    ASSERT_TRUE(wnd.Create(&form, CRect(0, 0, 200, 100), look, kSwatchId));
+    for (int i = 0; i < 600; ++i)
+        wnd.AddCell(-1, new GAXSwatchCell);
+    ASSERT_TRUE(wnd.SetBkImage(IDB_TEST_SWATCH_STRIPES));
+    for (const int nPos : {0, 37})
+    {
+        wnd.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, nPos));
+        wnd.Invalidate();
+        user.Settle();
+        ASSERT_EQ(wnd.GetScrollPos(SB_VERT), nPos);
+        // In the gap after the first column, as tiled from the top of the first row.
+        const Picture shown = CaptureClient(wnd);
+        for (int y = 0; y < 20; ++y)
+            EXPECT_EQ(shown.At(look.lCellWidth + 1, y),
+                      (y + nPos * look.lCellHeight) % kTileHeight < kTileHeight / 2 ? kUpper : kLower)
+                << nPos << " " << y;
+    }
+}
+
 TEST_F(SwatchTest, NoCellSizeLaysOutNothing)
 {
     GAXSwatchWnd wnd;
@@ -186,6 +218,31 @@ TEST_F(SwatchTest, ContainerCellsHaveOneOwner)
         EXPECT_EQ(copy.GetNumCells(), 4);
     }
     EXPECT_EQ(CountedCell::alive, 0);
+}
+
+TEST_F(SwatchTest, CellsDeletedElsewhereCostAContainerThatNeverHeldThemNothing)
+{
+    GAXSwatchCellContainer longLived;
+    longLived.AddCell(new CountedCell);
+    EXPECT_TRUE(LeaksNoHeapBlocks([] {
+        GAXSwatchCellContainer cells;
+        for (int i = 0; i < 50; ++i)
+            cells.AddCell(new CountedCell);
+        cells.DelCell(0);
+    }));
+    EXPECT_EQ(longLived.GetNumCells(), 1);
+}
+
+TEST_F(SwatchTest, AContainerGivenACopyOfItselfKeepsNoCellThatItDeleted)
+{
+    CountedCell::alive = 0;
+    GAXSwatchCellContainer original;
+    original.AddCell(new CountedCell);
+    const GAXSwatchCellContainer copy(original);
+    original = copy;
+    EXPECT_EQ(CountedCell::alive, 0);
+    EXPECT_EQ(original.GetNumCells(), 0);
+    EXPECT_EQ(copy.GetNumCells(), 0);
 }
 
 TEST_F(SwatchTest, ACellThatLeavesItsWindowForgetsIt)
@@ -240,6 +297,32 @@ TEST_F(SwatchTest, DraggingACellOutReportsTheDrop)
     pDropWnd->ClientToScreen(&ptScreen);
     EXPECT_EQ(ptScreen, ptTarget);
     EXPECT_FALSE(palette.InDrag());
+}
+TEST_F(SwatchTest, APaletteClosedDuringADragTakesThePictureWithIt)
+{
+    for (const int nClosingCode : {W::SWN_BEGINDRAG, W::SWN_MOVEDRAG})
+    {
+        GAXColourSwatchWnd palette;
+        MakePalette(palette, 6, CRect(0, 0, 200, 100));
+        palette.EnableDragDrop(TRUE);
+        bool bPictureShown = false;
+        form.onCommand = [&](int nCode) {
+            if (nCode == nClosingCode)
+            {
+                bPictureShown = ::ImageList_GetDragImage(nullptr, nullptr) != nullptr;
+                palette.DestroyWindow();
+            }
+            return TRUE;
+        };
+        const CPoint pt = CentreOf(palette, 2);
+        user.Press(pt).MoveTo(pt + CPoint(8, 0)).MoveTo(pt + CPoint(30, 20));
+        form.onCommand = nullptr;
+        EXPECT_TRUE(bPictureShown) << nClosingCode;
+        EXPECT_EQ(::ImageList_GetDragImage(nullptr, nullptr), nullptr) << nClosingCode;
+        EXPECT_EQ(::GetCapture(), nullptr) << nClosingCode;
+        EXPECT_FALSE(palette.InDrag()) << nClosingCode;
+        user.Release();
+    }
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "ComboForm.h"
 
+#include <support/Reports.h>
+
 #include <OrvelFramework/DC.h>
 #include <OrvelUI/lists/combos/GAXComboBox.h>
 
@@ -30,6 +32,14 @@ public:
 private:
     CString m_name;
     int m_nHeight;
+};
+
+/// A cell whose drawing fails, as a host's may.
+class FailingCell : public SwatchCell
+{
+public:
+    using SwatchCell::SwatchCell;
+    void OnDraw(CDC*, CRect, bool) override { throw std::runtime_error("out of ink"); }
 };
 
 class ComboCells : public ComboFormTest
@@ -176,5 +186,18 @@ TEST_F(ComboCells, ScrollsItsDroppedListAPageForEachTurnOfTheWheel)
     user.Wheel(1);
     EXPECT_EQ(combo.GetTopIndex(), 0);
     user.Key(VK_ESCAPE);
+}
+TEST_F(ComboCells, ACellThatFailsToDrawLeavesTheComboBoxNoLongerDrawing)
+{
+    const ExpectedReports reports(Report::Exception);
+    Make();
+    combo.AddItem(new FailingCell(&combo, L"Broken"));
+    combo.SetCurSel(0);
+    combo.RedrawWindow();
+    user.Settle();
+    EXPECT_GT(reports.Count(), 0);
+    EXPECT_FALSE(combo.IsDrawingCombo());
+    combo.ResetContent();
+    user.Settle();
 }
 } // namespace

@@ -58,6 +58,6 @@ BEGIN_MESSAGE_MAP(ColourFrame, CFrameWnd)
     ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
-const Scene scene(L"colour", L"&Colour and Transform", [] { return CreateSceneFrame<ColourFrame>(IDR_COLOUR); });
+const Scene scene(L"colour", L"&Color and Transform", [] { return CreateSceneFrame<ColourFrame>(IDR_COLOUR); });
 } // namespace
 } // namespace Showcase

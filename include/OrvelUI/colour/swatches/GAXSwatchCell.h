@@ -106,7 +106,7 @@ private:
 class ORVELUI_API GAXSwatchCellContainer
 {
 public:
-    GAXSwatchCellContainer() { Register(this); }
+    GAXSwatchCellContainer() = default;
     GAXSwatchCellContainer(const GAXSwatchCellContainer& other);
     GAXSwatchCellContainer& operator=(const GAXSwatchCellContainer& other);
     virtual ~GAXSwatchCellContainer();
@@ -121,13 +121,12 @@ public:
 private:
     friend class GAXSwatchWnd;
     friend class GAXSwatchCell;
-    /// Takes a cell that a window has deleted out of the list, so that the container never reads it again.
+    /// Takes a cell that was deleted elsewhere out of the list, so that the container never reads it again. Only the
+    /// containers that list the cell hear of it.
     void Forget(const GAXSwatchCell* pCell);
     void Compact();
     std::vector<GAXSwatchCell*> LiveCells() const;
     void DeleteOwned();
-    static void Register(GAXSwatchCellContainer* pContainer);
-    static void Unregister(GAXSwatchCellContainer* pContainer);
 
     std::vector<GAXSwatchCell*> m_cells;
     std::vector<bool> m_owns;                        ///< Per cell: whether this container deletes it.

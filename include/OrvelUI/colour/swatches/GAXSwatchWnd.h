@@ -253,6 +253,7 @@ protected:
     void OnMouseLeave();
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnKillFocus(CWnd* pNewWnd);
+    void OnDestroy();
     void OnLButtonDown(UINT nFlags, CPoint pt);
     void OnLButtonUp(UINT nFlags, CPoint pt);
     void OnLButtonDblClk(UINT nFlags, CPoint pt);
@@ -373,5 +374,7 @@ private:
     bool StillHolds(const GAXSwatchCell* pCell) const { return IndexFromCellPtr(pCell) >= 0; }
     void SortRange(long lFirst, long lLast);
     void ReleaseDragImages();
+    /// Takes the system's drag picture off the screen.
+    void EndDragPicture();
     UINT ButtonsDown() const;
 };

@@ -46,7 +46,7 @@ BOOL PickerPanel::Create(CWnd* pParent)
     m_wheel.SetRGBColour(m_colour, false);
 
     const CRect rcText = TextRect();
-    m_choose.Create(L"&Choose Colour…", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+    m_choose.Create(L"&Choose Color…", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
                     CRect(Scaled(kMargin), rcText.bottom + Scaled(kMargin), Scaled(kWidth - kMargin),
                           rcText.bottom + Scaled(kMargin + kButtonHeight)),
                     this, ID_PICKER_CHOOSE);

@@ -167,7 +167,7 @@ BOOL SwatchPanel::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case GAXSwatchWnd::SWN_BEGINDRAG:
-        Report(L"Dragging: drop the colour on a window");
+        Report(L"Dragging: drop the color on a window");
         return TRUE;
     case GAXSwatchWnd::SWN_MOVEDRAG:
         m_palette.SetDragCursor(GAXSwatchWnd::ArrowCursor);
