@@ -1256,7 +1256,8 @@ void GAXTabCtrl::OnMouseMove(UINT nFlags, CPoint point)
         if (std::sqrt(static_cast<double>(dx2 + dy2)) < kDragThreshold)
             return;
         m_nDragState = kStateDragging;
-        switch (m_dragStyle)
+        m_runningDragStyle = m_dragStyle;
+        switch (m_runningDragStyle)
         {
         case DragFullWindow:
             InitFullWindowDragImage(point);
@@ -1277,9 +1278,9 @@ void GAXTabCtrl::OnMouseMove(UINT nFlags, CPoint point)
         CPoint ptScreen = point;
         ClientToScreen(&ptScreen);
         const CPoint at(ptScreen.x - m_lTabLeft, ptScreen.y);
-        if (m_dragStyle == DragFocusRect)
+        if (m_runningDragStyle == DragFocusRect)
             DragMove(at);
-        else if (m_dragStyle == DragFullWindow || m_dragStyle == DragFullTab)
+        else if (m_runningDragStyle == DragFullWindow || m_runningDragStyle == DragFullTab)
             CImageList::DragMove(at);
         UpdateDstDragTab(ptScreen);
         return;
@@ -1477,7 +1478,7 @@ void GAXTabCtrl::DragMove(CPoint point)
 
 void GAXTabCtrl::EndDrag()
 {
-    switch (m_dragStyle)
+    switch (m_runningDragStyle)
     {
     case DragFullWindow:
     case DragFullTab:
@@ -1539,7 +1540,7 @@ void GAXTabCtrl::UpdateDstDragTab(CPoint ptScreen)
 void GAXTabCtrl::UpdateDesktop(CPoint)
 {
     const HWND hTarget = m_hWndDropTarget;
-    switch (m_dragStyle)
+    switch (m_runningDragStyle)
     {
     case DragFullWindow:
     case DragFullTab:

@@ -315,4 +315,8 @@ private:
     void StopDragging();
     void RecreateBackBuffer();
     BOOL SetBlock(tagTab* pTab, const void* pData);
+
+    /// The style of the drag that runs, taken when it starts: a picture is ended the way it was begun, and a style-2
+    /// drag always unlocks the desktop, whatever `SetDragStyle` is told meanwhile.
+    DragStyle m_runningDragStyle = DragFocusRect;
 };
