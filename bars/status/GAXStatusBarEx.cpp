@@ -104,8 +104,16 @@ BOOL GAXStatusBarEx::SetIndicators(const UINT* lpIDArray, int nIDCount)
     if (const BOOL bResult = GAXStatusBar::SetIndicators(lpIDArray, nIDCount); !bResult)
         return bResult;
 
-    // Without an array the records have identifier 0, as the panes have.
-    m_panes.resize(static_cast<size_t>(m_nCount));
+    // Without an array the records have identifier 0, as the panes have. Records that cannot be had leave no panes.
+    try
+    {
+        m_panes.resize(static_cast<size_t>(m_nCount));
+    }
+    catch (const std::bad_alloc&)
+    {
+        GAXStatusBar::SetIndicators(nullptr, 0);
+        return FALSE;
+    }
     for (int i = 0; i < m_nCount && lpIDArray; ++i)
         m_panes[static_cast<size_t>(i)].nID = lpIDArray[i];
     return TRUE;
@@ -492,7 +500,7 @@ void GAXStatusBarEx::LButtonDown(UINT /*nFlags*/, CPoint point, int nPane)
     ContextMenu(nPane, point, false);
 }
 
-void GAXStatusBarEx::OnLButtonUp(UINT, CPoint point)
+void GAXStatusBarEx::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (m_bTracking)
         StopTracking();
@@ -505,7 +513,7 @@ void GAXStatusBarEx::OnLButtonUp(UINT, CPoint point)
     if (!std::exchange(m_bPressed, FALSE))
         return;
     if (const int nPane = PaneIndexFromPoint(point); IsPaneEnabled(nPane) && IsPaneClickable(nPane))
-        LButtonUp(0, point, nPane);
+        LButtonUp(nFlags, point, nPane);
 }
 
 void GAXStatusBarEx::LButtonUp(UINT /*nFlags*/, CPoint /*point*/, int nPane)
