@@ -44,9 +44,11 @@ KTStyleClass& MenuStyle()
     return KTStyleClass::GetInstance()["menu"];
 }
 
+/// Asked once: the answer holds for the life of the process.
 bool IsWindowsSixOrLater()
 {
-    return LOBYTE(LOWORD(::GetVersion())) >= 6;
+    static const bool s_bSixOrLater = LOBYTE(LOWORD(::GetVersion())) >= 6;
+    return s_bSixOrLater;
 }
 
 COLORREF BarColour()
