@@ -97,6 +97,7 @@ BEGIN_MESSAGE_MAP(GAXTabCtrl, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_CAPTURECHANGED()
+    ON_WM_SHOWWINDOW()
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &GAXTabCtrl::OnPrintClient)
@@ -1323,6 +1324,14 @@ void GAXTabCtrl::OnCaptureChanged(CWnd* pWnd)
     if (m_nDragState == kStateDragging)
         StopDragging();
     m_nDragState = 0;
+}
+
+void GAXTabCtrl::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CWnd::OnShowWindow(bShow, nStatus);
+    // Hover tracking keeps the mouse until it leaves the tab; a hidden control has no tab under it.
+    if (!bShow && m_nDragState != kStateDragging)
+        ForgetHover();
 }
 
 // ---- The drag's picture

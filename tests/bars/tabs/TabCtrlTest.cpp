@@ -332,6 +332,19 @@ TEST_F(TabDrag, AStyleChangedDuringADragWaitsForTheNextOne)
     EXPECT_EQ(tabs.drops.size(), 2u);
 }
 
+TEST_F(TabDrag, AControlHiddenUnderThePointerLetsGoOfTheMouse)
+{
+    const POINT over = TabOf(tabs, 2);
+    user.MoveTo(over);
+    ASSERT_EQ(::GetCapture(), tabs.m_hWnd);
+    tabs.ShowWindow(SW_HIDE);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    // A click where the tab was reaches the window that shows there now.
+    MessageLog log(host);
+    user.Click(over);
+    EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 1);
+}
+
 TEST_F(TabDrag, TheOutlineOfATabAtTheLeftEdgeStandsOnItsPage)
 {
     // The outline is drawn on the desktop with exclusive-or, so look at the picture itself.
