@@ -24,6 +24,8 @@ constexpr int kColumnGap = 4;
 /// A pop-up item's width beyond its text and image.
 constexpr int kPopupExtraWidth = 34;
 constexpr int kBarExtraWidth = 4;
+/// A pop-up item is at least this much higher than its image.
+constexpr int kPopupImagePadding = 4;
 constexpr int kSeparatorHeight = 5;
 constexpr int kSeparatorInset = 4;
 /// Menu-bar items leave a strip of this width at their right in the bar's colour, and their box starts this far down.
@@ -44,9 +46,11 @@ KTStyleClass& MenuStyle()
     return KTStyleClass::GetInstance()["menu"];
 }
 
+/// Asked once: the answer holds for the life of the process.
 bool IsWindowsSixOrLater()
 {
-    return LOBYTE(LOWORD(::GetVersion())) >= 6;
+    static const bool s_bSixOrLater = LOBYTE(LOWORD(::GetVersion())) >= 6;
+    return s_bSixOrLater;
 }
 
 COLORREF BarColour()
@@ -155,7 +159,7 @@ int GAXMenuRenderer::OnMeasureItem(MEASUREITEMSTRUCT* pItem)
     {
         pItem->itemWidth = static_cast<UINT>(rcText.Width() + m_nImageWidth + kPopupExtraWidth);
         pItem->itemHeight = static_cast<UINT>(
-            std::max({rcText.Height(), ::GetSystemMetrics(SM_CYMENU), m_nImageHeight + kBarExtraWidth}));
+            std::max({rcText.Height(), ::GetSystemMetrics(SM_CYMENU), m_nImageHeight + kPopupImagePadding}));
     }
     return 1;
 }

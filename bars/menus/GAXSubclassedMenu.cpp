@@ -49,6 +49,9 @@ GAXSubclassedMenu::GAXSubclassedMenu(HWND hWnd, WNDPROC pfnOldProc) : m_hWnd(hWn
 
 GAXSubclassedMenu::~GAXSubclassedMenu()
 {
+    // A copy is not linked to the window: the object that is stays, and ends with the window.
+    if (::GetProp(m_hWnd, kObjectProperty) != this)
+        return;
     if (const WNDPROC pfnOldProc = OldProcOf(m_hWnd))
     {
         ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnOldProc));

@@ -44,6 +44,7 @@ BEGIN_MESSAGE_MAP(GAXAutoSplitter, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 GAXAutoSplitter::~GAXAutoSplitter()
@@ -168,7 +169,9 @@ void GAXAutoSplitter::DrawPaddockSplitter(CDC& dc, const CRect& rc, bool bHorz)
     const COLORREF shade = GAXUtil::GetColourShade(face, kGripShade);
     dc.FillSolidRect(rc, face);
 
-    // The shading reaches beyond the grip, by a third of the whole length each way.
+    // The shading reaches beyond the grip, by a third of the whole length each way; a short splitter cuts its ramps.
+    const ScopedSaveDC saved(dc);
+    dc.IntersectClipRect(rc);
     CRect first = grip;
     CRect second = grip;
     if (bHorz)
@@ -185,8 +188,6 @@ void GAXAutoSplitter::DrawPaddockSplitter(CDC& dc, const CRect& rc, bool bHorz)
         first.top -= nReach;
         second.bottom += nReach;
     }
-    first.IntersectRect(first, rc);
-    second.IntersectRect(second, rc);
     GAXUtil::DrawGradient(dc, first, face, shade, !bHorz);
     GAXUtil::DrawGradient(dc, second, shade, face, !bHorz);
 
@@ -263,6 +264,14 @@ void GAXAutoSplitter::OnLButtonUp(UINT nFlags, CPoint point)
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     CWnd::OnLButtonUp(nFlags, point);
+}
+
+void GAXAutoSplitter::OnCaptureChanged(CWnd* pWnd)
+{
+    CWnd::OnCaptureChanged(pWnd);
+    // Another window took the mouse: the drag ends where it is, so that hovering later moves nothing.
+    if (HandleOf(pWnd) != m_hWnd)
+        m_bTracking = FALSE;
 }
 
 void GAXAutoSplitter::OfferStep(int nDistance)

@@ -31,7 +31,6 @@ END_MESSAGE_MAP()
 namespace
 {
 /// The status control can tell at most this many parts.
-constexpr int kMostParts = 32;
 constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 /// The outline of an owner-drawn pane.
 constexpr COLORREF kOwnerDrawnOutline = RGB(225, 222, 233);
@@ -193,20 +192,7 @@ BOOL GAXCustomStatusBar::GetPaneInfoEx(tagPaneInfoEx* pInfo) const
 
 void GAXCustomStatusBar::GetPaneRect(int nIndex, RECT* lpRect) const
 {
-    ::SetRectEmpty(lpRect);
-    if (nIndex < 0 || nIndex >= std::min(m_nCount, kMostParts) || !m_hWnd)
-        return;
-    int edges[kMostParts]{};
-    if (!const_cast<GAXCustomStatusBar*>(this)->DefWindowProc(SB_GETPARTS, kMostParts, reinterpret_cast<LPARAM>(edges)))
-        return;
-
-    int nHorizontal = 0, nVertical = 0, nBetween = 0;
-    GetControlBorders(nHorizontal, nVertical, nBetween);
-    const CRect client = GetClientRect();
-    lpRect->left = nIndex == 0 ? nHorizontal : edges[nIndex - 1] + nBetween;
-    lpRect->right = edges[nIndex] == -1 ? client.right - nHorizontal : edges[nIndex];
-    lpRect->top = nVertical;
-    lpRect->bottom = std::max<LONG>(client.bottom - nVertical + 1, 0);
+    *lpRect = GetInnerPaneRect(nIndex);
 }
 
 int GAXCustomStatusBar::PaneIndexFromPoint(const CPoint& pt) const

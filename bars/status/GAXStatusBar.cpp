@@ -9,6 +9,7 @@
 #include <OrvelFramework/SystemControl.h>
 #include <OrvelUI/foundation/GAXThemeManager.h>
 
+#include <algorithm>
 #include <new>
 #include <span>
 #include <vector>
@@ -405,18 +406,21 @@ CStatusBarCtrl& GAXStatusBar::GetStatusBarCtrl() const
 
 // ---- Helpers
 
+LRESULT GAXStatusBar::AskControl(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    // Asking changes nothing, though the window procedure takes no const object.
+    return m_hWnd ? const_cast<GAXStatusBar*>(this)->DefWindowProc(message, wParam, lParam) : 0;
+}
+
 HFONT GAXStatusBar::GetPaneFont() const
 {
-    if (!m_hWnd)
-        return nullptr;
-    return reinterpret_cast<HFONT>(const_cast<GAXStatusBar*>(this)->DefWindowProc(WM_GETFONT, 0, 0));
+    return reinterpret_cast<HFONT>(AskControl(WM_GETFONT, 0, 0));
 }
 
 CRect GAXStatusBar::GetPartRect(int nIndex) const
 {
     CRect rect;
-    if (!m_hWnd || !const_cast<GAXStatusBar*>(this)->DefWindowProc(SB_GETRECT, static_cast<WPARAM>(nIndex),
-                                                                   reinterpret_cast<LPARAM>(&rect)))
+    if (!AskControl(SB_GETRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&rect)))
         rect.SetRectEmpty();
     return rect;
 }
@@ -424,11 +428,30 @@ CRect GAXStatusBar::GetPartRect(int nIndex) const
 void GAXStatusBar::GetControlBorders(int& nHorizontal, int& nVertical, int& nBetween) const
 {
     int borders[3]{};
-    if (m_hWnd)
-        const_cast<GAXStatusBar*>(this)->DefWindowProc(SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
+    AskControl(SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
     nHorizontal = borders[0];
     nVertical = borders[1];
     nBetween = borders[2];
+}
+
+int GAXStatusBar::GetPartEdges(std::array<int, kMostParts>& edges) const
+{
+    // The answer is the number of parts, which may be more than were asked for.
+    const auto nParts = static_cast<int>(AskControl(SB_GETPARTS, kMostParts, reinterpret_cast<LPARAM>(edges.data())));
+    return std::clamp(nParts, 0, kMostParts);
+}
+
+CRect GAXStatusBar::GetInnerPaneRect(int nIndex) const
+{
+    std::array<int, kMostParts> edges{};
+    if (nIndex < 0 || nIndex >= std::min(m_nCount, GetPartEdges(edges)))
+        return {};
+    int nHorizontal = 0, nVertical = 0, nBetween = 0;
+    GetControlBorders(nHorizontal, nVertical, nBetween);
+    const CRect client = GetClientRect();
+    const auto i = static_cast<size_t>(nIndex);
+    return {nIndex == 0 ? nHorizontal : edges[i - 1] + nBetween, nVertical,
+            edges[i] == -1 ? client.right - nHorizontal : edges[i], std::max<LONG>(client.bottom - nVertical + 1, 0)};
 }
 
 bool GAXStatusBar::ShowsSizingGripper() const

@@ -23,7 +23,6 @@ END_MESSAGE_MAP()
 namespace
 {
 /// The status control can tell at most this many parts.
-constexpr int kMostParts = 32;
 constexpr UINT kPlaceControl = SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOOWNERZORDER;
 constexpr UINT kRedrawControl = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 
@@ -104,8 +103,16 @@ BOOL GAXStatusBarEx::SetIndicators(const UINT* lpIDArray, int nIDCount)
     if (const BOOL bResult = GAXStatusBar::SetIndicators(lpIDArray, nIDCount); !bResult)
         return bResult;
 
-    // Without an array the records have identifier 0, as the panes have.
-    m_panes.resize(static_cast<size_t>(m_nCount));
+    // Without an array the records have identifier 0, as the panes have. Records that cannot be had leave no panes.
+    try
+    {
+        m_panes.resize(static_cast<size_t>(m_nCount));
+    }
+    catch (const std::bad_alloc&)
+    {
+        GAXStatusBar::SetIndicators(nullptr, 0);
+        return FALSE;
+    }
     for (int i = 0; i < m_nCount && lpIDArray; ++i)
         m_panes[static_cast<size_t>(i)].nID = lpIDArray[i];
     return TRUE;
@@ -238,36 +245,30 @@ BOOL GAXStatusBarEx::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
 
 void GAXStatusBarEx::GetPaneRect(int nIndex, RECT* lpRect, bool bWhole) const
 {
+    if (!bWhole)
+    {
+        CRect inner = GetInnerPaneRect(nIndex);
+        const STATUSBARPANE* pRecord = RecordAt(nIndex);
+        if (pRecord && !inner.IsRectNull())
+        {
+            if (pRecord->nFlags & SBPF_SEPARATORLEFT)
+                inner.left += 2;
+            if (pRecord->nFlags & SBPF_SEPARATORRIGHT)
+                inner.right -= 2;
+        }
+        *lpRect = inner;
+        return;
+    }
+
     ::SetRectEmpty(lpRect);
-    if (nIndex < 0 || nIndex >= std::min(m_nCount, kMostParts) || !m_hWnd)
+    std::array<int, kMostParts> edges{};
+    if (nIndex < 0 || nIndex >= std::min(m_nCount, GetPartEdges(edges)))
         return;
-    int edges[kMostParts]{};
-    if (!const_cast<GAXStatusBarEx*>(this)->DefWindowProc(SB_GETPARTS, kMostParts, reinterpret_cast<LPARAM>(edges)))
-        return;
-
-    const CRect client = GetClientRect();
-    if (bWhole)
-    {
-        lpRect->left = nIndex == 0 ? 0 : edges[nIndex - 1];
-        lpRect->right = edges[nIndex] == -1 ? client.right : edges[nIndex];
-        lpRect->top = 0;
-        lpRect->bottom = client.bottom + 1;
-        return;
-    }
-
-    int nHorizontal = 0, nVertical = 0, nBetween = 0;
-    GetControlBorders(nHorizontal, nVertical, nBetween);
-    lpRect->left = nIndex == 0 ? nHorizontal : edges[nIndex - 1] + nBetween;
-    lpRect->right = edges[nIndex] == -1 ? client.right - nHorizontal : edges[nIndex];
-    lpRect->top = nVertical;
-    lpRect->bottom = std::max<LONG>(client.bottom - nVertical + 1, 0);
-    if (const STATUSBARPANE* pRecord = RecordAt(nIndex))
-    {
-        if (pRecord->nFlags & SBPF_SEPARATORLEFT)
-            lpRect->left += 2;
-        if (pRecord->nFlags & SBPF_SEPARATORRIGHT)
-            lpRect->right -= 2;
-    }
+    const auto i = static_cast<size_t>(nIndex);
+    lpRect->left = nIndex == 0 ? 0 : edges[i - 1];
+    lpRect->right = edges[i] == -1 ? GetClientRect().right : edges[i];
+    lpRect->top = 0;
+    lpRect->bottom = GetClientRect().bottom + 1;
 }
 
 int GAXStatusBarEx::PaneIndexFromPoint(const CPoint& pt) const
@@ -492,7 +493,7 @@ void GAXStatusBarEx::LButtonDown(UINT /*nFlags*/, CPoint point, int nPane)
     ContextMenu(nPane, point, false);
 }
 
-void GAXStatusBarEx::OnLButtonUp(UINT, CPoint point)
+void GAXStatusBarEx::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (m_bTracking)
         StopTracking();
@@ -505,7 +506,7 @@ void GAXStatusBarEx::OnLButtonUp(UINT, CPoint point)
     if (!std::exchange(m_bPressed, FALSE))
         return;
     if (const int nPane = PaneIndexFromPoint(point); IsPaneEnabled(nPane) && IsPaneClickable(nPane))
-        LButtonUp(0, point, nPane);
+        LButtonUp(nFlags, point, nPane);
 }
 
 void GAXStatusBarEx::LButtonUp(UINT /*nFlags*/, CPoint /*point*/, int nPane)

@@ -97,6 +97,7 @@ BEGIN_MESSAGE_MAP(GAXTabCtrl, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_CAPTURECHANGED()
+    ON_WM_SHOWWINDOW()
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &GAXTabCtrl::OnPrintClient)
@@ -1256,7 +1257,8 @@ void GAXTabCtrl::OnMouseMove(UINT nFlags, CPoint point)
         if (std::sqrt(static_cast<double>(dx2 + dy2)) < kDragThreshold)
             return;
         m_nDragState = kStateDragging;
-        switch (m_dragStyle)
+        m_runningDragStyle = m_dragStyle;
+        switch (m_runningDragStyle)
         {
         case DragFullWindow:
             InitFullWindowDragImage(point);
@@ -1277,9 +1279,9 @@ void GAXTabCtrl::OnMouseMove(UINT nFlags, CPoint point)
         CPoint ptScreen = point;
         ClientToScreen(&ptScreen);
         const CPoint at(ptScreen.x - m_lTabLeft, ptScreen.y);
-        if (m_dragStyle == DragFocusRect)
+        if (m_runningDragStyle == DragFocusRect)
             DragMove(at);
-        else if (m_dragStyle == DragFullWindow || m_dragStyle == DragFullTab)
+        else if (m_runningDragStyle == DragFullWindow || m_runningDragStyle == DragFullTab)
             CImageList::DragMove(at);
         UpdateDstDragTab(ptScreen);
         return;
@@ -1322,6 +1324,14 @@ void GAXTabCtrl::OnCaptureChanged(CWnd* pWnd)
     if (m_nDragState == kStateDragging)
         StopDragging();
     m_nDragState = 0;
+}
+
+void GAXTabCtrl::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CWnd::OnShowWindow(bShow, nStatus);
+    // Hover tracking keeps the mouse until it leaves the tab; a hidden control has no tab under it.
+    if (!bShow && m_nDragState != kStateDragging)
+        ForgetHover();
 }
 
 // ---- The drag's picture
@@ -1477,7 +1487,7 @@ void GAXTabCtrl::DragMove(CPoint point)
 
 void GAXTabCtrl::EndDrag()
 {
-    switch (m_dragStyle)
+    switch (m_runningDragStyle)
     {
     case DragFullWindow:
     case DragFullTab:
@@ -1539,7 +1549,7 @@ void GAXTabCtrl::UpdateDstDragTab(CPoint ptScreen)
 void GAXTabCtrl::UpdateDesktop(CPoint)
 {
     const HWND hTarget = m_hWndDropTarget;
-    switch (m_dragStyle)
+    switch (m_runningDragStyle)
     {
     case DragFullWindow:
     case DragFullTab:

@@ -71,6 +71,7 @@ BEGIN_MESSAGE_MAP(GAXTabScrollBar, CWnd)
     ON_WM_SETCURSOR()
     ON_WM_SIZE()
     ON_WM_CANCELMODE()
+    ON_WM_CAPTURECHANGED()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, kLastChildID, &GAXTabScrollBar::OnToolTipText)
 END_MESSAGE_MAP()
 
@@ -657,6 +658,19 @@ void GAXTabScrollBar::OnLButtonUp(UINT nFlags, CPoint point)
 void GAXTabScrollBar::OnCancelMode()
 {
     CWnd::OnCancelMode();
+    CancelPress();
+}
+
+void GAXTabScrollBar::OnCaptureChanged(CWnd* pWnd)
+{
+    CWnd::OnCaptureChanged(pWnd);
+    // Another window took the mouse without a WM_CANCELMODE: the press ends, and an arrow stops scrolling.
+    if (HandleOf(pWnd) != m_hWnd)
+        CancelPress();
+}
+
+void GAXTabScrollBar::CancelPress()
+{
     if (!m_bCaptured)
         return;
     KillTimer(kScrollTimer);

@@ -73,6 +73,26 @@ TEST_F(EditorStatusTest, TheSliderZoomsAndStaysInItsPane)
     EXPECT_TRUE(inPane());
 }
 
+TEST_F(EditorStatusTest, ThePointerAtTheFarCornerOfThePageShowsWholeInItsPane)
+{
+    user.MoveTo(At(View(), View().GetViewport().ToPoint(kPageSize - Vector{0.2, 0.2})));
+    const int nIndex = Bar().CommandToIndex(ID_STATUS_POINTER);
+    ASSERT_THAT(std::wstring(Bar().GetPaneText(nIndex)), testing::EndsWith(L"mm"));
+    const CRect pane = PaneOf(ID_STATUS_POINTER);
+    const Picture shown = CaptureClient(Bar()).Cropped(pane);
+
+    // With room to spare the text starts at the pane's new left and looks the same: nothing was cut.
+    STATUSBARPANE info;
+    ASSERT_TRUE(Bar().GetPaneInfoEx(nIndex, &info));
+    info.cxWidth += 200;
+    info.nFullWidth += 200;
+    ASSERT_TRUE(Bar().SetPaneInfoEx(nIndex, &info));
+    user.Settle();
+    const CRect wider = PaneOf(ID_STATUS_POINTER);
+    ASSERT_EQ(wider.Width(), pane.Width() + 200);
+    EXPECT_EQ(CaptureClient(Bar()).Cropped(CRect(wider.TopLeft(), pane.Size())), shown);
+}
+
 TEST_F(EditorStatusTest, MenuPromptsAndThePointerShowInTheBar)
 {
     user.MoveTo(At(View(), View().GetClientRect().CenterPoint()));

@@ -5,6 +5,8 @@
 #include <OrvelUI/bars/tabs/GAXTabCtrl.h>
 #include <OrvelUI/bars/tabs/GAXTabScrollBar.h>
 
+#include <functional>
+
 namespace
 {
 class TabsScene : public ShowcaseTest
@@ -51,6 +53,24 @@ TEST_F(TabsScene, ATabOfTheUpperRowComesDownAndTakesItsPageToTheOtherTabs)
     EXPECT_EQ(drawer.IndexFromID(lID), 1);
     EXPECT_EQ(Selected(drawer), lID);
     EXPECT_EQ(drawer.GetTabTitle(lID), strTitle);
+}
+
+TEST_F(TabsScene, EveryFieldOfTheToolPagesShowsAValue)
+{
+    Open(L"tabs");
+    std::vector<HWND> fields;
+    const std::function<void(HWND)> gather = [&](HWND hParent) {
+        for (HWND hWnd = ::GetWindow(hParent, GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+        {
+            if (ClassOf(hWnd) == L"Edit" && ClassOf(hParent) == L"#32770")
+                fields.push_back(hWnd);
+            gather(hWnd);
+        }
+    };
+    gather(Frame());
+    EXPECT_GE(fields.size(), 8u) << "the pages of every tool are made at the start";
+    for (const HWND hWnd : fields)
+        EXPECT_GT(::GetWindowTextLength(hWnd), 0) << "field " << ::GetDlgCtrlID(hWnd);
 }
 
 TEST_F(TabsScene, TheSheetDividerIsWhereItWasLeftAtTheNextStart)

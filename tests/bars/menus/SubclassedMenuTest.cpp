@@ -64,6 +64,23 @@ TEST_F(SubclassedMenu, APopupIsFlatBorderedAndAPixelHigher)
     EXPECT_EQ(ObjectOf(hWnd), nullptr) << "the object goes when the pop-up is hidden";
 }
 
+TEST_F(SubclassedMenu, ACopyLeavesTheWindowToTheObjectLinkedToIt)
+{
+    const HWND hWnd = Open({300, 300});
+    GAXSubclassedMenu* pLinked = ObjectOf(hWnd);
+    ASSERT_NE(pLinked, nullptr);
+    const LONG_PTR procedure = ::GetWindowLongPtr(hWnd, GWLP_WNDPROC);
+    {
+        const GAXSubclassedMenu copy(*pLinked);
+        GAXSubclassedMenu assigned(copy);
+        assigned = *pLinked;
+    }
+    EXPECT_EQ(ObjectOf(hWnd), pLinked);
+    EXPECT_EQ(::GetWindowLongPtr(hWnd, GWLP_WNDPROC), procedure);
+    user.Key(VK_ESCAPE);
+    EXPECT_EQ(ObjectOf(hWnd), nullptr) << "the linked object still ends with its pop-up";
+}
+
 TEST_F(SubclassedMenu, ASubMenuGetsABorderOfItsOwn)
 {
     CMenu sub;

@@ -135,6 +135,21 @@ TEST_F(AutoSplitter, DraggedToTheBottomBothPanesFollowUntilTheLowerIsSixteenHigh
     EXPECT_EQ(Place(splitter).top, 27);
 }
 
+TEST_F(AutoSplitter, ADragEndsWhenAnotherWindowTakesTheMouse)
+{
+    splitter.SetSplitterTargets(&upper, &lower, 0);
+    user.Press(OnScreen(100, 113)).GlideTo(OnScreen(100, 150));
+    const CRect held = Place(splitter);
+    upper.SetCapture();
+    user.Release();
+    ::ReleaseCapture();
+
+    // Hovering over the splitter afterwards moves nothing.
+    user.MoveTo(OnScreen(100, held.top + 5)).MoveTo(OnScreen(120, held.top + 2));
+    EXPECT_EQ(Place(splitter), held);
+    EXPECT_EQ(Place(lower).top, held.bottom + 1);
+}
+
 TEST_F(AutoSplitter, ASplitterBetweenPanesSideBySideMovesAcross)
 {
     splitter.SetSplitterTargets(&upper, &lower, 0);
@@ -275,6 +290,26 @@ TEST_F(AutoSplitterLook, TheGradientGripHasDotsInItsMiddle)
     EXPECT_EQ(picture.At(53, 3), highlight);
     EXPECT_NE(picture.At(60, 0), face);
     EXPECT_EQ(picture.At(1, 5), face);
+}
+
+TEST_F(AutoSplitterLook, TheGripsShadingReachesAThirdOfTheLengthPastTheGrip)
+{
+    const auto drawn = [](CRect rc, bool bHorz) {
+        return Picture::Drawn(rc.Width(), rc.Height(),
+                              [&](HDC hDC) { OpenSplitter::DrawPaddockSplitter(*CDC::FromHandle(hDC), rc, bHorz); });
+    };
+    // 120 long: the grip lies at 47 to 73 and the shading 40 pixels beyond, so the ends are plain.
+    const Picture along = drawn(CRect(0, 0, 120, 6), true);
+    EXPECT_EQ(along.At(3, 5), face);
+    EXPECT_EQ(along.At(116, 5), face);
+    EXPECT_NE(along.At(60, 5), face);
+    // 60 long: the ramps start 3 and end 3 pixels outside, and are cut where the splitter ends.
+    const Picture shortOne = drawn(CRect(0, 0, 60, 6), true);
+    EXPECT_NE(shortOne.At(0, 5), face);
+    EXPECT_NE(shortOne.At(59, 5), face);
+    const Picture upright = drawn(CRect(0, 0, 6, 60), false);
+    EXPECT_NE(upright.At(5, 0), face);
+    EXPECT_NE(upright.At(5, 59), face);
 }
 
 TEST_F(AutoSplitterLook, GripsFitTheirRectangleWhicheverWayTheyRun)

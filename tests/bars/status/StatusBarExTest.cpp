@@ -22,10 +22,17 @@ public:
         bool operator==(const Request&) const = default;
     };
     std::vector<Request> requests;
+    std::vector<UINT> releases;
 
     using GAXStatusBarEx::m_nHotPane;
 
 private:
+    void LButtonUp(UINT nFlags, CPoint point, int nPane) override
+    {
+        releases.push_back(nFlags);
+        GAXStatusBarEx::LButtonUp(nFlags, point, nPane);
+    }
+
     bool ContextMenu(int nPane, CPoint point, bool bFromContextMenu) override
     {
         requests.push_back({nPane, point, bFromContextMenu});
@@ -214,6 +221,18 @@ TEST_F(StatusBarEx, AButtonPaneIsHotShowsItsTipSendsItsCommandAndOpensItsMenu)
 
     user.MoveTo(At(pFrame->pane, 10, 10));
     EXPECT_EQ(bar.m_nHotPane, -1);
+}
+
+TEST_F(StatusBarEx, AReleaseOnAButtonPaneTellsTheHostWhichKeysWereDown)
+{
+    Change(1, [](STATUSBARPANE& pane) {
+        pane.nFlags = SBPF_BUTTON | SBPF_CLICKABLE;
+        pane.cxWidth = 40;
+    });
+    user.Click(At(bar, Whole(1).CenterPoint()));
+    user.KeyDown(VK_CONTROL).Click(At(bar, Whole(1).CenterPoint())).KeyUp(VK_CONTROL);
+    user.KeyDown(VK_SHIFT).Click(At(bar, Whole(1).CenterPoint())).KeyUp(VK_SHIFT);
+    EXPECT_THAT(bar.releases, ElementsAre(0u, UINT(MK_CONTROL), UINT(MK_SHIFT)));
 }
 
 TEST_F(StatusBarEx, PanesWithoutAnEnablingHandlerAreDisabledOutsideAnMdiFrame)

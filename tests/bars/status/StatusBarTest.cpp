@@ -1,6 +1,7 @@
 #include "StatusFixture.h"
 
 #include <OrvelFramework/DC.h>
+#include <OrvelUI/bars/status/GAXStatusBarEx.h>
 #include <OrvelUI/foundation/GAXThemeManager.h>
 
 namespace
@@ -153,6 +154,30 @@ TEST_F(StatusBar, IndexesOutsideThePanesChangeNothing)
     EXPECT_TRUE(empty.SetIndicators(nullptr, 2));
     EXPECT_EQ(empty.CommandToIndex(0), 0);
     EXPECT_EQ(empty.GetPaneText(1), L"");
+}
+
+TEST_F(StatusBar, MorePanesThanTheProcessCanHoldAreRefusedAndTheBarGoesOn)
+{
+    if (sizeof(void*) > 4)
+        GTEST_SKIP() << "a 64-bit process can have the room";
+    // The largest count whose records the bar can measure: some 2 GB, more than a 32-bit process has in one piece.
+    const int nTooMany = MAXLONG / static_cast<int>(sizeof(AFX_STATUSPANE));
+    const auto refuses = [&](auto& bar) {
+        ASSERT_TRUE(bar.Create(pFrame));
+        EXPECT_FALSE(bar.SetIndicators(nullptr, nTooMany));
+        const UINT ids[] = {ID_TEST_CAPS};
+        ASSERT_TRUE(bar.SetIndicators(ids, 1));
+        EXPECT_EQ(bar.GetPaneText(0), L"CAPS");
+    };
+    Bar plain;
+    refuses(plain);
+    GAXStatusBarEx extended;
+    refuses(extended);
+    STATUSBARPANE pane;
+    EXPECT_TRUE(extended.GetPaneInfoEx(0, &pane));
+    EXPECT_FALSE(extended.GetPaneInfoEx(1, &pane));
+    plain.DestroyWindow();
+    extended.DestroyWindow();
 }
 
 TEST_F(StatusBar, UpdateHandlersDisableCheckAndRetitlePanesAndOthersStayEnabled)

@@ -313,6 +313,38 @@ TEST_F(TabDrag, ADragThatLosesTheMouseEndsWithoutADrop)
     EXPECT_TRUE(tabs.drops.empty());
 }
 
+TEST_F(TabDrag, AStyleChangedDuringADragWaitsForTheNextOne)
+{
+    using Style = GAXTabCtrl::DragStyle;
+    const std::pair<Style, Style> changes[] = {{GAXTabCtrl::DragFocusRect, GAXTabCtrl::DragFullWindow},
+                                               {GAXTabCtrl::DragFullTab, GAXTabCtrl::DragFocusRect}};
+    for (const auto& [started, changed] : changes)
+    {
+        tabs.SetDragStyle(started);
+        user.Press(TabOf(tabs, 1)).GlideTo(TabOf(other, 12));
+        tabs.SetDragStyle(changed);
+        user.GlideTo(TabOf(other, 13)).Release();
+        EXPECT_EQ(tabs.drops.back(), 1);
+        EXPECT_TRUE(::LockWindowUpdate(host)) << "the desktop is still locked after style " << started;
+        ::LockWindowUpdate(nullptr);
+        EXPECT_EQ(::ImageList_GetDragImage(nullptr, nullptr), nullptr) << "a picture still follows the mouse";
+    }
+    EXPECT_EQ(tabs.drops.size(), 2u);
+}
+
+TEST_F(TabDrag, AControlHiddenUnderThePointerLetsGoOfTheMouse)
+{
+    const POINT over = TabOf(tabs, 2);
+    user.MoveTo(over);
+    ASSERT_EQ(::GetCapture(), tabs.m_hWnd);
+    tabs.ShowWindow(SW_HIDE);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    // A click where the tab was reaches the window that shows there now.
+    MessageLog log(host);
+    user.Click(over);
+    EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 1);
+}
+
 TEST_F(TabDrag, TheOutlineOfATabAtTheLeftEdgeStandsOnItsPage)
 {
     // The outline is drawn on the desktop with exclusive-or, so look at the picture itself.

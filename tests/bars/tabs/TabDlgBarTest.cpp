@@ -19,6 +19,15 @@ namespace
 {
 using ResizeDim = GAXTabDlgCtrl::tagResizeDim;
 
+/// Whether a host can give a tab data of its own, which the control would take for a resize record.
+template <class Tabs>
+constexpr bool kTakesHostData = requires(Tabs& tabs)
+{
+    tabs.AddTab(1L, 0L, CString(), TRUE, 0U, 0U, CSize(), static_cast<void*>(nullptr), TRUE, TRUE);
+};
+static_assert(kTakesHostData<GAXTabCtrl>);
+static_assert(!kTakesHostData<GAXTabDlgCtrl>, "every tab of a tab-dialog control must carry a resize record");
+
 std::vector<long> Order(const GAXTabCtrl& tabs)
 {
     std::vector<long> ids;

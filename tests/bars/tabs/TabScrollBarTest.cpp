@@ -166,6 +166,21 @@ TEST_F(TabScrollBar, CancellingADividerDragPutsItBack)
     EXPECT_EQ(strip.GetSliderPos(), nBefore);
 }
 
+TEST_F(TabScrollBar, AnArrowHeldWhenAnotherWindowTakesTheMouseStopsScrolling)
+{
+    strip.SetSliderPos(150);
+    AddSheets(12);
+    ASSERT_TRUE(strip.m_bShowScrollButs);
+    user.Press(At(strip, strip.GetScrollButRect(GAXTabScrollBar::PartRightButton)));
+    EXPECT_EQ(strip.GetFirstVisible(), 1);
+    sheet.SetCapture();
+    user.Linger(std::chrono::milliseconds(400));
+    EXPECT_EQ(strip.GetFirstVisible(), 1);
+    EXPECT_EQ(strip.GetScrollButState(GAXTabScrollBar::PartRightButton), 0u) << "no longer drawn pressed";
+    user.Release();
+    ::ReleaseCapture();
+}
+
 TEST_F(TabScrollBar, TheSelectionStaysOnItsTabAsOthersComeAndGo)
 {
     AddSheets(4);

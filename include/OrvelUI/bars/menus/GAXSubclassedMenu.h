@@ -15,9 +15,10 @@ public:
     /// Subclasses a pop-up menu window, unless it is subclassed already or has no window procedure.
     static void SubclassWindow(HWND hWnd);
 
+    /// A copy shares the window, but is not linked to it.
     GAXSubclassedMenu(const GAXSubclassedMenu&) = default;
     GAXSubclassedMenu& operator=(const GAXSubclassedMenu&) = default;
-    /// Puts the window's own procedure back.
+    /// Puts the window's own procedure back, when this is the object linked to the window.
     virtual ~GAXSubclassedMenu();
 
     void OnWindowPosChanging(WINDOWPOS* pPos);

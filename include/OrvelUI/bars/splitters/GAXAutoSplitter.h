@@ -87,6 +87,7 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
+    void OnCaptureChanged(CWnd* pWnd);
 
     BOOL m_bFeedBackOnly = FALSE;
     UINT m_nFeedBackID = 0;

@@ -117,17 +117,6 @@ public:
     static BOOL DrawBitmap(CDC* pDC, CBitmap* pBitmap, int x, int y, int cx, int cy, DWORD dwRop);
     static void SimpleRect(CDC* pDC, RECT* lpRect, DWORD clr);
 
-    // ---- Windows in panes
-
-    /// The window is not owned. NULL unregisters the pane. `nSizeFlags` holds kKeepWidth, kKeepHeight and kInset.
-    /// A negative pane throws the invalid-argument exception.
-    void RegisterWndToPane(int nPane, CWnd* pWnd, FitType fit, UINT nSizeFlags);
-    CWnd* GetRegisteredWnd(int nPane) const;
-    UINT GetRegisteredWndSizeFlags(int nPane) const;
-    /// Places every registered window on its pane.
-    virtual void ResizeAllRegWnd();
-    virtual void SetVisibleAllRegWnd(BOOL bShow);
-
     // ---- The progress bar, in the first pane with identifier 0
 
     /// Creates the library's segmented bar, or with `bStandard` the system's, once, and sets its range and position. A
@@ -142,6 +131,18 @@ public:
     /// Whether the library's progress bar exists. The system's is not counted.
     BOOL IsProgressControlActive() const { return m_pProgress != nullptr; }
 
+    // ---- Windows in panes. Their virtual operations follow the progress bar's in the class's table of them.
+
+    /// The window is not owned, and the bar reaches it at every change of size and every idle update: unregister it
+    /// (NULL) before the window object goes. `nSizeFlags` holds kKeepWidth, kKeepHeight and kInset. A negative pane
+    /// throws the invalid-argument exception.
+    void RegisterWndToPane(int nPane, CWnd* pWnd, FitType fit, UINT nSizeFlags);
+    CWnd* GetRegisteredWnd(int nPane) const;
+    UINT GetRegisteredWndSizeFlags(int nPane) const;
+    virtual void SetVisibleAllRegWnd(BOOL bShow);
+    /// Places every registered window on its pane.
+    virtual void ResizeAllRegWnd();
+
     // ---- Buttons and combo boxes, each in the pane with its identifier
 
     /// A small toolbar with one button, whose command is `nID`, from one bitmap of a module, in the pane with that
@@ -152,7 +153,8 @@ public:
     void RemoveButton(UINT nID);
     /// Creates the host's combo box, which stays the host's, 70 by 200 unless a size is given, in the pane with its
     /// identifier, which takes its width. Null when the window cannot be made. An identifier that no pane has throws
-    /// the invalid-argument exception, and leaves the window unregistered.
+    /// the invalid-argument exception, and leaves the window unregistered. The window is registered to the pane, as
+    /// with `RegisterWndToPane`, so unregister it before deleting the object.
     CComboBoxEx* AddCombo(CComboBoxEx* pCombo, UINT nID, CSize* pSize);
 
     /// Has the parent lay its bars out again.

@@ -2,6 +2,8 @@
 
 #include <OrvelUI/bars/core/GAXControlBar.h>
 
+#include <array>
+
 class CStatusBarCtrl;
 
 /// One pane of a status bar: an indicator with a command identifier, or a text pane with identifier 0.
@@ -117,6 +119,16 @@ protected:
     CRect GetPartRect(int nIndex) const;
     /// The horizontal and vertical border, and the gap between parts, from SB_GETBORDERS.
     void GetControlBorders(int& nHorizontal, int& nVertical, int& nBetween) const;
+    /// What the status control itself answers, past the bar's own handling of the message. 0 without a window.
+    LRESULT AskControl(UINT message, WPARAM wParam, LPARAM lParam) const;
+    /// The most parts whose rectangles the bars of this family work out.
+    static constexpr int kMostParts = 32;
+    /// Fills in the right edges of the status control's first parts (SB_GETPARTS), the last one -1 when it reaches the
+    /// end, and answers how many it filled in.
+    int GetPartEdges(std::array<int, kMostParts>& edges) const;
+    /// The room inside a pane's borders, in client coordinates; empty for an index outside the panes or from the
+    /// kMostParts-th on.
+    CRect GetInnerPaneRect(int nIndex) const;
     /// Whether a size grip is drawn: the bar has one, and the parent is not maximised.
     bool ShowsSizingGripper() const;
 

@@ -118,8 +118,6 @@ public:
     void DrawPane(int nIndex, CDC* pDC) override;
     void DrawPaneBackground(int nIndex, CDC* pDC, CRect rect) override;
     void DrawSizingGripper(CDC& dc) override;
-    /// The mini-markup of GAXCustomStatusBar.
-    virtual void DrawPaneTextWithFormatting(CDC* pDC, const CString& text, const CRect& rect) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
@@ -137,6 +135,12 @@ protected:
     /// for by the right button or the keyboard, and else in the client area. The base answers false.
     virtual bool ContextMenu(int nPane, CPoint point, bool bFromContextMenu);
 
+public:
+    /// The mini-markup of GAXCustomStatusBar. It follows the mouse's operations in the class's table of virtual
+    /// operations.
+    virtual void DrawPaneTextWithFormatting(CDC* pDC, const CString& text, const CRect& rect) const;
+
+protected:
     static void CopyPane(STATUSBARPANE& target, const STATUSBARPANE& source) { target = source; }
     static void InitialisePane(STATUSBARPANE& pane);
     static void DestroyPane(STATUSBARPANE& pane) { pane.pBitmap = nullptr; }

@@ -234,6 +234,7 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnCaptureChanged(CWnd* pWnd);
+    void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnSize(UINT nType, int cx, int cy);
     void OnPaint();
     LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
@@ -315,4 +316,8 @@ private:
     void StopDragging();
     void RecreateBackBuffer();
     BOOL SetBlock(tagTab* pTab, const void* pData);
+
+    /// The style of the drag that runs, taken when it starts: a picture is ended the way it was begun, and a style-2
+    /// drag always unlocks the desktop, whatever `SetDragStyle` is told meanwhile.
+    DragStyle m_runningDragStyle = DragFocusRect;
 };

@@ -58,10 +58,10 @@ public:
     GAXTabDlgCtrl() = default;
     ~GAXTabDlgCtrl() override;
 
-    /// A limit that the page's own size breaks is reported and kept.
+    /// A limit that the page's own size breaks is reported and kept. This is the only way to add a tab: the control
+    /// keeps a resize record as each tab's user data, so the base form, which takes the host's own data, is hidden.
     BOOL AddTab(long lID, long lIndex, CString strTitle, int bDragEnabled, UINT nThumbUpID, UINT nThumbFlyID,
                 CSize szThumbnail, tagResizeDim resizeDim, int bResizable, int bSelect, int bVisible);
-    using GAXTabCtrl::AddTab;
 
     /// Puts a page on a shown tab, creating its window from its template if it has none. FALSE for a missing tab or
     /// page, a dialog ID that the tab has, or a page that cannot be created.

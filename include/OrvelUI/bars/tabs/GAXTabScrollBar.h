@@ -141,6 +141,7 @@ protected:
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnSize(UINT nType, int cx, int cy);
     void OnCancelMode();
+    void OnCaptureChanged(CWnd* pWnd);
     BOOL OnToolTipText(UINT nID, NMHDR* pHeader, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
@@ -180,4 +181,6 @@ private:
     int VisibleLeft() const { return m_bShowScrollButs ? 2 * m_nButtonWidth : 0; }
     void MoveScrollBar(int nRight, BOOL bRepaint);
     void EndPress();
+    /// Ends a press that the mouse was taken from: the divider goes back, and the strip is repainted.
+    void CancelPress();
 };

@@ -130,7 +130,8 @@ public:
     /// Also moves the bar into the place that an earlier record of a dock bar has kept for it.
     virtual void SetBarInfo(CControlBarInfo* pInfo, CFrameWnd* pFrame);
 
-    /// Replaces m_pData with zeroed room for that many elements.
+    /// Replaces m_pData with zeroed room for that many elements. FALSE, keeping what it had, for a negative size or
+    /// room that cannot be had.
     virtual BOOL AllocElements(int nElements, int cbElement);
     int GetCount() const { return m_nCount; }
 

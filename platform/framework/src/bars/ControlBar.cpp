@@ -7,6 +7,8 @@
 #include <OrvelFramework/DockContext.h>
 #include <OrvelFramework/ScopedRestore.h>
 
+#include <new>
+
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
@@ -159,7 +161,14 @@ BOOL CControlBar::AllocElements(int nElements, int cbElement)
 {
     if (nElements < 0 || cbElement < 0 || (cbElement > 0 && nElements > MAXLONG / cbElement))
         return FALSE;
-    m_pElements = nElements > 0 ? std::make_unique<std::byte[]>(nElements * cbElement) : nullptr;
+    std::unique_ptr<std::byte[]> pBlock;
+    if (const size_t nBytes = static_cast<size_t>(nElements) * static_cast<size_t>(cbElement); nBytes > 0)
+    {
+        pBlock.reset(new (std::nothrow) std::byte[nBytes]());
+        if (!pBlock)
+            return FALSE;
+    }
+    m_pElements = std::move(pBlock);
     m_pData = m_pElements.get();
     m_nCount = nElements;
     return TRUE;

@@ -99,7 +99,8 @@ private:
             how(pane);
             m_bar.SetPaneInfoEx(nIndex, &pane);
         };
-        const int cxPointer = TextWidth(L"Pointer: 000.0, 000.0 mm");
+        // The header is drawn bold; the value may be negative just off the page.
+        const int cxPointer = TextWidth(L"Pointer: ", true) + TextWidth(L"-000.0, -000.0 mm");
         change(ID_STATUS_POINTER, [&](STATUSBARPANE& pane) {
             pane.nFlags = SBPF_FORMATTED | SBPF_COLLAPSE | SBPF_SEPARATORLEFT;
             pane.cxWidth = pane.nFullWidth = cxPointer;
@@ -130,10 +131,19 @@ private:
         });
     }
 
-    int TextWidth(const CString& text) const
+    /// In the bar's font, or the bold copy of it that the panes' markup draws headers in.
+    int TextWidth(const CString& text, bool bBold = false) const
     {
+        HFONT hFont = reinterpret_cast<HFONT>(m_bar.SendMessage(WM_GETFONT));
+        if (!hFont)
+            hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+        LOGFONTW description{};
+        ::GetObjectW(hFont, sizeof description, &description);
+        description.lfWeight = bBold ? FW_BOLD : description.lfWeight;
+        CFont measured;
+        measured.CreateFontIndirect(&description);
         CClientDC dc(&m_bar);
-        const ScopedSelect font(dc, reinterpret_cast<HFONT>(m_bar.SendMessage(WM_GETFONT)));
+        const ScopedSelect font(dc, measured);
         return dc.GetTextExtent(text).cx;
     }
 
@@ -163,7 +173,7 @@ private:
     {
         const std::optional<Vector> pointer = m_view.GetPointer();
         const CString text =
-            pointer ? CString::Formatted(L"Pointer:: |%.1f, %.1f| mm", pointer->x, pointer->y) : CString();
+            pointer ? CString::Formatted(L"Pointer:: %.1f, %.1f mm", pointer->x, pointer->y) : CString();
         m_bar.SetPaneText(m_bar.CommandToIndex(ID_STATUS_POINTER), text);
     }
 
