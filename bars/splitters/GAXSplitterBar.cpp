@@ -84,8 +84,7 @@ int GAXSplitterBar::OnCreate(LPCREATESTRUCT pCreate)
     if (m_bUsingMgr)
         m_splitterWndMgr.Create(this, rcClient, static_cast<GAXSplitterWndMgr::ControlPanel>(m_nSide), kManagerID);
     else
-        KT_VERIFY(
-            m_splitterWnd.CWnd::Create(nullptr, L"GAXSplitterWnd", WS_CHILD | WS_VISIBLE, rcClient, this, kSplitterID));
+        m_splitterWnd.Create(this, rcClient, kSplitterID, TRUE);
     return nResult;
 }
 

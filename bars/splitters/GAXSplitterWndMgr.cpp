@@ -219,16 +219,24 @@ BOOL GAXSplitterWndMgr::AddSplitterCtrl(GAXSplitterWnd* pSplitterWnd, CString st
     RenderCaption(*pEntry);
     pEntry->m_nOrder = static_cast<int>(m_entries.size());
     SetInitialDockSize(*pEntry, nDockedWidth);
-    m_nColumnWidth = pEntry->m_rcCaption.Width() + 2 * m_nHorzMargin;
+    const auto nColumnWidthWas = std::exchange(m_nColumnWidth, pEntry->m_rcCaption.Width() + 2 * m_nHorzMargin);
     pEntry->m_pButton = new GAXButton(&pEntry->m_bmpCaption, &pEntry->m_bmpCaption, nID, FALSE, nullptr);
     m_entries.push_back(pEntry);
 
-    if (m_hWnd)
+    // Both windows are children of the manager's, which must exist by now. A failure is reported, and the splitter
+    // window stays the caller's.
+    if (!pSplitterWnd->Create(this, m_rcSplitterArea, nID, FALSE) ||
+        !KT_VERIFY(pEntry->m_pButton->Create(this, CRect())))
     {
-        pSplitterWnd->Create(this, m_rcSplitterArea, nID, FALSE);
-        pEntry->m_pButton->Create(this, CRect());
-        UpdateSize(m_rcClient.Width(), m_rcClient.Height());
+        m_entries.pop_back();
+        if (pSplitterWnd->m_hWnd)
+            pSplitterWnd->DestroyWindow();
+        DestroyAndDelete(pEntry->m_pButton);
+        delete pEntry;
+        m_nColumnWidth = nColumnWidthWas;
+        return FALSE;
     }
+    UpdateSize(m_rcClient.Width(), m_rcClient.Height());
     return TRUE;
 }
 

@@ -268,9 +268,10 @@ void Barlet::ShowPageByIndex(int nIndex, int nShow, bool bNoSelect)
             const int nCurrent = GetCurSel();
             m_tabBar.SetItemHidden(nIndex, false);
             m_tabBar.SetCurSel(nCurrent);
-            if (m_pManager->IsVisible())
-                ShowControlBar(TRUE, TRUE);
         }
+        // A page that is shown brings its barlet back too, as one that the host hid.
+        if (m_pManager->IsVisible())
+            ShowControlBar(TRUE, TRUE);
         if (!bNoSelect)
             SetCurSel(nIndex);
         return;

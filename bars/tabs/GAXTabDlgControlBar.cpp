@@ -345,7 +345,8 @@ void GAXTabDlgControlBar::SetBarInfo(GAXControlBarInfo* pBaseInfo, CFrameWnd* pF
                 continue;
             for (int i = 0; i < pTab->arrDlgIDs.GetSize(); ++i)
             {
-                // A stored page that the host does not register, as after damage, is left out.
+                // A stored page that the host does not register is left out without a report: the identifier comes
+                // from the profile, which damage can change, and a contract report is for the host's own calls.
                 const UINT nDlgID = pTab->arrDlgIDs[i];
                 GAXDialog* pDlg = m_pManager->GetRegisteredDialog(nDlgID);
                 if (pDlg && bVisible)
@@ -398,14 +399,19 @@ long ReadChoice(const CString& strSection, LPCWSTR pszName, long lLast, long lDe
     return lValue >= 0 && lValue <= lLast ? lValue : lDefault;
 }
 
-/// Only damage leaves a limit on the wrong side of the size, and the tab control holds the three in order: such a
-/// limit is dropped. -1 is no limit.
-void DropContradictedLimits(long lSize, LONG& lMax, LONG& lMin)
+/// The tab control holds a page size within its limits (-1 is none). A size stored outside them, as the present page
+/// area of a tab is saved whatever its limits, comes back at the nearest limit. Only damage leaves a negative limit,
+/// which is none, or the least above the most, and then the least is dropped.
+void FitSizeToLimits(LONG& lSize, LONG& lMax, LONG& lMin)
 {
-    if (lMax != -1 && lMax < lSize)
-        lMax = -1;
-    if (lMin != -1 && lMin > lSize)
+    lMax = std::max(lMax, -1L);
+    lMin = std::max(lMin, -1L);
+    if (lMax != -1 && lMin != -1 && lMin > lMax)
         lMin = -1;
+    if (lMax != -1 && lSize > lMax)
+        lSize = lMax;
+    if (lMin != -1 && lSize < lMin)
+        lSize = lMin;
 }
 
 bool SectionExists(const CString& strSection)
@@ -515,12 +521,13 @@ BOOL GAXTabDlgControlBarInfo::LoadTabInfo(const CString& strSection, tagTab& tab
     tab.uiThumbUp = static_cast<UINT>(Read(strSection, L"uiThumbUp"));
     tab.uiThumbFly = static_cast<UINT>(Read(strSection, L"uiThumbFly"));
     tab.szThumbDim = CSize(ReadLength(strSection, L"szThumbDimX"), ReadLength(strSection, L"szThumbDimY"));
-    tab.rResizeDim = CRect(0, 0, std::max(0L, ReadLength(strSection, L"rResizeDimW")),
-                           std::max(0L, ReadLength(strSection, L"rResizeDimH")));
+    CSize szPage(std::max(0L, ReadLength(strSection, L"rResizeDimW")),
+                 std::max(0L, ReadLength(strSection, L"rResizeDimH")));
     tab.rResizeDimMax = CSize(ReadLength(strSection, L"rResizeDimMaxX"), ReadLength(strSection, L"rResizeDimMaxY"));
     tab.rResizeDimMin = CSize(ReadLength(strSection, L"rResizeDimMinX"), ReadLength(strSection, L"rResizeDimMinY"));
-    DropContradictedLimits(tab.rResizeDim.Width(), tab.rResizeDimMax.cx, tab.rResizeDimMin.cx);
-    DropContradictedLimits(tab.rResizeDim.Height(), tab.rResizeDimMax.cy, tab.rResizeDimMin.cy);
+    FitSizeToLimits(szPage.cx, tab.rResizeDimMax.cx, tab.rResizeDimMin.cx);
+    FitSizeToLimits(szPage.cy, tab.rResizeDimMax.cy, tab.rResizeDimMin.cy);
+    tab.rResizeDim = CRect(CPoint(0, 0), szPage);
     tab.rResizeDimbDlgUnits = Read(strSection, L"rResizeDimbDlgUnits");
     tab.bResizable = Read(strSection, L"bResizable");
     tab.lTopMostDlgID = Read(strSection, L"lTopMostDlgID");

@@ -106,6 +106,19 @@ TEST_F(SplitterWndMgr, TakingOutEveryWindowWithoutAHostingBarLeavesNothingInFron
     EXPECT_EQ(Front(), kChannels);
 }
 
+TEST_F(SplitterWndMgr, ASplitterWindowOfferedBeforeTheManagerHasAWindowIsRefusedAndReported)
+{
+    GAXSplitterWndMgr unmade;
+    auto splitter = std::make_unique<GAXSplitterWnd>();
+    {
+        ExpectedReports reports(Report::Contract);
+        EXPECT_FALSE(unmade.AddSplitterCtrl(splitter.get(), L"Layers", kLayers, 180));
+        EXPECT_EQ(reports.Count(), 1);
+    }
+    EXPECT_FALSE(unmade.SplitterCtrlFromID(kLayers));
+    EXPECT_EQ(unmade.GetButtonWidth(), 0);
+}
+
 TEST_F(SplitterWndMgr, ScrollButtonsAppearWhenTheSelectorsDoNotFitAndGoWhenTheyDo)
 {
     const int nColumn = manager.GetButtonWidth();

@@ -129,6 +129,19 @@ TEST_F(Studio, HidingTheLastPageHidesTheStudioAndShowBringsEveryTabBack)
     EXPECT_TRUE(studio.IsPageVisible(3));
 }
 
+TEST_F(Studio, ShowingAPageShowsTheBarletThatTheHostHid)
+{
+    studio.DefaultLayout();
+    user.Settle();
+    GAXStudio::Barlet& barlet = Only();
+    barlet.ShowBarlet(false);
+    user.Settle();
+    studio.ShowPage(2, 1, false);
+    user.Settle();
+    EXPECT_TRUE(barlet.IsWindowVisible());
+    EXPECT_EQ(barlet.GetCurSel(), 1);
+}
+
 TEST_F(Studio, EnableTakesTheStudioAwayForAWhileWithoutForgettingIt)
 {
     studio.DefaultLayout();

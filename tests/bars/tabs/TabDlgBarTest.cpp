@@ -559,6 +559,28 @@ TEST_F(TabDlgLayouts, LengthsThatOnlyDamageLeavesAreKeptInBounds)
     EXPECT_GE(lHeight, 0);
 }
 
+TEST_F(TabDlgLayouts, APageSavedBeyondItsLimitsComesBackWithinThem)
+{
+    ResizeDim dim;
+    dim.rect = CRect(0, 0, 100, 60);
+    dim.lMaxWidth = 150;
+    dim.lMinHeight = 40;
+    GAXTabDlgControlBar& bar = NewBar(AFX_IDW_DOCKBAR_LEFT, {1}, dim);
+    // The present page area, wider than the limit, becomes the page size that is saved.
+    bar.RecalculateTabResizeDims();
+    ASSERT_GT(CRect(bar.GetTabDlgCtrl()->ResizeRecordOf(1)->rcPage).Width(), 150);
+    Save();
+
+    Restart();
+    ASSERT_TRUE(Load());
+    GAXTabDlgControlBar* pBar = pManager->GetBarFromTabID(1);
+    ASSERT_TRUE(pBar);
+    const GAXTabDlgCtrl::tagResizeRecord& record = *pBar->GetTabDlgCtrl()->ResizeRecordOf(1);
+    EXPECT_EQ(record.lMaxWidth, 150);
+    EXPECT_EQ(record.lMinHeight, 40);
+    EXPECT_EQ(CRect(record.rcPage).Width(), 150);
+}
+
 TEST_F(TabDlgLayouts, AStoredBarOfAnotherClassIsNotMade)
 {
     NewBar(AFX_IDW_DOCKBAR_LEFT, {1});

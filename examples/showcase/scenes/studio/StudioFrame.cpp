@@ -188,9 +188,11 @@ class StudioFrame : public GAXFrameWnd
         EnableDocking(CBRS_ALIGN_ANY);
         m_desk.onCommand = [this](UINT nID) { OnStudioCommand(nID); };
         m_pStudio = std::make_unique<DeskStudio>();
-        m_pStudio->Create(this, CSize(Scaled(170), Scaled(260)));
+        const CSize sizePage(Scaled(170), Scaled(260));
+        m_pStudio->Create(this, sizePage);
+        // A page that has never floated would float as tall as the docked barlet that it leaves.
         for (const PageText& text : kPages)
-            m_pStudio->AddPage(new ListPage(text));
+            m_pStudio->AddPage(new ListPage(text))->SetFloatingHeight(sizePage.cy);
         // A page that no stored barlet holds goes to the default barlet.
         if (!m_pStudio->LoadState() || m_pStudio->GetNumBarlets() == 0)
             m_pStudio->DefaultLayout();

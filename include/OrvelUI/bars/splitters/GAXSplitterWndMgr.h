@@ -62,7 +62,8 @@ public:
     BOOL Create(CWnd* pParent, CRect rect, ControlPanel panel, UINT nID);
 
     /// Takes ownership of the splitter window, which has no window yet, and makes it a hidden child with the ID. The
-    /// width is its docked width at a side. FALSE, leaving the splitter window the caller's, when an entry has the ID.
+    /// width is its docked width at a side. FALSE, leaving the splitter window the caller's, when an entry has the ID,
+    /// and with a contract report when its window or its selector's cannot be made, as before the manager has its own.
     BOOL AddSplitterCtrl(GAXSplitterWnd* pSplitterWnd, CString strName, UINT nID, long nDockedWidth);
 
     /// Shows that splitter window and hides the others; the hosting bar takes its docked sizes, and with

@@ -379,7 +379,8 @@ public:
     bool Create(CFrameWnd* pFrame, CSize sizeDefaultPage);
     /// Register every page before LoadState or DefaultLayout, in the same order every time.
     Page* AddPage(Page* pPage);
-    /// A new barlet docked at the right; null for the default page size. Override it to make derived barlets.
+    /// A new barlet docked at the right; null for the default page size. Override it to make derived barlets. One
+    /// whose window cannot be made stays in the list without a window, and RemoveBarlet or Destroy deletes it.
     virtual Barlet* AddBarlet(const CSize* pSizePage, bool bVisible);
     /// Hides the barlet and closes its window, which deletes it with the pages it still holds.
     void RemoveBarlet(Barlet* pBarlet);

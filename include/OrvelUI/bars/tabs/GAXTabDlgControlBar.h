@@ -36,11 +36,11 @@ public:
     virtual GAXTabDlgCtrl* CreateTabDlgCtrl();
     GAXTabDlgCtrl* GetTabDlgCtrl() const { return m_pTabCtrl; }
 
-    /// The current tab's title becomes the bar's, and a floating frame takes its page's size and resizability.
-    virtual void RefreshBar();
     virtual BOOL ShowTab(long lTabID, long lIndex);
     virtual BOOL HideTab(long lTabID);
     virtual BOOL TabVisible(long lTabID, int& bVisible);
+    /// The current tab's title becomes the bar's, and a floating frame takes its page's size and resizability.
+    virtual void RefreshBar();
     /// Hands a finished drag to the manager.
     void DropRequest(GAXTabDlgCtrl* pTabCtrl, long lTabID, CPoint ptScreen);
 
