@@ -4,6 +4,8 @@
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
 
 #include <OrvelCommon/KTStyleClass.h>
+#include <OrvelUI/bars/menus/GAXMenuMgr.h>
+#include <OrvelUI/foundation/GAXBitmapManager.h>
 #include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 #include <OrvelUI/toolbars/core/GAXToolBarFlyout.h>
@@ -75,6 +77,16 @@ TEST_F(EditorToolbarsTest, AButtonRunsItsCommandAndShowsItsState)
     EXPECT_EQ(Editor().GetView().ShowsGrid(), !bGrid);
     EXPECT_EQ((view.GetButtonStyle(nGrid) & TBBS_CHECKED) != 0, !bGrid);
     EXPECT_NE(Bar(ID_TOOLBAR_STANDARD).GetButtonStyle(UINT(ID_EDIT_REDO_CHANGE)) & TBBS_DISABLED, 0u);
+}
+
+TEST_F(EditorToolbarsTest, TheMenusShowTheImagesOfTheButtonsUntilTheEditorCloses)
+{
+    GAXBitmapManager* pImages = GAXMenuMgr::Instance()->GetBitmapManager();
+    ASSERT_NE(pImages, nullptr);
+    for (const UINT nID : {ID_FILE_NEW_DRAWING, ID_EDIT_UNDO_CHANGE, ID_VIEW_ZOOM_IN, ID_SHAPE_STAR})
+        EXPECT_NE(pImages->GetEnabledBitmap(nID).first, nullptr) << nID;
+    Close();
+    EXPECT_EQ(GAXMenuMgr::Instance()->GetBitmapManager(), nullptr);
 }
 
 TEST_F(EditorToolbarsTest, UnderTheSkinADockedBarShowsItsGripper)

@@ -6,6 +6,7 @@
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelFramework/DC.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 
 namespace
@@ -154,14 +155,11 @@ void GAXToolBarButtonWnd::DrawButton(CDC& dc)
 {
     if (!IsText())
         return;
-    // The plain face, narrowed to the text in front of the window, which starts at the button's left edge.
-    const int nWidth = m_nWidth;
-    const UINT nStyle = m_nStyle;
-    m_nWidth = TextRoom();
-    m_nStyle |= TBBS_TEXTLEFT;
-    GAXToolBarButton::DrawButton(dc);
-    m_nWidth = nWidth;
-    m_nStyle = nStyle;
+    // The face alone: the window paints itself, and nothing is drawn behind it or its label. The label starts at the
+    // text indent, in the room left of the window; centred in the natural width, as a plain button's text is, it would
+    // run a few pixels under the window.
+    const ScopedRestore textLeft(m_nStyle, m_nStyle | TBBS_TEXTLEFT);
+    DrawButtonFace(&dc, m_pt);
 }
 
 bool GAXToolBarButtonWnd::IsCustomising() const
@@ -262,9 +260,12 @@ GAXToolBarButtonClass GAXToolBarButtonButton::classGAXToolBarButtonButton{&GAXTo
 
 GAXToolBarButton* GAXToolBarButtonButton::CreateButton()
 {
-    auto* pButton = new GAXToolBarButtonButton;
-    pButton->m_nType = kTypeButton;
-    return pButton;
+    return new GAXToolBarButtonButton;
+}
+
+GAXToolBarButtonButton::GAXToolBarButtonButton()
+{
+    m_nType = kTypeButton;
 }
 
 GAXToolBarButtonClass* GAXToolBarButtonButton::GetButtonClass() const

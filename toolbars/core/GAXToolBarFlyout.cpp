@@ -181,6 +181,7 @@ void GAXToolBarFlyout::KeepOnMonitor()
 CMiniDockFrameWnd* GAXToolBarFlyout::CreateFloatingFrame(CFrameWnd* pFrame, DWORD dwStyle)
 {
     auto* pFloating = new GAXMiniFlyoutFrameWnd;
+    // A frame whose window cannot be made has deleted itself already, as every frame does when its window ends.
     if (!pFloating->Create(pFrame, dwStyle))
         AfxThrowResourceException();
     return pFloating;

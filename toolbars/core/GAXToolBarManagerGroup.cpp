@@ -126,11 +126,12 @@ DWORD GAXToolBarManager::DefaultBarStyle() const
 
 void GAXToolBarManager::Discard(GAXToolBar* pBar)
 {
-    LeaveList(pBar);
-    pBar->SetManager(nullptr, false);
     pBar->m_bAutoDelete = FALSE;
+    // Destroyed while it still belongs here, so that whoever heard of its making hears of its end too.
     if (pBar->GetSafeHwnd())
         pBar->DestroyWindow();
+    LeaveList(pBar);
+    pBar->SetManager(nullptr, false);
     delete pBar;
 }
 

@@ -170,6 +170,43 @@ TEST_F(HostedWindows, WindowsSitInTheirButtonsAndATextStandsInFrontOfTheWindow)
     }
 }
 
+TEST_F(HostedWindows, TheTextInFrontOfAWindowHasNoBackgroundInAnyState)
+{
+    GAXToolBar& bar = NewBar({kOpen, kTitled});
+    auto& edit = Button<GAXToolBarButtonEdit>(bar, kTitled);
+    const int nIndex = bar.CommandToIndex(kTitled);
+    CRect rcText;
+    bar.GetItemRect(nIndex, rcText);
+    CRect rcWnd = edit.GetWindowRect();
+    bar.ScreenToClient(rcWnd);
+    rcText.right = rcWnd.left;
+    const auto textRoom = [&] {
+        user.Settle();
+        return CaptureClient(bar).Cropped(rcText);
+    };
+    const Picture plain = textRoom();
+    const RECT rcInk = plain.BoundsOfAllBut(plain.At(0, 0));
+    EXPECT_FALSE(::IsRectEmpty(&rcInk)) << "the text is drawn";
+
+    pFrame->checked.insert(kTitled);
+    Idle();
+    EXPECT_EQ(textRoom(), plain) << "checked";
+    pFrame->checked.clear();
+    Idle();
+
+    user.MoveTo(At(bar, rcText));
+    EXPECT_EQ(textRoom(), plain) << "under the cursor";
+    user.MoveTo(CPoint(0, 0));
+
+    manager.EnableConfigMode(TRUE);
+    bar.SetConfigFocus(&edit, TRUE);
+    EXPECT_EQ(textRoom(), plain) << "with the customise focus";
+    manager.EnableConfigMode(FALSE);
+
+    const GAXToolBarButtonButton push;
+    EXPECT_EQ(push.GetType(), GAXToolBarButtonWnd::kTypeButton);
+}
+
 TEST_F(HostedWindows, AtOneAndAHalfTimesTheResolutionTheGapAfterATextGrowsButTheWindowKeepsTheHostsWidth)
 {
     GAXToolBar& bar = NewBar({kOpen, kTitled});

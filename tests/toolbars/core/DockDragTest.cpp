@@ -64,6 +64,23 @@ TEST_F(ToolBarDrag, EscapeInTheMiddleOfADragLeavesAFloatingBarAsItWas)
     EXPECT_EQ(LayoutOf(bar), before);
 }
 
+TEST_F(ToolBarDrag, AFloatingBarMovesAsFarAsTheCaptionIsDraggedAndAResizeKeepsTheFarEdge)
+{
+    GAXToolBar& bar = NewBar({1001, 1002, 0, 1003, 1004});
+    pFrame->FloatControlBar(&bar, CPoint(500, 300));
+    user.Settle();
+    const CRect rcBefore = bar.GetParentFrame()->GetWindowRect();
+    const CPoint ptCaption = CaptionOfFloating(bar);
+    user.Press(ptCaption).GlideTo(ptCaption + CSize(30, 20)).Release();
+    EXPECT_EQ(bar.GetParentFrame()->GetWindowRect().TopLeft(), rcBefore.TopLeft() + CSize(30, 20));
+
+    const CRect rcMoved = bar.GetParentFrame()->GetWindowRect();
+    user.Press(CPoint(rcMoved.right - 2, rcMoved.CenterPoint().y))
+        .GlideTo(CPoint(rcMoved.right + 40, rcMoved.CenterPoint().y))
+        .Release();
+    EXPECT_EQ(bar.GetParentFrame()->GetWindowRect().TopLeft(), rcMoved.TopLeft());
+}
+
 TEST_F(ToolBarDrag, EscapeInTheMiddleOfADragLeavesADockedBarInOneRow)
 {
     // Measuring the floating outline lays the buttons out at the remembered floating width, here narrower than a row.

@@ -235,11 +235,21 @@ TEST_F(ToolBarManagerTest, ABarThatCannotBeMadeLeavesNothingAndAMissingNeighbour
     user.Settle();
     EXPECT_EQ(Bar(*pManager, kLone).GetParent()->GetDlgCtrlID(), int(AFX_IDW_DOCKBAR_BOTTOM));
 
-    // No such resource.
+    // No such resource. A window that heard of the bar's making hears of its end.
+    MessageLog log(pFrame->m_hWnd);
+    pManager->AddNotify(pFrame);
     EXPECT_FALSE(pManager->AddToolBar(L"Missing", 0xE904, 0xFFFE, kStyle));
     EXPECT_EQ(pManager->ToolBarFromID(0xE904), nullptr);
     EXPECT_EQ(pFrame->GetControlBar(0xE904), nullptr);
     EXPECT_EQ(pManager->GetBarCount(), 4);
+    std::vector<LPARAM> codes;
+    for (const auto& notice : log.Of(WM_BARNOTIFY))
+        if (notice.wParam == 0xE904)
+            codes.push_back(notice.lParam);
+    EXPECT_THAT(codes, testing::Contains(GAXToolBar::BARNOTIFY_CREATED));
+    EXPECT_THAT(codes, testing::Contains(GAXToolBar::BARNOTIFY_DESTROYED).Times(1));
+    EXPECT_EQ(codes.back(), GAXToolBar::BARNOTIFY_DESTROYED);
+    pManager->RemoveNotify(pFrame);
 }
 TEST_F(ToolBarManagerTest, TheDefaultLayoutDeletesABarThatALayoutMadeWithoutAWindow)
 {

@@ -133,7 +133,6 @@ public:
     virtual void InformBtn(UINT nCode, void* pData);
     virtual void GetBtnInfo(BYTE* /*pSize*/, BYTE** /*ppData*/) const {}
     virtual void SetBtnInfo(BYTE /*nSize*/, BYTE* const /*pData*/) {}
-    virtual GAXToolBarButtonClass* GetButtonClass() const;
 
     static GAXToolBarButton* CreateButton();
     static GAXToolBarButtonClass classGAXToolBarButton;
@@ -172,6 +171,11 @@ protected:
     /// The visual-style part: a plain button.
     virtual int GetButtonThemePart() const { return 1; }
 
+public:
+    /// The factory record of the kind; the last of the virtual operations, after the protected ones for drawing.
+    virtual GAXToolBarButtonClass* GetButtonClass() const;
+
+protected:
     CSize GetActualImgSize() const;
     /// The small drop-down arrow, the offsets in from the bottom-right corner.
     void DrawArrow(CDC* pDC, int dx, int dy);

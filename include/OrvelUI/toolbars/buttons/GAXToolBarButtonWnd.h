@@ -143,6 +143,7 @@ private:
 class ORVELUI_API GAXToolBarButtonButton : public CButton, public GAXToolBarButtonWnd
 {
 public:
+    GAXToolBarButtonButton();
     ~GAXToolBarButtonButton() override;
 
     int CreateWnd(CWnd* pParent, DWORD dwStyle, CRect& rect, int nID) override;

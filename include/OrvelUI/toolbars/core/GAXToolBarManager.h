@@ -55,6 +55,29 @@ public:
     GAXToolBarManager(CFrameWnd* pFrame, const GAXBtnMapEntry* pMap);
     ~GAXToolBarManager() override;
 
+    // ---- What a derived manager may do otherwise, in the order of the table of virtual operations
+
+    /// There is no call that turns caching off again.
+    virtual void EnableButtonCaching() { m_bButtonCaching = 1; }
+    /// Destroys every toolbar of the group and makes the default ones in their default places.
+    virtual void SetDefaultDockState();
+    /// Has the toolbar's buttons take their natural sizes again.
+    virtual void SetToolBarInfo(GAXToolBar* pBar);
+    virtual COLORREF GetBarColour() const { return ::GetSysColor(COLOR_BTNFACE); }
+    virtual COLORREF GetTextColour(bool bEnabled) const;
+
+protected:
+    /// Sets every field to its default but the lists, the name and the no-drop window.
+    virtual void Initialise();
+
+public:
+    /// Gives every toolbar of the list this manager again, and repaints it.
+    virtual void ReparentToolBars();
+    /// Adds the bar style bits to every toolbar of the list, or takes them off.
+    virtual void ChangeBarStyle(int bSet, DWORD dwStyle);
+    /// A manager with images of two sizes changes them here for the large-button switch. This one cannot.
+    virtual int ChangeBitmap();
+
     // ---- Default toolbars
 
     void DefineDefaultToolBar(UINT nID, const CString& strName, UINT nCount, const UINT* pButtons, DWORD dwDockStyle,
@@ -73,8 +96,6 @@ public:
                               int bHideOnExit, int bFixed, int bSaveButtons, int bPlainBackground);
     /// 1 with the default toolbar's buttons; 0, with the outputs untouched, when there is no such toolbar.
     int GetDefaultButtons(UINT nID, UINT& nCount, const UINT*& pButtons) const;
-    /// Destroys every toolbar of the group and makes the default ones in their default places.
-    virtual void SetDefaultDockState();
 
     // ---- Adding toolbars
 
@@ -108,12 +129,6 @@ public:
     /// The no-drop window's screen rectangle, or empty.
     void GetNoDropRect(CRect& rc) const;
 
-    virtual void ReparentToolBars();
-    /// Adds the bar style bits to every toolbar, or takes them off.
-    virtual void ChangeBarStyle(int bSet, DWORD dwStyle);
-    /// A manager with images of two sizes changes them here for the large-button switch. This one cannot.
-    virtual int ChangeBitmap();
-
     /// Always true.
     bool Create(CFrameWnd* pFrame, const GAXBtnMapEntry* pMap, int bCustomFlyBy, int bVCenter);
     CFrameWnd* GetFrameWnd() const { return m_pFrame; }
@@ -138,13 +153,6 @@ public:
     int IsFloatingToolbars() const { return m_bFloatingToolbars; }
     int IsToolTips() const { return m_bToolTips; }
     bool IsButtonCaching() const { return m_bButtonCaching != 0; }
-
-    /// There is no call that turns caching off again.
-    virtual void EnableButtonCaching() { m_bButtonCaching = 1; }
-    /// Has the toolbar's buttons take their natural sizes again.
-    virtual void SetToolBarInfo(GAXToolBar* pBar);
-    virtual COLORREF GetBarColour() const { return ::GetSysColor(COLOR_BTNFACE); }
-    virtual COLORREF GetTextColour(bool bEnabled) const;
 
     void SetConfigFocus(GAXToolBar* pBar) { m_pConfigFocus = pBar; }
     GAXToolBar* GetConfigFocus() const { return m_pConfigFocus; }
@@ -190,9 +198,6 @@ protected:
     void Discard(GAXToolBar* pBar);
 
     std::vector<std::unique_ptr<GAXDefaultToolBar>> m_defaultToolBars;
-
-    /// Sets every field to its default but the lists, the name and the no-drop window.
-    virtual void Initialise();
 
     std::vector<HWND> m_disabledChildren;
     std::vector<CWnd*> m_notifyWnds;

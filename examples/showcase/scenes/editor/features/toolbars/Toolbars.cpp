@@ -4,6 +4,7 @@
 #include <scenes/editor/features/toolbars/ToolImages.h>
 #include <scenes/editor/features/toolbars/ToolbarsIds.h>
 
+#include <OrvelUI/bars/menus/GAXMenuMgr.h>
 #include <OrvelUI/foundation/GAXBitmapManager.h>
 #include <OrvelUI/toolbars/buttons/GAXFlyoutButton.h>
 #include <OrvelUI/toolbars/buttons/GAXToolBarButtonWnd.h>
@@ -111,6 +112,7 @@ class Toolbars : public EditorFeature
 {
 public:
     explicit Toolbars(EditorFrame& frame);
+    ~Toolbars() override;
 
     void OnOpened() override;
     void OnClosing() override;
@@ -148,6 +150,8 @@ Toolbars::Toolbars(EditorFrame& frame) : EditorFeature(frame)
     for (const auto& [nCommand, nImage] : kImages)
         m_images.AddBitmap(nCommand, ToolImage(nImage));
     m_toolbars.SetBitmapManager(&m_images);
+    // The menus show the same images beside the same commands.
+    GAXMenuMgr::Instance()->SetBitmapManager(&m_images);
     // With Alt held a button can be dragged outside the customise dialog too.
     m_toolbars.Create(&m_frame, ButtonMap(), TRUE, FALSE);
     m_toolbars.SetName(kLayout);
@@ -161,6 +165,12 @@ Toolbars::Toolbars(EditorFrame& frame) : EditorFeature(frame)
     define(ID_TOOLBAR_TOOLS, kToolsButtons, UINT(std::size(kToolsButtons)), ID_TOOLBAR_STANDARD);
     define(ID_TOOLBAR_VIEW, kViewButtons, UINT(std::size(kViewButtons)), ID_TOOLBAR_TOOLS);
     AddMenuItems();
+}
+
+Toolbars::~Toolbars()
+{
+    if (GAXMenuMgr::Instance()->GetBitmapManager() == &m_images)
+        GAXMenuMgr::Instance()->SetBitmapManager(nullptr);
 }
 
 /// The text after the "\n" of the toolbar's string, without "Toolbar".
