@@ -9,6 +9,7 @@
 #include <OrvelFramework/Exception.h>
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/PrintWindow.h>
+#include <OrvelFramework/ScopedCapture.h>
 #include <OrvelFramework/ScreenOutline.h>
 
 namespace
@@ -187,6 +188,12 @@ TEST_F(GuardedWindow, PutsTheThreadsRecordsBackAfterAFaultInAHandler)
              guardedPainter.bFaults = false;
              return CDC::FromHandle(guardedPainter.hLastPaint) != guardedPainter.pLastPaint;
          }},
+        {"the mouse held for a drag",
+         [&] {
+             const ScopedCapture capture(guarded);
+             TouchForbiddenMemory();
+         },
+         [&] { return ::GetCapture() == nullptr; }},
         {"an outline on the screen",
          [] {
              ScreenOutline outline;

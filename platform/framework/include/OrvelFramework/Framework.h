@@ -21,6 +21,7 @@
 #include <OrvelFramework/Document.h>
 #include <OrvelFramework/DragLoop.h>
 #include <OrvelFramework/Exception.h>
+#include <OrvelFramework/FaultSafeScope.h>
 #include <OrvelFramework/File.h>
 #include <OrvelFramework/FileDialog.h>
 #include <OrvelFramework/FrameWnd.h>
@@ -38,6 +39,7 @@
 #include <OrvelFramework/PrintWindow.h>
 #include <OrvelFramework/Profile.h>
 #include <OrvelFramework/PropertySheet.h>
+#include <OrvelFramework/ScopedCapture.h>
 #include <OrvelFramework/ScopedHook.h>
 #include <OrvelFramework/ScopedRestore.h>
 #include <OrvelFramework/ScreenOutline.h>

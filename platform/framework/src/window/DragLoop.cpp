@@ -1,34 +1,12 @@
 #include <OrvelFramework/DragLoop.h>
 
+#include <OrvelFramework/ScopedCapture.h>
 #include <OrvelFramework/Wnd.h>
 
 #include <optional>
 
 namespace
 {
-/// Holds the mouse for a drag, and gives it up on every way out, a fault's too.
-class ScopedCapture : private FaultSafeScope
-{
-public:
-    explicit ScopedCapture(HWND hWnd) : m_hWnd(hWnd)
-    {
-        if (m_hWnd && !IsHeld())
-            ::SetCapture(m_hWnd);
-    }
-    ~ScopedCapture() { End(); }
-
-    bool IsHeld() const { return m_hWnd && ::GetCapture() == m_hWnd; }
-
-private:
-    void OnEnd() override
-    {
-        if (IsHeld())
-            ::ReleaseCapture();
-    }
-
-    HWND m_hWnd;
-};
-
 /// A hidden window that holds the capture until the right button is up. The release of a press that has cancelled a
 /// drag would otherwise open the context menu of the window under the mouse, even one of another program.
 class ReleaseCatcher final : public CWnd
