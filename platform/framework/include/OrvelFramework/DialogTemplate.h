@@ -14,6 +14,8 @@ public:
     /// Copies a template from the module chain. FALSE, with the held one kept, when there is none of that name.
     BOOL Load(LPCWSTR pszTemplateName);
 
+    /// Whether so many bytes hold the whole fixed header of a template of either format.
+    static bool HasWholeHeader(const DLGTEMPLATE* pTemplate, size_t nBytes);
     /// The window style of a template of either format.
     static DWORD GetStyle(const DLGTEMPLATE* pTemplate);
     /// Whether a template leaves it open where its dialog appears: it is at (0, 0) and has no style that places it.

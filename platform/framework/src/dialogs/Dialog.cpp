@@ -87,7 +87,8 @@ CDialog::Source CDialog::FindTemplate() const
     const bool bInOwnModule = m_hTemplateModule && ::FindResourceW(m_hTemplateModule, m_lpszTemplateName, RT_DIALOG);
     const HINSTANCE hModule = bInOwnModule ? m_hTemplateModule : AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
     const auto bytes = ResourceBytes(hModule, m_lpszTemplateName, RT_DIALOG);
-    return {bytes.size() < sizeof(DLGTEMPLATE) ? nullptr : reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), hModule};
+    const auto* pTemplate = reinterpret_cast<const DLGTEMPLATE*>(bytes.data());
+    return {CDialogTemplate::HasWholeHeader(pTemplate, bytes.size()) ? pTemplate : nullptr, hModule};
 }
 
 bool CDialog::CreateFrom(Source source, HWND hParent, void* pInitParam, bool bModal)

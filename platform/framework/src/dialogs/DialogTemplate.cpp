@@ -48,9 +48,14 @@ BOOL CDialogTemplate::Load(LPCWSTR pszTemplateName)
     return SetTemplate(reinterpret_cast<const DLGTEMPLATE*>(bytes.data()), bytes.size());
 }
 
+bool CDialogTemplate::HasWholeHeader(const DLGTEMPLATE* pTemplate, size_t nBytes)
+{
+    return pTemplate && nBytes >= sizeof(DLGTEMPLATE) && (!IsExtended(pTemplate) || nBytes >= sizeof(ExtendedHeader));
+}
+
 BOOL CDialogTemplate::SetTemplate(const DLGTEMPLATE* pTemplate, UINT nBytes)
 {
-    if (!pTemplate || nBytes < sizeof(DLGTEMPLATE) || (IsExtended(pTemplate) && nBytes < sizeof(ExtendedHeader)))
+    if (!HasWholeHeader(pTemplate, nBytes))
         return FALSE;
 
     const HGLOBAL hCopy = ::GlobalAlloc(GMEM_FIXED, nBytes); // the handle of fixed memory is its address
