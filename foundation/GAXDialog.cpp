@@ -34,17 +34,9 @@ HINSTANCE ModuleOfTemplate(UINT nID)
 /// Null unless the resource holds at least the fixed header of its own format.
 const DLGTEMPLATE* TemplateOf(UINT nID)
 {
-    // An extended template starts with a version and the signature 0xFFFF, which a plain one's style cannot hold, and
-    // its fixed header is longer.
-    constexpr size_t kExtendedHeaderBytes = 26;
-    constexpr WORD kExtendedSignature = 0xFFFF;
-
     const auto bytes = ResourceBytes(ModuleOfTemplate(nID), MAKEINTRESOURCE(nID), RT_DIALOG);
-    if (bytes.size() < sizeof(DLGTEMPLATE))
-        return nullptr;
     const auto* pTemplate = reinterpret_cast<const DLGTEMPLATE*>(bytes.data());
-    const bool bExtended = HIWORD(pTemplate->style) == kExtendedSignature;
-    return bExtended && bytes.size() < kExtendedHeaderBytes ? nullptr : pTemplate;
+    return CDialogTemplate::HasWholeHeader(pTemplate, bytes.size()) ? pTemplate : nullptr;
 }
 
 /// A rectangle along one axis.

@@ -23,9 +23,13 @@ unknown_scene_status=2
 
 # Ends the script, with what the sample said, unless the sample is still running and sound.
 check_alive() {
-    if kill -0 "$showcase_process" 2>/dev/null && ! grep -q 'ignoring exception' "$sandbox/showcase.log"; then return; fi
     local status=0
-    wait "$showcase_process" 2>/dev/null || status=$?
+    if kill -0 "$showcase_process" 2>/dev/null; then
+        # A fault that the sample survived: it is still running, and has no status to wait for.
+        grep -q 'ignoring exception' "$sandbox/showcase.log" || return 0
+    else
+        wait "$showcase_process" 2>/dev/null || status=$?
+    fi
     show_log
     [ "$status" != "$unknown_scene_status" ] || exit 1
     fail "the sample has ended or faulted"

@@ -85,13 +85,14 @@ TEST_F(Animation, ASlideCarriesTheRealContentAndARollUncoversIt)
     }
 }
 
-TEST_F(Animation, AHiddenWindowIsPicturedWithoutWhatCoversIt)
+TEST_F(Animation, AWindowBeingHiddenIsPicturedWithoutWhatCoversIt)
 {
     const Picture whole = CaptureWindow(panel);
-    const CRect rcPanel = panel.GetWindowRect();
+    // A sibling on top shares the window's surface, so a copy of the window's pixels would carry it.
+    panel.ModifyStyle(0, WS_CLIPSIBLINGS);
     CWnd cover;
-    cover.CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_HIGHLIGHT)),
-                   L"", WS_POPUP | WS_VISIBLE, CRect(rcPanel.CenterPoint(), CSize(60, 60)), nullptr, 0);
+    cover.Create(AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_HIGHLIGHT)), L"", WS_CHILD | WS_VISIBLE,
+                 CRect(CPoint(100, 100), CSize(60, 60)), CWnd::FromHandle(host), 9);
     user.Settle();
 
     ASSERT_TRUE(GAXAnimateWindow(&panel, kSlowly, AW_BLEND | AW_HIDE));

@@ -67,8 +67,7 @@ protected:
     void OnKillFocus(CWnd* pNewWnd);
     void OnTimer(UINT_PTR nTimer);
     void OnDestroy();
-    /// Outside the message map, so that system keys keep their default handling: a deriving class that maps them
-    /// calls these rather than the window's default.
+    /// Empty, and outside the message map: system keys keep the window's default handling, and boxes never see them.
     void OnSysKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
     void OnSysKeyUp(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) {}
 
