@@ -8,6 +8,10 @@
 namespace GAX::Dock
 {
 
+/// The side of a shed's button on a screen of 96 DPI, and of the images in the smaller strip of buttons.
+constexpr int kButtonSize = 11;
+constexpr int kButtonImageSize = 13;
+
 /// The style below which all of the dock's skins lie.
 inline KTStyleClass& StudioStyle()
 {

@@ -57,7 +57,7 @@ void FieldDragger::OnDrop()
         return;
 
     const int nHeight = m_pField->GetHeight() + (GrowsForwards() ? m_nOffset : -m_nOffset);
-    if (nHeight >= 2 * m_pField->GetSplitterLength())
+    if (nHeight >= m_pField->GetLeastOpenHeight())
         m_pField->SetHeight(nHeight, true);
     else
         m_pField->GetFarm()->Minimize(m_pField, true);

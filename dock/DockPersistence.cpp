@@ -230,8 +230,13 @@ void Field::ReadHeights(const IClassProperty& node)
     ReadLength(node, L"stdheight", m_nStdHeight, kDefaultStdHeight);
 
     // Only its splitter can open a field again. A floating field has none, and the others must have room for theirs.
+    // An edge field thinner than the user can leave one open was shut, maybe on a screen of a higher resolution, where
+    // splitters are thicker, and comes back shut.
     const int nSplitter = GetSplitterLength();
-    m_nHeight = IsFloating() && IsMinimize() ? kDefaultHeight : std::max(m_nHeight, nSplitter);
+    if (IsFloating() && IsMinimize())
+        m_nHeight = kDefaultHeight;
+    else if (!IsFloating() && m_nHeight < GetLeastOpenHeight())
+        m_nHeight = nSplitter;
     if (m_nSavedHeight < nSplitter)
         m_nSavedHeight = kNoSavedHeight;
     if (m_nStdHeight < nSplitter)

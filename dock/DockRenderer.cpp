@@ -37,10 +37,8 @@ constexpr int kTabPadding = 15;
 constexpr int kSplitterLength = 5;
 constexpr int kFieldSplitterLength = 7;
 constexpr int kTitleLength = 17;
-constexpr int kButtonSize = 11;
-/// The images of the buttons, square and side by side in a strip as high as they are; the larger strip is for screens
-/// of 144 DPI and more.
-constexpr int kButtonImageSize = 13;
+/// The images of the buttons are square and side by side in a strip as high as they are; the larger strip is for
+/// screens of 144 DPI and more.
 constexpr int kLargeButtonImageSize = 20;
 
 int Brightness(COLORREF colour)

@@ -38,10 +38,7 @@ constexpr int kIconGap = 2;
 /// The strip has three images for each button: normal, hot and pressed.
 constexpr int kMenuImages = 0;
 constexpr int kCloseImages = 3;
-constexpr int kButtonImageSize = 13;
 constexpr int kButtonImageIndent = 2;
-/// A button's box on a screen of 96 DPI, where its image lies at its top, the indent from its left.
-constexpr CSize kButtonBox(16, 15);
 
 /// Sets a context up for transparent text until the end of the scope.
 class ScopedText
@@ -297,11 +294,14 @@ void Renderer::DrawButtonImage(CDC& dc, const CRect& rc, int nFirstImage, bool b
 {
     if (!m_pButtonStrip)
         return;
-    // A box that has grown with the screen's resolution keeps its image in the middle of what it has gained.
+    // At 96 DPI the image lies at the top of the box, the indent from its left. The box grows with the screen's
+    // resolution, and the image keeps to the middle of what the box gained beyond the image's own growth. The class's
+    // own button size measures the growth, so that a derived renderer's buttons have the image where they have it at
+    // 96 DPI, whatever their size.
     const int nSize = m_pButtonStrip->GetHeight();
-    const CSize gain = rc.Size() - kButtonBox - CSize(nSize - kButtonImageSize, nSize - kButtonImageSize);
+    const int nGain = (GAXUtil::ScaleToScreen(kButtonSize) - kButtonSize - (nSize - kButtonImageSize)) / 2;
     const int nImage = nFirstImage + (!bHover ? 0 : bPressed ? 2 : 1);
-    m_pButtonStrip->BlendToDevice(&dc, rc.left + kButtonImageIndent + gain.cx / 2, rc.top + gain.cy / 2, nSize, nSize,
+    m_pButtonStrip->BlendToDevice(&dc, rc.left + kButtonImageIndent + nGain, rc.top + nGain, nSize, nSize,
                                   nImage * nSize, 0);
 }
 

@@ -1,5 +1,7 @@
 #include "DockFixture.h"
 
+#include <OrvelUI/foundation/GAXUtil.h>
+
 namespace
 {
 using Kernel::CPropertyNode;
@@ -157,6 +159,24 @@ TEST_F(DockPersistence, AFieldStoredWithoutAThicknessCanBeOpened)
     user.Click(GripperOf(FieldAt(EdgeLeft)));
     EXPECT_EQ(farm.GetBorders().left, 220);
     EXPECT_TRUE(a.IsWindowVisible());
+}
+
+TEST_F(DockPersistence, AFieldShutOnAScreenOfAnotherResolutionComesBackShut)
+{
+    AddShed(EdgeLeft, {&a});
+    FieldAt(EdgeLeft).SetHeight(240, true);
+    for (const auto& [nSavedAt, nLoadedAt] : {std::pair(144, 96), std::pair(96, 144)})
+    {
+        GAXUtil::SetScreenDpi(nSavedAt);
+        farm.Minimize(&FieldAt(EdgeLeft), true);
+        const Layout pLayout = SavedLayout();
+
+        GAXUtil::SetScreenDpi(nLoadedAt);
+        ASSERT_TRUE(Load(*pLayout));
+        EXPECT_TRUE(FieldAt(EdgeLeft).IsMinimize()) << "saved at " << nSavedAt << " DPI";
+        user.Click(GripperOf(FieldAt(EdgeLeft)));
+        EXPECT_EQ(farm.GetBorders().left, 240);
+    }
 }
 
 TEST_F(DockPersistence, WhatCannotBeLoadedIsReported)

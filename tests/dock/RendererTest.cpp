@@ -324,13 +324,27 @@ TEST_F(DockRenderer, ButtonsLookPressedOnlyUnderTheMouseUnlessSkinned)
     EXPECT_EQ(CloseButton(false, false), images[3]);
 }
 
-TEST_F(DockRenderer, AtAHigherResolutionTheButtonsHaveLargerImages)
+TEST_F(DockRenderer, ButtonImagesGrowWithTheScreensResolutionAndNotWithTheButtons)
 {
-    GAXUtil::SetScreenDpi(144);
-    renderer = Renderer(nullptr);
-    const CRect box(0, 0, 22, 21);
-    const Picture close = Drawn(box, [&](CDC& dc) { renderer.DrawShedCloseButton(dc, box, false, false, false); });
-    EXPECT_EQ(CRect(close.BoundsOfAllBut(kUnpainted)), CRect(2, 0, 22, 20));
+    // The class's own buttons are 16 by 15 at 96 DPI and 22 by 21 at 144; a derived renderer's may be larger.
+    const struct
+    {
+        int nDpi;
+        CRect box;
+        CRect image;
+    } cases[] = {
+        {96, {0, 0, 20, 19}, {2, 0, 15, 13}},
+        {144, {0, 0, 22, 21}, {2, 0, 22, 20}},
+        {144, {0, 0, 28, 27}, {2, 0, 22, 20}},
+    };
+    for (const auto& test : cases)
+    {
+        GAXUtil::SetScreenDpi(test.nDpi);
+        renderer = Renderer(nullptr);
+        const Picture close =
+            Drawn(test.box, [&](CDC& dc) { renderer.DrawShedCloseButton(dc, test.box, false, false, false); });
+        EXPECT_EQ(CRect(close.BoundsOfAllBut(kUnpainted)), test.image) << test.nDpi << " DPI";
+    }
 }
 
 TEST_F(DockRenderer, ImagesAreChosenOnceAndOutliveTheRendererThatLoadedThem)

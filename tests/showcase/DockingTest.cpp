@@ -113,6 +113,16 @@ TEST_F(EditorPanesTest, AShutSideOpensAgainFromAnywhereOnItsHandle)
     EXPECT_FALSE(left.IsMinimize());
 }
 
+TEST_F(EditorPanesTest, ASideThatFliesOutLeavesTheMainWindowActive)
+{
+    Field& left = *PaneOf(ID_PANE_HISTORY).GetField();
+    user.Click(At(left, left.GetGripperRect()));
+    ASSERT_TRUE(left.IsMinimize());
+
+    user.MoveTo(At(left, left.GetGripperRect())).WaitUntil([&] { return PaneOf(ID_PANE_SHAPE).IsWindowVisible(); });
+    EXPECT_EQ(CWnd::GetActiveWindow(), &Frame());
+}
+
 TEST_F(EditorPanesTest, ADamagedLayoutGivesTheFirstOne)
 {
     Close();

@@ -117,6 +117,8 @@ private:
     Field(Farm& farm, FieldType type, int nHeight, CFrameWnd* pFrame);
 
     int GetSplitterLength() const;
+    /// A drag of the splitter that leaves less shuts the field.
+    int GetLeastOpenHeight() const { return 2 * GetSplitterLength(); }
     /// The height from before the field was minimised, which becomes the standard height if there is none.
     int ResolveSavedHeight();
     /// The field's place in the main frame's client area, were it at that edge and that thick.

@@ -127,10 +127,11 @@ public:
 private:
     void OnIdle() override { m_form.Refresh(); }
 
-    /// After a switch from another pane, Tab leads into this one's controls.
+    /// After a switch from another pane, Tab leads into this one's controls. A pane that cannot be seen yet, as in a
+    /// flyout that is about to slide out, leaves the focus, and with it the active window, where they are.
     void ActivatePane(Pane* pPrevious) override
     {
-        if (pPrevious && pPrevious != this)
+        if (pPrevious && pPrevious != this && IsWindowVisible())
             SetFocus();
     }
 
