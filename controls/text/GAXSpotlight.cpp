@@ -269,15 +269,18 @@ void GAXSpotlightBox::OnMouseLeave()
 
 void GAXSpotlightBox::OnNcLButtonDown(UINT nHitTest, CPoint)
 {
+    // Either button tells the listeners, one of which may close the box.
+    const WindowWatch watch(*this);
     if (nHitTest == HTSYSMENU && IsLive())
     {
         SetWindowText(L"");
+        if (!watch.IsAlive())
+            return;
         Invalidate(TRUE);
         RepaintFrame();
     }
     else if (nHitTest == HTSYSMENU)
     {
-        const WindowWatch watch(*this);
         AnnounceListChanged(GetWindowText());
         if (watch.IsAlive())
             SetSel(0, -1);

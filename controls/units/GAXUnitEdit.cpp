@@ -64,8 +64,7 @@ END_MESSAGE_MAP()
 
 GAXUnitEdit::~GAXUnitEdit()
 {
-    if (m_pController)
-        m_pController->RemoveControl(this);
+    LeaveController();
 }
 
 // ---- The text
@@ -455,8 +454,7 @@ BOOL GAXUnitEdit::OnValueChange()
         m_bModified = TRUE;
     const bool bKeepFromParent = !m_bNotifyChange;
     m_bToldGroup = true;
-    if (m_pController)
-        m_pController->ValueChanged(m_value, this);
+    ReportToController(m_value);
     return bKeepFromParent;
 }
 

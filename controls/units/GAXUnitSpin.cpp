@@ -58,8 +58,7 @@ END_MESSAGE_MAP()
 
 GAXUnitSpin::~GAXUnitSpin()
 {
-    if (m_pController)
-        m_pController->RemoveControl(this);
+    LeaveController();
 }
 
 void GAXUnitSpin::InitControl()
@@ -95,8 +94,8 @@ BOOL GAXUnitSpin::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT*)
 
     if (auto* pEdit = watch.IsAlive() ? dynamic_cast<GAXUnitEdit*>(GetBuddy()) : nullptr)
         pEdit->SetValue(m_value, true);
-    if (m_pController && watch.IsAlive())
-        m_pController->ValueChanged(m_value, this);
+    if (watch.IsAlive())
+        ReportToController(m_value);
     return FALSE;
 }
 

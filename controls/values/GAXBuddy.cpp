@@ -8,6 +8,11 @@
 
 GAXBuddiableControl::~GAXBuddiableControl()
 {
+    LeaveController();
+}
+
+void GAXBuddiableControl::LeaveController()
+{
     if (ControllerIsAlive())
         m_pController->RemoveControl(this);
 }
@@ -22,7 +27,7 @@ void GAXBuddiableControl::SetController(GAXBuddyController* pController)
 
 void GAXBuddiableControl::ReportToController(KTUnit value) const
 {
-    if (m_pController)
+    if (ControllerIsAlive())
         m_pController->ValueChanged(value, this);
 }
 

@@ -228,6 +228,23 @@ TEST_F(UnitEdit, TheSpinOffersItsRangeToAGroupOnlyWhileItIsInForce)
     EXPECT_DOUBLE_EQ(NumberOf(spin), 15 * kPerMillimetre) << "past the up-down control's own limits";
 }
 
+TEST_F(UnitEdit, ASpinThatOutlivesTheControllerThatItPointsToTellsItNoMore)
+{
+    // The next controller takes the same place in memory, where a step would reach its group.
+    std::optional<GAXBuddyController> group(std::in_place, &form);
+    spin.Initialise(1.0, Plain(0), Plain(10), Plain(5), KTUnit::Internal);
+    spin.SetController(&*group);
+    group.emplace(&form);
+    GAXUnitEdit second;
+    second.Create(WS_VISIBLE | WS_BORDER, CRect(10, 90, 110, 114), &form, kControlID + 3);
+    second.Initialise(Plain(1), KTUnit::Internal);
+    group->AddControl(&second);
+
+    user.Click(At(spin, 9, 4));
+    EXPECT_EQ(TextOf(edit), L"6");
+    EXPECT_EQ(TextOf(second), L"1");
+}
+
 TEST_F(UnitEdit, ASpinningEditLaysItsSpinOverItsRightEnd)
 {
     GAXUnitSpinningEdit spinning;

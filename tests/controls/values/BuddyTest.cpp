@@ -180,6 +180,24 @@ TEST_F(BuddyGroup, ACopyOrAControlThatOnlyPointsHereLeavesNoTraceWhenDestroyed)
     EXPECT_FALSE(controller.AddControl(&a));
 }
 
+TEST_F(BuddyGroup, ACopyOrALooseControlThatOutlivesItsControllerReportsNoMore)
+{
+    // The next controller takes the same place in memory, where a report would reach its group.
+    std::optional<GAXBuddyController> group(std::in_place, &form);
+    Member member(0, 100), loose(0, 100);
+    group->AddControl(&member);
+    loose.SetController(&*group);
+    Member copy(member);
+
+    group.emplace(&form);
+    Member newcomer(0, 100);
+    group->AddControl(&newcomer);
+    copy.Enter(50);
+    loose.Enter(60);
+    EXPECT_TRUE(newcomer.shown.empty());
+    EXPECT_EQ(Changes(), 0);
+}
+
 TEST_F(BuddyGroup, AMemberMayOutliveOrDeleteItsController)
 {
     auto pGroup = std::make_unique<GAXBuddyController>(&form);

@@ -43,8 +43,11 @@ public:
     void SetController(GAXBuddyController* pController);
 
 protected:
-    /// Tells the controller, if there is one, that the user has changed this control's value.
+    /// Tells the controller, if there is one and it still exists, that the user has changed this control's value.
     void ReportToController(KTUnit value) const;
+    /// Leaves the group, if the controller still exists. A control whose window goes before this base calls it
+    /// first, so that no value is pushed to it while it dies.
+    void LeaveController();
 
     GAXBuddyController* m_pController = nullptr;
 
