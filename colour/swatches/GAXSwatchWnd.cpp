@@ -1437,10 +1437,11 @@ void GAXSwatchWnd::InitDragImage(CPoint)
     ::ImageList_Add(m_hDragImages, static_cast<HBITMAP>(m_bmpDragImage.m_hObject),
                     static_cast<HBITMAP>(m_bmpDragMask.m_hObject));
     const CPoint ptHotSpot = m_ptLButtonDown - rcCell.TopLeft();
-    ::ImageList_BeginDrag(m_hDragImages, 0, ptHotSpot.x, ptHotSpot.y);
     CPoint ptScreen = m_ptLButtonDown;
     ClientToScreen(&ptScreen);
-    ::ImageList_DragEnter(::GetDesktopWindow(), ptScreen.x, ptScreen.y);
+    m_drag.Start(*this);
+    m_drag.BeginImage(m_hDragImages, 0, ptHotSpot);
+    m_drag.Enter(GetDesktopWindow(), ptScreen);
 }
 
 void GAXSwatchWnd::RunDrag()
@@ -1505,15 +1506,14 @@ void GAXSwatchWnd::EndDrag(CPoint ptScreen)
 
 void GAXSwatchWnd::EndDragPicture()
 {
-    ::ImageList_DragLeave(::GetDesktopWindow());
-    ::ImageList_EndDrag();
+    m_drag.End();
     m_nDragState = DragNone;
 }
 
 void GAXSwatchWnd::OnDestroy()
 {
-    // The drag picture belongs to the thread and would stay on the screen; a drag loop that is running sees the
-    // window go and ends without touching it.
+    // The picture would go with the window anyway; a drag loop that is running sees the window go and ends without
+    // touching it.
     if (m_nDragState == DragRunning)
         EndDragPicture();
     CWnd::OnDestroy();

@@ -43,7 +43,7 @@ int GAXListCtrl::OnCreate(LPCREATESTRUCT)
 
 void GAXListCtrl::OnDestroy()
 {
-    // The system's drag picture belongs to the thread, and would stay on the screen.
+    // The timer and the drop target; the picture and the capture go with the window anyway.
     if (m_bDragging)
         EndDrag();
     CListCtrl::OnDestroy();
@@ -150,7 +150,8 @@ void GAXListCtrl::OnBeginDrag(NMHDR* pHeader, LRESULT* pResult)
     *pResult = 0;
     m_bDragging = true;
     SetHotItem(-1);
-    SetCapture();
+    m_drag.Start(*this);
+    m_drag.CaptureMouse();
     if (m_nMouseDownItem < 0 || m_nMouseDownItem >= GetItemCount())
         return;
     POINT corner{8, 8};
@@ -159,8 +160,8 @@ void GAXListCtrl::OnBeginDrag(NMHDR* pHeader, LRESULT* pResult)
         return;
     CPoint point = reinterpret_cast<const NMLISTVIEW*>(pHeader)->ptAction;
     ClientToScreen(&point);
-    m_pDragImage->BeginDrag(0, CPoint(8, 8));
-    CImageList::DragEnter(GetDesktopWindow(), point);
+    m_drag.BeginImage(*m_pDragImage, 0, CPoint(8, 8));
+    m_drag.Enter(GetDesktopWindow(), point);
 }
 
 int GAXListCtrl::ScrollCode() const
@@ -240,13 +241,7 @@ void GAXListCtrl::EndDrag()
     // A release near an edge would leave the list scrolling.
     KillTimer(kScrollTimer);
     m_nScrollTimer = 0;
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-    if (m_pDragImage)
-    {
-        CImageList::DragLeave(GetDesktopWindow());
-        CImageList::EndDrag();
-    }
+    m_drag.End();
     SetDragImage(nullptr);
     if (m_nDropTarget != -1)
     {

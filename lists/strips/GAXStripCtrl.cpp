@@ -290,8 +290,7 @@ void GAXStripCtrl::Clear()
 {
     if (m_pDragWnd || m_bDragging)
     {
-        if (m_hWnd && ::GetCapture() == m_hWnd)
-            ::ReleaseCapture();
+        m_drag.End();
         m_pDragWnd.reset();
         m_bDragging = false;
     }
@@ -969,7 +968,8 @@ void GAXStripCtrl::StartDrag(CPoint point, int nIndex)
     // The parent may have taken the item away.
     if (std::find(m_items.begin(), m_items.end(), pItem) == m_items.end())
         return;
-    SetCapture();
+    m_drag.Start(*this);
+    m_drag.CaptureMouse();
     m_bDragging = true;
     m_pDragItem = pItem;
     CRect rect;
@@ -1069,8 +1069,7 @@ void GAXStripCtrl::Drop(CPoint point)
 
 void GAXStripCtrl::OnCancelMode()
 {
-    if (m_hWnd && ::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
+    m_drag.End();
     if (m_pDragWnd)
     {
         m_pDragWnd.reset();

@@ -52,17 +52,8 @@ END_MESSAGE_MAP()
 
 GAXDragDropSimpleTreeCtrl::GAXDragDropSimpleTreeCtrl() = default;
 
-GAXDragDropSimpleTreeCtrl::~GAXDragDropSimpleTreeCtrl()
-{
-    if (m_bDragging)
-    {
-        CImageList::EndDrag();
-        if (::GetCapture() == m_hWnd)
-            ::ReleaseCapture();
-        if (m_bCursorHidden)
-            ::ShowCursor(TRUE);
-    }
-}
+// A drag that still runs ends with its owner, m_drag.
+GAXDragDropSimpleTreeCtrl::~GAXDragDropSimpleTreeCtrl() = default;
 
 // ---- Rules
 
@@ -232,19 +223,20 @@ void GAXDragDropSimpleTreeCtrl::OnBeginDrag(NMHDR*, LRESULT* pResult)
     SetNewStyle(TVS_NOTOOLTIPS, true);
 
     m_pDragImage.reset(CreateDragImage());
+    m_drag.Start(*this);
     CImageList::DragShowNolock(TRUE);
     CPoint hotSpot;
     const int nImage = GetDragImageIndex(NotAllowed, &hotSpot);
     if (m_pDragImage)
         m_pDragImage->SetDragCursorImage(nImage, hotSpot);
     if (m_bCursorHidden)
-        ::ShowCursor(FALSE);
+        m_drag.HidePointer();
     if (m_pDragImage)
-        m_pDragImage->BeginDrag(nImage, hotSpot);
+        m_drag.BeginImage(*m_pDragImage, nImage, hotSpot);
     CImageList::DragMove(m_buttonDown);
-    CImageList::DragEnter(this, m_buttonDown);
+    m_drag.Enter(this, m_buttonDown);
 
-    SetCapture();
+    m_drag.CaptureMouse();
     m_nTickCount = 0;
     m_nScrollTimer = SetTimer(kScrollTimer, kScrollMilliseconds, nullptr) ? kScrollTimer : 0;
 }
@@ -272,10 +264,10 @@ void GAXDragDropSimpleTreeCtrl::OnMouseMove(UINT nFlags, CPoint pt)
                     m_nExpandTimer = SetTimer(kExpandTimer, kExpandMilliseconds, nullptr) ? kExpandTimer : 0;
                 m_hHover = hItem;
             }
-            CImageList::DragLeave(this);
+            m_drag.Leave();
             SelectDropTarget(hItem);
             m_hDropTarget = hItem;
-            CImageList::DragEnter(this, pt);
+            m_drag.Enter(this, pt);
             m_bDropAsChild = bAsChild;
             const DragMode mode =
                 !IsValidDropItem(m_hDragged, m_hDropTarget) ? NotAllowed : (m_bDropAsChild ? AsChild : AsSibling);
@@ -289,22 +281,15 @@ void GAXDragDropSimpleTreeCtrl::OnMouseMove(UINT nFlags, CPoint pt)
 
 void GAXDragDropSimpleTreeCtrl::EndDrag()
 {
-    CImageList::DragLeave(this);
-    CImageList::EndDrag();
+    m_drag.End();
     m_pDragImage.reset();
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
     if (m_nScrollTimer)
         KillTimer(m_nScrollTimer);
     if (m_nExpandTimer)
         KillTimer(m_nExpandTimer);
     m_nScrollTimer = m_nExpandTimer = 0;
     m_bDragging = false;
-    if (m_bCursorHidden)
-    {
-        ::ShowCursor(TRUE);
-        m_bCursorHidden = false;
-    }
+    m_bCursorHidden = false;
     ClearDropHighlight();
     SetNewStyle(TVS_NOTOOLTIPS, false);
 }
@@ -338,7 +323,7 @@ void GAXDragDropSimpleTreeCtrl::OnCancelMode()
 
 void GAXDragDropSimpleTreeCtrl::OnDestroy()
 {
-    // The drag picture and the hidden pointer belong to the thread, not to the window.
+    // The timers, the highlight and the style; the picture, the capture and the pointer go with the window anyway.
     CancelDrag();
     GAXTreeCtrl::OnDestroy();
 }

@@ -362,7 +362,7 @@ TEST_F(EditorPalette, FiveHundredColoursScrollShowTipsFillTheShapeOnAClickAndRef
 
     user.Click(CellOnScreen(palette, 3));
     EXPECT_EQ(CurrentShape().fill, third);
-    EXPECT_EQ(TheDocument().UndoName(), L"Fill Colour");
+    EXPECT_EQ(TheDocument().UndoName(), L"Fill Color");
 
     user.KeyDown(VK_CONTROL).Click(CellOnScreen(palette, 5)).KeyUp(VK_CONTROL);
     EXPECT_EQ(palette.SelectionSize(), 2);
@@ -397,7 +397,7 @@ TEST_F(EditorPalette, AColourDraggedOntoThePageFillsTheShape)
     EXPECT_TRUE(palette.InDrag());
     user.Release();
     EXPECT_EQ(CurrentShape().fill, colour);
-    EXPECT_EQ(TheDocument().UndoName(), L"Fill Colour");
+    EXPECT_EQ(TheDocument().UndoName(), L"Fill Color");
 
     const COLORREF other = ColourOf(palette, 7);
     user.Drag(CellOnScreen(palette, 7), CentreOf(Frame().GetMessageBar()->m_hWnd));

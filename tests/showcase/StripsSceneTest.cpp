@@ -55,7 +55,7 @@ TEST_F(StripsScene, ASwatchAndACharacterAreChosenWithMouseAndKeys)
     auto& swatches = Item<GAXItemWnd>(IDC_STRIPS_SWATCHES);
     user.Click(At(swatches, swatches.GetItemRect(0).CenterPoint())).Key(VK_RIGHT);
     EXPECT_EQ(swatches.GetCurSel(), 1);
-    EXPECT_THAT(News(), testing::StartsWith(L"Colour: Red "));
+    EXPECT_THAT(News(), testing::StartsWith(L"Color: Red "));
 
     auto& characters = Item<GAXFontSetWnd>(IDC_STRIPS_CHARACTERS);
     // "A" is the 34th character, in cells of 13 x 16.

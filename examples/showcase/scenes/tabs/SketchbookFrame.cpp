@@ -54,9 +54,9 @@ constexpr Tool kTools[] = {
     {8, L"Ruler", 0, 0, L"Lines up strokes along an edge that you place."},
     {9, L"Stencils", 0, 0, L"Shapes that mask what is painted over them."},
     {10, L"Layers", 0, 0, L"Stacked sheets of tracing paper, each with its own opacity."},
-    {11, L"Paper", 0, 0, L"Grain, colour and tooth of the sheet."},
-    {12, L"Colour Mixer", 0, 0, L"Blend two colours the way paint mixes."},
-    {13, L"Swatches", 0, 0, L"Colours kept for this sketchbook."},
+    {11, L"Paper", 0, 0, L"Grain, color and tooth of the sheet."},
+    {12, L"Color Mixer", 0, 0, L"Blend two colors the way paint mixes."},
+    {13, L"Swatches", 0, 0, L"Colors kept for this sketchbook."},
     {14, L"Reference", 0, 0, L"A photograph pinned beside the drawing."},
 };
 
@@ -81,7 +81,7 @@ struct ToolPage
 };
 
 constexpr ToolPage kToolPages[] = {
-    {101, L"Brush", IDD_TABS_PAGE_BRUSH, 0, false},        {102, L"Colour", IDD_TABS_PAGE_COLOUR, 0, false},
+    {101, L"Brush", IDD_TABS_PAGE_BRUSH, 0, false},        {102, L"Color", IDD_TABS_PAGE_COLOUR, 0, false},
     {103, L"Grid", IDD_TABS_PAGE_GRID, 0, false},          {104, L"Symmetry", IDD_TABS_PAGE_SYMMETRY, 0, false},
     {105, L"Pressure", IDD_TABS_PAGE_PRESSURE, 0, false},  {106, L"Layers", IDD_TABS_PAGE_LAYERS, 1, false},
     {107, L"Navigator", IDD_TABS_PAGE_NAVIGATOR, 1, true},

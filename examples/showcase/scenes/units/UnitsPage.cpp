@@ -98,7 +98,7 @@ private:
         }
 
         m_undo.Init(IDC_UNDO_LIST, kUndoSize, L"Undo");
-        for (const LPCWSTR pszAction : {L"Move", L"Resize", L"Fill colour", L"Rotate", L"Duplicate", L"Line width",
+        for (const LPCWSTR pszAction : {L"Move", L"Resize", L"Fill color", L"Rotate", L"Duplicate", L"Line width",
                                         L"Typing", L"Insert picture", L"New page"})
             m_undo.AddString(pszAction);
 

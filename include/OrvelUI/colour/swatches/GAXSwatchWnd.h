@@ -2,6 +2,7 @@
 
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/GdiObjects.h>
+#include <OrvelFramework/ImageListDrag.h>
 #include <OrvelFramework/Wnd.h>
 #include <OrvelUI/Export.h>
 #include <OrvelUI/foundation/GAXBroadcast.h>
@@ -319,6 +320,7 @@ protected:
     HCURSOR m_hNoDropCursor = nullptr;
     HCURSOR m_hArrowCursor = nullptr;
     HIMAGELIST m_hDragImages = nullptr;
+    ImageListDrag m_drag;
     CBitmap m_bmpDragImage;
     CBitmap m_bmpDragMask;
     GAXSwatchCell* m_pDragCell = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <OrvelFramework/ImageList.h>
+#include <OrvelFramework/ImageListDrag.h>
 #include <OrvelFramework/ListCtrl.h>
 #include <OrvelUI/Export.h>
 
@@ -73,6 +74,7 @@ private:
     int m_nDropTarget = -1;
     bool m_bDragging = false;
     UINT_PTR m_nScrollTimer = 0;
+    ImageListDrag m_drag;
 };
 
 /// Sizes the columns in the mask (bit 0 for column 0) to their contents and, with the header shown, to their headings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <OrvelFramework/ImageListDrag.h>
 #include <OrvelFramework/Wnd.h>
 #include <OrvelUI/Export.h>
 
@@ -287,6 +288,8 @@ private:
     /// The main item that the left button went down on; only it may be dropped.
     GAXStripCtrlInfo* m_pPressedItem = nullptr;
     std::unique_ptr<GAXDragWnd> m_pDragWnd;
+    /// Holds only the capture: the picture is a window of its own.
+    ImageListDrag m_drag;
     GAXStripCtrlInfo* m_pDragItem = nullptr;
     UINT_PTR m_nAnimateTimer = 0;
     GAXStripCtrlInfo* m_pGapLeft = nullptr;

@@ -2,6 +2,8 @@
 
 #include <OrvelUI/lists/trees/GAXTreeCtrl.h>
 
+#include <OrvelFramework/ImageListDrag.h>
+
 #include <memory>
 
 /// A tree whose items the user rearranges by dragging them, with either button, inside the tree. A small image by the
@@ -79,4 +81,5 @@ private:
     HTREEITEM m_hHover = nullptr;
     std::unique_ptr<CImageList> m_pDragImage;
     bool m_bDropAsChild = false;
+    ImageListDrag m_drag;
 };

@@ -114,7 +114,7 @@ private:
         m_layers.InsertColumn(kShown, L"Show", nWidth * 17 / 100, GAXCONTAINER_CHECK);
         m_layers.InsertColumn(kLocked, L"Lock", nWidth * 16 / 100, GAXCONTAINER_CHECK);
         m_layers.InsertColumn(kWidth, L"Stroke", nWidth * 20 / 100, GAXCONTAINER_UNIT);
-        m_layers.InsertColumn(kColour, L"Colour", nWidth - nWidth * 80 / 100, GAXCONTAINER_COLOUR);
+        m_layers.InsertColumn(kColour, L"Color", nWidth - nWidth * 80 / 100, GAXCONTAINER_COLOUR);
         const struct
         {
             LPCWSTR pszName;
@@ -122,7 +122,7 @@ private:
             COLORREF colour;
         } layers[] = {
             {L"Background", L"0", RGB(240, 236, 220)}, {L"Sketch", L"0.35", RGB(150, 150, 150)},
-            {L"Ink", L"0.5", RGB(20, 20, 30)},         {L"Colour flats", L"0", RGB(90, 160, 220)},
+            {L"Ink", L"0.5", RGB(20, 20, 30)},         {L"Color flats", L"0", RGB(90, 160, 220)},
             {L"Shading", L"1.2", RGB(70, 60, 110)},    {L"Highlights", L"0.8", RGB(255, 240, 160)},
             {L"Lettering", L"0.25", RGB(200, 40, 40)}, {L"Balloons", L"0.7", RGB(255, 255, 255)},
             {L"Panel borders", L"1.5", RGB(0, 0, 0)},  {L"Notes", L"0.3", RGB(60, 170, 90)},

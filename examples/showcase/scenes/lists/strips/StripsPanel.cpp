@@ -131,7 +131,7 @@ protected:
     void GetToolTipText(int nItem, CString& text) override { text = Describe(GetColour(nItem)); }
     void OnContextMenuItem(CMenu& menu, int) override
     {
-        menu.AppendMenu(MF_STRING, ID_STRIPS_COPY_COLOUR, L"&Copy Colour Values");
+        menu.AppendMenu(MF_STRING, ID_STRIPS_COPY_COLOUR, L"&Copy Color Values");
     }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
@@ -260,7 +260,7 @@ private:
         }
     }
 
-    void OnSelectColour() { Announce(L"Colour: " + Palette::Describe(m_palette.GetColour(m_palette.GetCurSel()))); }
+    void OnSelectColour() { Announce(L"Color: " + Palette::Describe(m_palette.GetColour(m_palette.GetCurSel()))); }
 
     GAXStripCtrl m_pages;
     Palette m_palette;

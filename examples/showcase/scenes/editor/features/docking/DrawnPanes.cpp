@@ -135,7 +135,7 @@ private:
             if (RectOf(nSwatch).PtInRect(pt))
                 shape.*m_pColour = ColourOf(nSwatch);
         }
-        m_document.Change(GetTitle() + L" Colour", shape);
+        m_document.Change(GetTitle() + L" Color", shape);
     }
 
     void OnIdle() override

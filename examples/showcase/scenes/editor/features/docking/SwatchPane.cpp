@@ -72,7 +72,7 @@ private:
     {
         Shape shape = m_document.GetShape();
         shape.fill = colour;
-        m_document.Change(L"Fill Colour", shape);
+        m_document.Change(L"Fill Color", shape);
     }
 
     bool OverPage(CPoint ptScreen) const { return ::WindowFromPoint(ptScreen) == m_view.m_hWnd; }

@@ -41,7 +41,7 @@ constexpr int kPaletteMargin = 3;
 constexpr UINT kFirstFillChoice = 100;
 constexpr UINT kMoreColours = kFirstFillChoice + UINT(std::size(kFillChoices));
 
-/// The fill colours under the button's arrow, and "More Colours" for the colour dialog. It closes when a colour is
+/// The fill colours under the button's arrow, and "More Colors" for the colour dialog. It closes when a colour is
 /// chosen, at Escape and when the user turns to another window, and then says what was chosen.
 class FillPalette : public CWnd
 {
@@ -134,7 +134,7 @@ private:
     }
 
     std::vector<std::unique_ptr<GAXFlyoutColourButton>> m_swatches;
-    GAXFlyoutColourButton m_more{kMoreColours, CString(L"More Colours..."), CString()};
+    GAXFlyoutColourButton m_more{kMoreColours, CString(L"More Colors..."), CString()};
     Closed m_onClosed;
 
     DECLARE_MESSAGE_MAP()
@@ -320,7 +320,7 @@ void ToolbarControls::OnChooseFill()
             m_fill = colour;
         else if (choice == FillPalette::Choice::More)
         {
-            GAXColourDialog dialog(m_fill, &m_frame, L"Fill Colour", true);
+            GAXColourDialog dialog(m_fill, &m_frame, L"Fill Color", true);
             if (dialog.DoModal() != IDOK)
                 return;
             m_fill = dialog.GetColour();
