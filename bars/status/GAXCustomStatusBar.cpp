@@ -30,7 +30,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-/// The status control can tell at most this many parts.
 constexpr UINT kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 /// The outline of an owner-drawn pane.
 constexpr COLORREF kOwnerDrawnOutline = RGB(225, 222, 233);

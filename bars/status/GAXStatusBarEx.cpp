@@ -22,7 +22,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-/// The status control can tell at most this many parts.
 constexpr UINT kPlaceControl = SWP_NOZORDER | SWP_SHOWWINDOW | SWP_NOOWNERZORDER;
 constexpr UINT kRedrawControl = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 

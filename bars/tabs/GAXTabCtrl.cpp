@@ -97,7 +97,6 @@ BEGIN_MESSAGE_MAP(GAXTabCtrl, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_CAPTURECHANGED()
-    ON_WM_SHOWWINDOW()
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &GAXTabCtrl::OnPrintClient)
@@ -1170,7 +1169,10 @@ void GAXTabCtrl::SetUnderlineAndBold(CPoint point)
         m_lHotTabID = -1;
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);
-    tagTab* pTab = ::WindowFromPoint(ptScreen) == m_hWnd || ::GetCapture() == m_hWnd ? TabFromPoint(point) : nullptr;
+    // Hover tracking keeps the mouse until it leaves the tab; a control hidden meanwhile, or with its bar, has no tab
+    // under the pointer and lets go.
+    const bool bUnderPointer = ::WindowFromPoint(ptScreen) == m_hWnd || (::GetCapture() == m_hWnd && IsWindowVisible());
+    tagTab* pTab = bUnderPointer ? TabFromPoint(point) : nullptr;
     if (!pTab)
     {
         if (m_bHoverCapture || m_lHotTabID != -1)
@@ -1324,14 +1326,6 @@ void GAXTabCtrl::OnCaptureChanged(CWnd* pWnd)
     if (m_nDragState == kStateDragging)
         StopDragging();
     m_nDragState = 0;
-}
-
-void GAXTabCtrl::OnShowWindow(BOOL bShow, UINT nStatus)
-{
-    CWnd::OnShowWindow(bShow, nStatus);
-    // Hover tracking keeps the mouse until it leaves the tab; a hidden control has no tab under it.
-    if (!bShow && m_nDragState != kStateDragging)
-        ForgetHover();
 }
 
 // ---- The drag's picture

@@ -858,6 +858,8 @@ void GAXToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     {
         if (!pBtn->CanDrag())
             return;
+        // The system's default handling of the press forgets that releasing Alt would open the menu bar.
+        ::DefWindowProc(m_hWnd, WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
         ResetRaisedButton(i, true);
         GAXToolBarManager* pMgr = m_pManager;
         const int nDragged = [&] {

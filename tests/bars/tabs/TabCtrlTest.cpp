@@ -334,15 +334,26 @@ TEST_F(TabDrag, AStyleChangedDuringADragWaitsForTheNextOne)
 
 TEST_F(TabDrag, AControlHiddenUnderThePointerLetsGoOfTheMouse)
 {
-    const POINT over = TabOf(tabs, 2);
-    user.MoveTo(over);
-    ASSERT_EQ(::GetCapture(), tabs.m_hWnd);
-    tabs.ShowWindow(SW_HIDE);
-    EXPECT_EQ(::GetCapture(), nullptr);
-    // A click where the tab was reaches the window that shows there now.
-    MessageLog log(host);
-    user.Click(over);
-    EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 1);
+    // Hidden itself, or with the window that holds it, as a bar hides its tabs.
+    const HWND hPanel = host.Add(L"Static", L"", WS_CHILD | WS_VISIBLE, {420, 10, 780, 300}, 6);
+    HeardTabCtrl held;
+    ASSERT_TRUE(held.Create(CWnd::FromHandle(hPanel), CRect(0, 0, 300, 200), WS_CHILD | WS_VISIBLE, 7));
+    Add(held, 1, L"Held");
+    Add(held, 2, L"Held");
+    const std::pair<HeardTabCtrl*, HWND> cases[] = {{&tabs, tabs.m_hWnd}, {&held, hPanel}};
+    for (const auto& [pTabs, hHidden] : cases)
+    {
+        const POINT over = TabOf(*pTabs, 2);
+        user.MoveTo(over);
+        ASSERT_EQ(::GetCapture(), pTabs->m_hWnd);
+        ::ShowWindow(hHidden, SW_HIDE);
+        // A click where the tab was reaches the window that shows there now.
+        MessageLog log(host);
+        user.Click(over);
+        EXPECT_EQ(log.Count(WM_LBUTTONDOWN), 1) << "hidden: " << (hHidden == hPanel ? "the holder" : "the control");
+        EXPECT_NE(::GetCapture(), pTabs->m_hWnd);
+    }
+    held.DestroyWindow();
 }
 
 TEST_F(TabDrag, TheOutlineOfATabAtTheLeftEdgeStandsOnItsPage)

@@ -251,6 +251,16 @@ TEST_F(ButtonDrag, WithAltHeldAButtonMovesOutsideCustomiseModeAndKeepsNoFocus)
     EXPECT_EQ(GAXToolBar::m_bAltDrag, 0);
 }
 
+TEST_F(ButtonDrag, AnAltDragLeavesTheMenuBarAsItWas)
+{
+    GAXToolBar& bar = NewBar({kOpen, kSave, kCut});
+    bar.SetToolBarStyle(CBRS_EX_FLYBYCUSTOM);
+    const MessageLog log(*pFrame);
+    // Alt pressed and released alone opens the menu bar; a press of the mouse in between takes that back.
+    user.KeyDown(VK_MENU).Press(ButtonCentre(bar, 0)).GlideTo(NearRight(bar, 2)).Release().KeyUp(VK_MENU);
+    EXPECT_EQ(log.Count(WM_ENTERMENULOOP), 0);
+}
+
 TEST_F(ButtonDrag, WithAltHeldTheLastButtonOfAUserToolbarTakesTheBarWithIt)
 {
     // User toolbars of this manager take Alt-drags.

@@ -131,7 +131,7 @@ public:
     /// Whether the library's progress bar exists. The system's is not counted.
     BOOL IsProgressControlActive() const { return m_pProgress != nullptr; }
 
-    // ---- Windows in panes. Their virtual operations follow the progress bar's in the class's table of them.
+    // ---- Windows in panes, after the progress bar: hosts are built against this order of virtual operations
 
     /// The window is not owned, and the bar reaches it at every change of size and every idle update: unregister it
     /// (NULL) before the window object goes. `nSizeFlags` holds kKeepWidth, kKeepHeight and kInset. A negative pane

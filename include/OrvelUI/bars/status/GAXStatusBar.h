@@ -126,8 +126,8 @@ protected:
     /// Fills in the right edges of the status control's first parts (SB_GETPARTS), the last one -1 when it reaches the
     /// end, and answers how many it filled in.
     int GetPartEdges(std::array<int, kMostParts>& edges) const;
-    /// The room inside a pane's borders, in client coordinates; empty for an index outside the panes or from the
-    /// kMostParts-th on.
+    /// The room inside a pane's borders, in client coordinates; empty for an index outside the panes or past the first
+    /// kMostParts.
     CRect GetInnerPaneRect(int nIndex) const;
     /// Whether a size grip is drawn: the bar has one, and the parent is not maximised.
     bool ShowsSizingGripper() const;

@@ -136,8 +136,8 @@ protected:
     virtual bool ContextMenu(int nPane, CPoint point, bool bFromContextMenu);
 
 public:
-    /// The mini-markup of GAXCustomStatusBar. It follows the mouse's operations in the class's table of virtual
-    /// operations.
+    /// The mini-markup of GAXCustomStatusBar. It comes after the mouse's operations: hosts are built against this order
+    /// of virtual operations.
     virtual void DrawPaneTextWithFormatting(CDC* pDC, const CString& text, const CRect& rect) const;
 
 protected:

@@ -234,7 +234,6 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnCaptureChanged(CWnd* pWnd);
-    void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnSize(UINT nType, int cx, int cy);
     void OnPaint();
     LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
