@@ -537,8 +537,6 @@ TEST_F(TabDlgLayouts, LengthsThatOnlyDamageLeavesAreKeptInBounds)
     app.WriteProfileInt(strBar + L"\\VisibleTab 0", L"szThumbDimX", INT_MAX);
     app.WriteProfileInt(strBar + L"\\VisibleTab 0", L"rResizeDimMaxX", 3);
     app.WriteProfileInt(strBar + L"\\VisibleTab 1", L"rResizeDimMinY", 70000);
-    // A page that the host does not register.
-    app.WriteProfileInt(strBar + L"\\VisibleTab 1", L"DlgID 0", 999);
 
     Restart();
     ASSERT_TRUE(Load());
@@ -548,6 +546,41 @@ TEST_F(TabDlgLayouts, LengthsThatOnlyDamageLeavesAreKeptInBounds)
     long lWidth = -1, lHeight = -1;
     pBar->GetTabDlgCtrl()->GetClientBorderWidthHeight(lWidth, lHeight);
     EXPECT_GE(lHeight, 0);
+}
+
+TEST_F(TabDlgLayouts, AStoredPageThatTheHostNeverRegisteredIsReportedOnAVisibleTabAndLeftOut)
+{
+    GAXTabDlgControlBar& bar = NewBar(AFX_IDW_DOCKBAR_LEFT, {1, 2, 3});
+    ASSERT_TRUE(bar.HideTab(3));
+    const long lSpoilt = Order(*bar.GetTabDlgCtrl()).at(1);
+    Save();
+    CWinApp& app = *AfxGetApp();
+    CString strBar;
+    for (int i = 0; i < 40 && strBar.IsEmpty(); ++i)
+    {
+        const CString strTry = CControlBarInfo::SectionOf(L"GAXControlBarMgrInfo\\Test\\Tabs", i);
+        if (app.GetProfileInt(strTry, L"lVisibleTabCount", 0) == 2)
+            strBar = strTry;
+    }
+    ASSERT_FALSE(strBar.IsEmpty());
+    app.WriteProfileInt(strBar + L"\\VisibleTab 1", L"DlgID 0", 999);
+    app.WriteProfileInt(strBar + L"\\InvisibleTab 0", L"DlgID 0", 998);
+
+    Restart();
+    {
+        ExpectedReports reports(Report::Contract);
+        ASSERT_TRUE(Load());
+        EXPECT_THAT(reports.Texts(), ElementsAre(testing::HasSubstr("GAXTabDlgControlBarMgr")));
+    }
+    GAXTabDlgControlBar* pBar = pManager->GetBarFromTabID(1);
+    ASSERT_TRUE(pBar);
+    GAXTabDlgCtrl& tabs = *pBar->GetTabDlgCtrl();
+    EXPECT_THAT(Order(tabs), testing::UnorderedElementsAre(1, 2));
+    EXPECT_EQ(tabs.GetDlgCount(lSpoilt), 0);
+    EXPECT_EQ(tabs.GetDlgCount(3 - lSpoilt), 1);
+    // The hidden tab comes back without its page, and unreported.
+    EXPECT_EQ(tabs.GetInvisibleTabCount(), 1);
+    EXPECT_EQ(tabs.GetDlgCount(3), 0);
 }
 
 TEST_F(TabDlgLayouts, APageSavedBeyondItsLimitsComesBackWithinThem)
