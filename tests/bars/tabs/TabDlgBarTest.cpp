@@ -437,6 +437,19 @@ protected:
         return bLoaded;
     }
 
+    /// The saved section of the tab-dialog bar's record, told from the frame's other bars by its two visible tabs;
+    /// empty when there is none.
+    static CString SectionOfTheBarWithTwoVisibleTabs()
+    {
+        for (int i = 0; i < 40; ++i)
+        {
+            const CString strBar = CControlBarInfo::SectionOf(L"GAXControlBarMgrInfo\\Test\\Tabs", i);
+            if (AfxGetApp()->GetProfileInt(strBar, L"lVisibleTabCount", 0) == 2)
+                return strBar;
+        }
+        return {};
+    }
+
     /// A fresh frame and manager, with the same pages registered.
     void Restart()
     {
@@ -493,14 +506,7 @@ TEST_F(TabDlgLayouts, StoredCountsAreOnlyAnUpperBound)
     const std::vector<long> order = Order(*NewBar(AFX_IDW_DOCKBAR_LEFT, {1, 2}).GetTabDlgCtrl());
     Save();
     CWinApp& app = *AfxGetApp();
-    // The record of the tab-dialog bar is the one with visible tabs.
-    CString strBar;
-    for (int i = 0; i < 40 && strBar.IsEmpty(); ++i)
-    {
-        const CString strTry = CControlBarInfo::SectionOf(L"GAXControlBarMgrInfo\\Test\\Tabs", i);
-        if (app.GetProfileInt(strTry, L"lVisibleTabCount", 0) == 2)
-            strBar = strTry;
-    }
+    const CString strBar = SectionOfTheBarWithTwoVisibleTabs();
     ASSERT_FALSE(strBar.IsEmpty());
     EXPECT_EQ(app.GetProfileInt(strBar, L"DragStyle", -1), 2u);
     app.WriteProfileInt(strBar, L"lVisibleTabCount", 1000000);
@@ -521,13 +527,7 @@ TEST_F(TabDlgLayouts, LengthsThatOnlyDamageLeavesAreKeptInBounds)
     NewBar(AFX_IDW_DOCKBAR_LEFT, {1, 2});
     Save();
     CWinApp& app = *AfxGetApp();
-    CString strBar;
-    for (int i = 0; i < 40 && strBar.IsEmpty(); ++i)
-    {
-        const CString strTry = CControlBarInfo::SectionOf(L"GAXControlBarMgrInfo\\Test\\Tabs", i);
-        if (app.GetProfileInt(strTry, L"lVisibleTabCount", 0) == 2)
-            strBar = strTry;
-    }
+    const CString strBar = SectionOfTheBarWithTwoVisibleTabs();
     ASSERT_FALSE(strBar.IsEmpty());
     // Sums of these would overflow, and limits on the wrong side of the size break the tab control's contract.
     app.WriteProfileInt(strBar, L"lTabBorderWidth", INT_MAX);
@@ -555,13 +555,7 @@ TEST_F(TabDlgLayouts, AStoredPageThatTheHostNeverRegisteredIsReportedOnAVisibleT
     const long lSpoilt = Order(*bar.GetTabDlgCtrl()).at(1);
     Save();
     CWinApp& app = *AfxGetApp();
-    CString strBar;
-    for (int i = 0; i < 40 && strBar.IsEmpty(); ++i)
-    {
-        const CString strTry = CControlBarInfo::SectionOf(L"GAXControlBarMgrInfo\\Test\\Tabs", i);
-        if (app.GetProfileInt(strTry, L"lVisibleTabCount", 0) == 2)
-            strBar = strTry;
-    }
+    const CString strBar = SectionOfTheBarWithTwoVisibleTabs();
     ASSERT_FALSE(strBar.IsEmpty());
     app.WriteProfileInt(strBar + L"\\VisibleTab 1", L"DlgID 0", 999);
     app.WriteProfileInt(strBar + L"\\InvisibleTab 0", L"DlgID 0", 998);
