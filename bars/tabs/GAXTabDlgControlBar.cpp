@@ -345,13 +345,12 @@ void GAXTabDlgControlBar::SetBarInfo(GAXControlBarInfo* pBaseInfo, CFrameWnd* pF
                 continue;
             for (int i = 0; i < pTab->arrDlgIDs.GetSize(); ++i)
             {
-                // A stored page that the host does not register is left out without a report: the identifier comes
-                // from the profile, which damage can change, and a contract report is for the host's own calls.
+                // A stored page that the host never registered is left out. On a visible tab the manager reports
+                // it as a broken contract; a hidden tab goes without it silently.
                 const UINT nDlgID = pTab->arrDlgIDs[i];
-                GAXDialog* pDlg = m_pManager->GetRegisteredDialog(nDlgID);
-                if (pDlg && bVisible)
+                if (bVisible)
                     m_pManager->AttachDialogToTab(pTab->lTabID, nDlgID);
-                else if (pDlg)
+                else if (GAXDialog* pDlg = m_pManager->GetRegisteredDialog(nDlgID))
                 {
                     if (GAXTabDlgCtrl* pHolder = m_pManager->GetTabCtrlFromTabID(pTab->lTabID))
                         pHolder->AttachInvisibleDialog(pTab->lTabID, static_cast<long>(nDlgID), pDlg);

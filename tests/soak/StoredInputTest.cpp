@@ -13,6 +13,8 @@
 #include <OrvelFramework/ControlBar.h>
 #include <OrvelShortcuts/Shortcuts.h>
 #include <OrvelUI/bars/studio/GAXStudio.h>
+#include <OrvelUI/bars/tabs/GAXTabDlgControlBar.h>
+#include <OrvelUI/bars/tabs/GAXTabDlgControlBarMgr.h>
 #include <OrvelUI/dock/Dock.h>
 
 #include <functional>
@@ -117,12 +119,37 @@ TEST_F(StoredInput, SizableBarLayout)
         [&](const Sample&) { Reopen(L"bars", [&](CFrameWnd& frame) { ExpectEachBarShows(frame); }); });
 }
 
+/// The report that the scene's tab-bar manager makes for a page that the host never registered, made once on purpose.
+std::string ReportOfAnUnregisteredPage(CFrameWnd& frame)
+{
+    for (CControlBar* pBar : frame.m_listControlBars)
+    {
+        auto* pTabBar = dynamic_cast<GAXTabDlgControlBar*>(pBar);
+        if (!pTabBar || !pTabBar->GetManager())
+            continue;
+        GAXTabDlgControlBarMgr& manager = *pTabBar->GetManager();
+        constexpr UINT kNeverRegistered = 0xFFFF;
+        EXPECT_FALSE(manager.GetRegisteredDialog(kNeverRegistered));
+        ExpectedReports reports(Report::Contract);
+        EXPECT_FALSE(manager.AttachDialogToTab(0, kNeverRegistered));
+        return reports.Texts().empty() ? std::string() : reports.Texts().front();
+    }
+    throw std::runtime_error("The scene has no bar of tabs");
+}
+
 TEST_F(StoredInput, TabBarLayout)
 {
     const Sample sound = SoundSample(L"tabs", Profile());
+    // A stored page that the host never registered is a broken contract of the manager's, which the load reports and
+    // goes on from; any other report is a failure.
+    const std::string unregisteredPage = ReportOfAnUnregisteredPage(Open(L"tabs"));
+    Close();
     Soak(
         "tab bar layout", sound, [](auto& value) { return InSection(value, L"GAXControlBarMgrInfo\\Sketchbook"); },
-        [&](const Sample&) { Reopen(L"tabs", [&](CFrameWnd& frame) { ExpectEachBarShows(frame); }); });
+        [&](const Sample&) {
+            const AllowedReport allowed(Report::Contract, unregisteredPage);
+            Reopen(L"tabs", [&](CFrameWnd& frame) { ExpectEachBarShows(frame); });
+        });
 }
 
 // ---- The studio, in the archive that it writes and in the older form that it still reads

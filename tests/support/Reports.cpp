@@ -9,6 +9,7 @@ namespace Support
 namespace
 {
 ExpectedReports* s_pInnermost = nullptr;
+AllowedReport* s_pInnermostAllowed = nullptr;
 
 const char* NameOf(Report kind)
 {
@@ -34,11 +35,31 @@ ExpectedReports* ExpectedReports::Find(Report kind)
     return pExpected;
 }
 
+AllowedReport::AllowedReport(Report kind, std::string text)
+    : m_kind(kind), m_text(std::move(text)), m_pOuter(std::exchange(s_pInnermostAllowed, this))
+{
+}
+
+AllowedReport::~AllowedReport()
+{
+    s_pInnermostAllowed = m_pOuter;
+}
+
+bool AllowedReport::Allows(Report kind, const std::string& text)
+{
+    for (const AllowedReport* pAllowed = s_pInnermostAllowed; pAllowed; pAllowed = pAllowed->m_pOuter)
+    {
+        if (pAllowed->m_kind == kind && pAllowed->m_text == text)
+            return true;
+    }
+    return false;
+}
+
 void OnReport(Report kind, const std::string& text)
 {
     if (ExpectedReports* pExpected = ExpectedReports::Find(kind))
         pExpected->m_texts.push_back(text);
-    else
+    else if (!AllowedReport::Allows(kind, text))
         ADD_FAILURE() << "Unexpected " << NameOf(kind) << ": " << text;
 }
 } // namespace Support

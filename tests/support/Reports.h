@@ -42,6 +42,27 @@ private:
     std::vector<std::string> m_texts;
 };
 
+/// While it lives, a report of one kind with exactly this text is no failure, whether it comes or not. For a reader of
+/// damaged input, where one contract check is the named answer to what the damage may hold; every other report still
+/// fails. Take the text from a deliberate call that makes the report, so that it names that one check.
+class AllowedReport
+{
+public:
+    AllowedReport(Report kind, std::string text);
+    ~AllowedReport();
+    AllowedReport(const AllowedReport&) = delete;
+    AllowedReport& operator=(const AllowedReport&) = delete;
+
+private:
+    friend void OnReport(Report kind, const std::string& text);
+
+    static bool Allows(Report kind, const std::string& text);
+
+    Report m_kind;
+    std::string m_text;
+    AllowedReport* m_pOuter;
+};
+
 /// Called by the observers that the test program installs in the platform.
 void OnReport(Report kind, const std::string& text);
 } // namespace Support

@@ -89,29 +89,16 @@ TEST_F(SplitterBar, OperationsOfTheOtherModeAreRefused)
     EXPECT_TRUE(shelves.DelPage(kTides, 3));
 }
 
-/// Notes what a splitter window tells its observers.
-class Listener : public CCmdTarget, public GAXCmdTarget
-{
-public:
-    BOOL OnCmdMsg(UINT nID, int nCode, void*, AFX_CMDHANDLERINFO*) override
-    {
-        heard.emplace_back(nID, nCode);
-        return FALSE;
-    }
-
-    std::vector<std::pair<UINT, int>> heard;
-};
-
 TEST_F(SplitterBar, TheSingleSplitterWindowTellsItsObserversWithItsOwnIdentifier)
 {
     OpenSplitterBar& single = NewSplitterBar(GAXSplitterBar::SideLeft, FALSE);
     GAXSplitterWnd& splitter = single.GetSplitterCtrl();
     EXPECT_EQ(splitter.GetDlgCtrlID(), static_cast<int>(GAXSplitterBar::kSplitterID));
-    Listener listener;
-    ASSERT_TRUE(splitter.AddObserver(&listener));
-    listener.AddBroadcast(&splitter);
+    Observer observer;
+    ASSERT_TRUE(splitter.AddObserver(&observer));
+    observer.AddBroadcast(&splitter);
     splitter.ShowWindow(SW_HIDE);
-    EXPECT_THAT(listener.heard,
+    EXPECT_THAT(observer.heard,
                 testing::ElementsAre(std::pair{GAXSplitterBar::kSplitterID, GAXSplitterWnd::kNotifyHidden}));
     splitter.DelObservers();
 }

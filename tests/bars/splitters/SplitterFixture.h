@@ -5,6 +5,19 @@
 #include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/bars/splitters/GAXSplitterWnd.h>
 
+/// Notes what reaches it from a broadcaster, such as a splitter window telling that it was shown or hidden.
+class Observer : public CCmdTarget, public GAXCmdTarget
+{
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void*, AFX_CMDHANDLERINFO*) override
+    {
+        heard.emplace_back(nID, nCode);
+        return FALSE;
+    }
+
+    std::vector<std::pair<UINT, int>> heard;
+};
+
 /// A page window as a host makes one: on the heap, a child of some other window at first.
 inline CWnd* NewPageWindow(HWND hParent, UINT nID)
 {

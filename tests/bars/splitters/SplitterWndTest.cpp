@@ -258,19 +258,6 @@ TEST_F(SplitterWnd, AnotherWindowTakingTheMouseEndsTheHover)
     ExpectConsistent(splitter);
 }
 
-/// Notes what reaches it from a broadcaster.
-class Observer : public CCmdTarget, public GAXCmdTarget
-{
-public:
-    BOOL OnCmdMsg(UINT nID, int nCode, void*, AFX_CMDHANDLERINFO*) override
-    {
-        heard.emplace_back(nID, nCode);
-        return FALSE;
-    }
-
-    std::vector<std::pair<UINT, int>> heard;
-};
-
 TEST_F(SplitterWnd, HidingTheWindowHidesItsPagesAndTellsItsObservers)
 {
     AddThree();

@@ -446,6 +446,19 @@ protected:
         return bLoaded;
     }
 
+    /// The saved section of the tab-dialog bar's record, told from the frame's other bars by its two visible tabs;
+    /// empty when there is none.
+    static CString SectionOfTheBarWithTwoVisibleTabs()
+    {
+        for (int i = 0; i < 40; ++i)
+        {
+            const CString strBar = CControlBarInfo::SectionOf(L"GAXControlBarMgrInfo\\Test\\Tabs", i);
+            if (AfxGetApp()->GetProfileInt(strBar, L"lVisibleTabCount", 0) == 2)
+                return strBar;
+        }
+        return {};
+    }
+
     /// A fresh frame and manager, with the same pages registered.
     void Restart()
     {
@@ -502,14 +515,7 @@ TEST_F(TabDlgLayouts, StoredCountsAreOnlyAnUpperBound)
     const std::vector<long> order = Order(*NewBar(AFX_IDW_DOCKBAR_LEFT, {1, 2}).GetTabDlgCtrl());
     Save();
     CWinApp& app = *AfxGetApp();
-    // The record of the tab-dialog bar is the one with visible tabs.
-    CString strBar;
-    for (int i = 0; i < 40 && strBar.IsEmpty(); ++i)
-    {
-        const CString strTry = CControlBarInfo::SectionOf(L"GAXControlBarMgrInfo\\Test\\Tabs", i);
-        if (app.GetProfileInt(strTry, L"lVisibleTabCount", 0) == 2)
-            strBar = strTry;
-    }
+    const CString strBar = SectionOfTheBarWithTwoVisibleTabs();
     ASSERT_FALSE(strBar.IsEmpty());
     EXPECT_EQ(app.GetProfileInt(strBar, L"DragStyle", -1), 2u);
     app.WriteProfileInt(strBar, L"lVisibleTabCount", 1000000);
@@ -530,13 +536,7 @@ TEST_F(TabDlgLayouts, LengthsThatOnlyDamageLeavesAreKeptInBounds)
     NewBar(AFX_IDW_DOCKBAR_LEFT, {1, 2});
     Save();
     CWinApp& app = *AfxGetApp();
-    CString strBar;
-    for (int i = 0; i < 40 && strBar.IsEmpty(); ++i)
-    {
-        const CString strTry = CControlBarInfo::SectionOf(L"GAXControlBarMgrInfo\\Test\\Tabs", i);
-        if (app.GetProfileInt(strTry, L"lVisibleTabCount", 0) == 2)
-            strBar = strTry;
-    }
+    const CString strBar = SectionOfTheBarWithTwoVisibleTabs();
     ASSERT_FALSE(strBar.IsEmpty());
     // Sums of these would overflow, and limits on the wrong side of the size break the tab control's contract.
     app.WriteProfileInt(strBar, L"lTabBorderWidth", INT_MAX);
@@ -546,8 +546,6 @@ TEST_F(TabDlgLayouts, LengthsThatOnlyDamageLeavesAreKeptInBounds)
     app.WriteProfileInt(strBar + L"\\VisibleTab 0", L"szThumbDimX", INT_MAX);
     app.WriteProfileInt(strBar + L"\\VisibleTab 0", L"rResizeDimMaxX", 3);
     app.WriteProfileInt(strBar + L"\\VisibleTab 1", L"rResizeDimMinY", 70000);
-    // A page that the host does not register.
-    app.WriteProfileInt(strBar + L"\\VisibleTab 1", L"DlgID 0", 999);
 
     Restart();
     ASSERT_TRUE(Load());
@@ -557,6 +555,35 @@ TEST_F(TabDlgLayouts, LengthsThatOnlyDamageLeavesAreKeptInBounds)
     long lWidth = -1, lHeight = -1;
     pBar->GetTabDlgCtrl()->GetClientBorderWidthHeight(lWidth, lHeight);
     EXPECT_GE(lHeight, 0);
+}
+
+TEST_F(TabDlgLayouts, AStoredPageThatTheHostNeverRegisteredIsReportedOnAVisibleTabAndLeftOut)
+{
+    GAXTabDlgControlBar& bar = NewBar(AFX_IDW_DOCKBAR_LEFT, {1, 2, 3});
+    ASSERT_TRUE(bar.HideTab(3));
+    const long lSpoilt = Order(*bar.GetTabDlgCtrl()).at(1);
+    Save();
+    CWinApp& app = *AfxGetApp();
+    const CString strBar = SectionOfTheBarWithTwoVisibleTabs();
+    ASSERT_FALSE(strBar.IsEmpty());
+    app.WriteProfileInt(strBar + L"\\VisibleTab 1", L"DlgID 0", 999);
+    app.WriteProfileInt(strBar + L"\\InvisibleTab 0", L"DlgID 0", 998);
+
+    Restart();
+    {
+        ExpectedReports reports(Report::Contract);
+        ASSERT_TRUE(Load());
+        EXPECT_THAT(reports.Texts(), ElementsAre(testing::HasSubstr("GAXTabDlgControlBarMgr")));
+    }
+    GAXTabDlgControlBar* pBar = pManager->GetBarFromTabID(1);
+    ASSERT_TRUE(pBar);
+    GAXTabDlgCtrl& tabs = *pBar->GetTabDlgCtrl();
+    EXPECT_THAT(Order(tabs), testing::UnorderedElementsAre(1, 2));
+    EXPECT_EQ(tabs.GetDlgCount(lSpoilt), 0);
+    EXPECT_EQ(tabs.GetDlgCount(3 - lSpoilt), 1);
+    // The hidden tab comes back without its page, and unreported.
+    EXPECT_EQ(tabs.GetInvisibleTabCount(), 1);
+    EXPECT_EQ(tabs.GetDlgCount(3), 0);
 }
 
 TEST_F(TabDlgLayouts, APageSavedBeyondItsLimitsComesBackWithinThem)

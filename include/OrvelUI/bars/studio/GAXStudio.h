@@ -279,7 +279,7 @@ public:
     CSize FloatingSizeFor(CSize sizePage) const;
     void SetPageWidth(int nWidth);
     /// Ignores `nCount` more client-area changes while it lives; on every way out the count is as it was before. The
-    /// dock context and the manager hold one round a dock or float, whose layouts would overwrite the page size.
+    /// dock context and the manager hold one around a dock or float, whose layouts would overwrite the page size.
     [[nodiscard]] ScopedRestore<int> SkipLayouts(int nCount)
     {
         return {m_nSkipLayouts, m_nSkipLayouts + nCount, WindowWatch(*this)};
