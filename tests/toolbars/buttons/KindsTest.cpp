@@ -281,12 +281,17 @@ TEST_F(ButtonKinds, ASplitContainerWhoseDropDownRebuildsTheBarLeavesNoPressBehin
              const UINT ids[] = {kSave, kOpen};
              bar.SetButtons(ids, 2);
          }},
-        {"the bar destroyed", [](GAXToolBar& bar) { bar.DestroyWindow(); }},
+        {"the bar destroyed and deleted",
+         [](GAXToolBar& bar) {
+             bar.m_bAutoDelete = TRUE;
+             bar.DestroyWindow();
+         }},
     };
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.pszCase);
         GAXToolBar& bar = NewBar({kSplitBox, kOpen});
+        const HWND hBar = bar.m_hWnd;
         CRect rc;
         bar.GetItemRect(0, rc);
         bar.ClientToScreen(rc);
@@ -297,7 +302,7 @@ TEST_F(ButtonKinds, ASplitContainerWhoseDropDownRebuildsTheBarLeavesNoPressBehin
         EXPECT_EQ(::GetCapture(), HWND(nullptr));
         user.Release();
         EXPECT_TRUE(pFrame->commands.empty());
-        EXPECT_TRUE(!bar.m_hWnd || bar.GetCurBtn() == -1);
+        EXPECT_TRUE(!::IsWindow(hBar) || bar.GetCurBtn() == -1);
     }
 }
 
