@@ -59,4 +59,35 @@ TEST_F(ScopedState, AWatchSeesItsObjectGoButNotItsCopy)
     EXPECT_FALSE(first.IsAlive());
     EXPECT_TRUE(second.IsAlive());
 }
+
+/// A window object that deletes itself when its window ends, as frames and views do.
+class SelfDeletingWindow : public CWnd
+{
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+
+TEST_F(ScopedState, AWindowObjectsWatchSeesTheObjectGoAndNotItsWindow)
+{
+    CWnd kept;
+    auto* pDeleting = new SelfDeletingWindow;
+    for (CWnd* pWnd : {&kept, static_cast<CWnd*>(pDeleting)})
+        ASSERT_TRUE(pWnd->CreateEx(0, WC_STATIC, L"", WS_CHILD, CRect(0, 0, 10, 10), CWnd::FromHandle(host), 1));
+    const ObjectWatch keptObject(kept);
+    const WindowWatch keptWindow(kept);
+    const ObjectWatch deletingObject(*pDeleting);
+    kept.DestroyWindow();
+    pDeleting->DestroyWindow();
+    EXPECT_FALSE(keptWindow.IsAlive());
+    EXPECT_TRUE(keptObject.IsAlive());
+    EXPECT_FALSE(deletingObject.IsAlive());
+
+    // One without a window, deleted.
+    auto pPlain = std::make_unique<CWnd>();
+    const ObjectWatch plain(*pPlain);
+    const ObjectWatch again(*pPlain);
+    pPlain.reset();
+    EXPECT_FALSE(plain.IsAlive());
+    EXPECT_FALSE(again.IsAlive());
+}
 } // namespace

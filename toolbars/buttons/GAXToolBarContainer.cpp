@@ -9,15 +9,36 @@
 /// What the two container kinds share: making the window, taking over its procedure, and the mouse in customise mode.
 struct GAXContainerWindow
 {
-    /// A window object of the class that a map word names; null for no class, one that cannot be made, or no CWnd.
-    static CWnd* Make(UINT_PTR nClassWord)
+    /// A window object of the class that a map word names, made and created, with its life watched; no object for no
+    /// class, one that cannot be made, or no CWnd. A window that cannot be created leaves the object, unless it has
+    /// deleted itself.
+    template <class Button>
+    static void Make(Button& button, UINT_PTR nClassWord, DWORD dwStyle, const CRect& rc, CWnd* pToolBar, UINT nID)
     {
         const auto* pClass = reinterpret_cast<const CRuntimeClass*>(nClassWord);
         CObject* pObject = pClass ? pClass->CreateObject() : nullptr;
-        auto* pWnd = dynamic_cast<CWnd*>(pObject);
-        if (!pWnd)
+        button.m_pWnd = dynamic_cast<CWnd*>(pObject);
+        if (!button.m_pWnd)
+        {
             delete pObject;
-        return pWnd;
+            return;
+        }
+        button.m_windowObject.emplace(*button.m_pWnd);
+        const BOOL bCreated = button.m_pWnd->Create(nullptr, nullptr, dwStyle, rc, pToolBar, nID);
+        ForgetIfDeleted(button);
+        if (bCreated)
+            button.Subclass(button.m_pWnd);
+    }
+
+    /// The window object is of the host's class, which may delete it as its window ends.
+    template <class Button>
+    static void ForgetIfDeleted(Button& button)
+    {
+        if (button.m_windowObject && !button.m_windowObject->IsAlive())
+        {
+            button.m_pWnd = nullptr;
+            button.m_windowObject.reset();
+        }
     }
 
     template <class Button>
@@ -57,12 +78,15 @@ struct GAXContainerWindow
     static void Destroy(Button& button)
     {
         Unsubclass(button);
+        ForgetIfDeleted(button);
         CWnd* pWnd = std::exchange(button.m_pWnd, nullptr);
         if (!pWnd)
             return;
+        const std::optional<ObjectWatch> object = std::exchange(button.m_windowObject, std::nullopt);
         if (pWnd->GetSafeHwnd())
             pWnd->DestroyWindow();
-        delete pWnd;
+        if (!object || object->IsAlive())
+            delete pWnd;
     }
 
     static bool InConfigMode(const GAXToolBarButton& button)
@@ -111,6 +135,7 @@ struct GAXContainerWindow
         case WM_NCDESTROY:
             button.CallDefWndProc(message, wParam, lParam);
             button.Unsubclass();
+            ForgetIfDeleted(button);
             return 0;
         case WM_SETCURSOR:
             return passOn(button.OnSetCursor());
@@ -184,13 +209,10 @@ int GAXToolBarContainer::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_
     m_nContainerWidth = static_cast<int>(pExtra[2]);
     m_nContainerHeight = static_cast<int>(pExtra[3]);
     m_nWidth = m_nContainerWidth;
-    m_pWnd = GAXContainerWindow::Make(pExtra[4]);
-    if (!m_pWnd)
+    GAXContainerWindow::Make(*this, pExtra[4], static_cast<DWORD>(pExtra[5]) | kHostedStyle,
+                             CRect(0, 0, m_nContainerWidth, m_nContainerHeight), pToolBar, nID);
+    if (!m_pWnd || !m_pWnd->GetSafeHwnd())
         return TRUE;
-    const CRect rc(0, 0, m_nContainerWidth, m_nContainerHeight);
-    if (!m_pWnd->Create(nullptr, nullptr, static_cast<DWORD>(pExtra[5]) | kHostedStyle, rc, pToolBar, nID))
-        return TRUE;
-    Subclass(m_pWnd);
     if (pExtra[6])
         m_pWnd->ModifyStyleEx(0, static_cast<DWORD>(pExtra[6]));
     return TRUE;
@@ -331,11 +353,9 @@ int GAXTwoPartContainer::Init(UINT nStyle, CWnd* pToolBar, UINT nID, const UINT_
     m_nContainerWidth = static_cast<int>(pExtra[4]);
     m_nContainerHeight = static_cast<int>(pExtra[5]);
     m_nWidth = m_nContainerWidth;
-    m_pWnd = GAXContainerWindow::Make(pExtra[6]);
-    if (!m_pWnd ||
-        !m_pWnd->Create(nullptr, nullptr, static_cast<DWORD>(pExtra[7]) | kHostedStyle, CRect(), pToolBar, nID))
+    GAXContainerWindow::Make(*this, pExtra[6], static_cast<DWORD>(pExtra[7]) | kHostedStyle, CRect(), pToolBar, nID);
+    if (!m_pWnd || !m_pWnd->GetSafeHwnd())
         return TRUE;
-    Subclass(m_pWnd);
     if (pExtra[8])
         m_pWnd->ModifyStyleEx(0, static_cast<DWORD>(pExtra[8]));
     m_pWnd->ShowWindow(SW_SHOW);

@@ -253,8 +253,8 @@ int GAXToolBar::PerformWrap(int nWidth, Wrapped* pRows)
         // else a button alone and still too wide: not counted.
     }
     // Always a last row of its own, empty when a separator has just closed the row before it: that separator is then
-    // wrapped like any other and lies across the bar. A row closed at a separator holds two buttons at least, so the
-    // records, one for each button, are enough.
+    // wrapped like any other and lies across the bar. The last button never closes a row by itself, since a separator
+    // alone is narrower than the limit, so the records, one for each button, hold that empty row too.
     if (nButtons > 0 && n < nButtons)
         pRows[n++] = Wrapped{nButtons - 1, 0, 0, 0};
 

@@ -18,6 +18,9 @@ constexpr UINT kSplitDrop = 1044;
 constexpr UINT kBadBox = 1045;
 constexpr UINT kNoClassBox = 1046;
 constexpr UINT kUncreatableBox = 1047;
+constexpr UINT kSelfDeletingBox = 1048;
+constexpr UINT kSelfDeletingSplit = 1049;
+constexpr UINT kSelfDeletingFailedBox = 1050;
 constexpr int kBoxWidth = 60;
 constexpr int kBoxHeight = 20;
 
@@ -38,6 +41,32 @@ IMPLEMENT_DYNCREATE(PressCounter, CWnd)
 BEGIN_MESSAGE_MAP(PressCounter, CWnd)
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
+
+/// A window whose object deletes itself when its window ends, as a frame's or a view's does; counts the objects alive.
+class SelfDeletingWindow : public CWnd
+{
+    DECLARE_DYNCREATE(SelfDeletingWindow)
+
+public:
+    SelfDeletingWindow() { ++nAlive; }
+    ~SelfDeletingWindow() override { --nAlive; }
+
+    static inline int nAlive = 0;
+
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+IMPLEMENT_DYNCREATE(SelfDeletingWindow, CWnd)
+
+/// One whose window cannot be made, so that it deletes itself at once.
+class SelfDeletingFailure : public SelfDeletingWindow
+{
+    DECLARE_DYNCREATE(SelfDeletingFailure)
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(SelfDeletingFailure, SelfDeletingWindow)
 
 UINT_PTR ClassWord(const CRuntimeClass* pClass)
 {
@@ -79,7 +108,7 @@ protected:
         return CaptureClient(bar).At(rc.CenterPoint());
     }
 
-    const GAXBtnMapEntry map[8] = {
+    const GAXBtnMapEntry map[11] = {
         {&GAXToolBarButtonIcon::classGAXToolBarButtonIcon, kIcon, TBBS_IMAGE, {kRedImage, kGreenImage}},
         {&GAXToolbarColourButton::classGAXToolbarColourButton, kColour, TBBS_IMAGE, {}},
         {&GAXToolBarContainer::classGAXToolBarContainer,
@@ -100,6 +129,18 @@ protected:
          kUncreatableBox,
          0,
          {kSplitDrop, 0, 0, 0, kBoxWidth, kBoxHeight, ClassWord(RUNTIME_CLASS(CCheckListBox)), 0, 0}},
+        {&GAXToolBarContainer::classGAXToolBarContainer,
+         kSelfDeletingBox,
+         0,
+         {0, 0, kBoxWidth, kBoxHeight, ClassWord(RUNTIME_CLASS(SelfDeletingWindow)), 0, 0}},
+        {&GAXTwoPartContainer::classGAXTwoPartContainer,
+         kSelfDeletingSplit,
+         0,
+         {kSplitDrop, 0, 0, 0, kBoxWidth, kBoxHeight, ClassWord(RUNTIME_CLASS(SelfDeletingWindow)), 0, 0}},
+        {&GAXToolBarContainer::classGAXToolBarContainer,
+         kSelfDeletingFailedBox,
+         0,
+         {0, 0, kBoxWidth, kBoxHeight, ClassWord(RUNTIME_CLASS(SelfDeletingFailure)), 0, 0}},
         {},
     };
 };
@@ -240,12 +281,17 @@ TEST_F(ButtonKinds, ASplitContainerWhoseDropDownRebuildsTheBarLeavesNoPressBehin
              const UINT ids[] = {kSave, kOpen};
              bar.SetButtons(ids, 2);
          }},
-        {"the bar destroyed", [](GAXToolBar& bar) { bar.DestroyWindow(); }},
+        {"the bar destroyed and deleted",
+         [](GAXToolBar& bar) {
+             bar.m_bAutoDelete = TRUE;
+             bar.DestroyWindow();
+         }},
     };
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.pszCase);
         GAXToolBar& bar = NewBar({kSplitBox, kOpen});
+        const HWND hBar = bar.m_hWnd;
         CRect rc;
         bar.GetItemRect(0, rc);
         bar.ClientToScreen(rc);
@@ -256,7 +302,51 @@ TEST_F(ButtonKinds, ASplitContainerWhoseDropDownRebuildsTheBarLeavesNoPressBehin
         EXPECT_EQ(::GetCapture(), HWND(nullptr));
         user.Release();
         EXPECT_TRUE(pFrame->commands.empty());
-        EXPECT_TRUE(!bar.m_hWnd || bar.GetCurBtn() == -1);
+        EXPECT_TRUE(!::IsWindow(hBar) || bar.GetCurBtn() == -1);
+    }
+}
+
+TEST_F(ButtonKinds, AHostedWindowWhoseObjectDeletesItselfIsDeletedOnceHoweverItEnds)
+{
+    const auto containers = [](GAXToolBar& bar) {
+        std::vector<CWnd*> windows;
+        for (int i = 0; i < bar.GetButtonCount(); ++i)
+            if (auto* pBox = dynamic_cast<GAXToolBarContainer*>(bar.IndexToBtn(i)))
+                windows.push_back(pBox->GetContainer());
+            else if (auto* pSplit = dynamic_cast<GAXTwoPartContainer*>(bar.IndexToBtn(i)))
+                windows.push_back(pSplit->GetContainer());
+        return windows;
+    };
+    const struct
+    {
+        const char* pszCase;
+        std::function<void(GAXToolBar&)> end;
+    } cases[] = {
+        {"the buttons removed", [](GAXToolBar& bar) { bar.RemoveButtons(); }},
+        {"the bar destroyed, and its buttons with it",
+         [](GAXToolBar& bar) {
+             bar.m_bAutoDelete = TRUE;
+             bar.DestroyWindow();
+         }},
+        {"each window destroyed by the host, and the bar laid out and painted again",
+         [&](GAXToolBar& bar) {
+             for (CWnd* pWnd : containers(bar))
+                 if (pWnd)
+                     pWnd->DestroyWindow();
+             EXPECT_THAT(containers(bar), testing::Each(nullptr));
+             bar.CalcDynamicLayout(-1, LM_COMMIT | LM_HORZ | LM_HORZDOCK);
+             bar.RedrawWindow();
+             bar.RemoveButtons();
+         }},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.pszCase);
+        GAXToolBar& bar = NewBar({kSelfDeletingBox, kOpen, kSelfDeletingSplit, kSelfDeletingFailedBox});
+        EXPECT_EQ(SelfDeletingWindow::nAlive, 2);
+        EXPECT_THAT(containers(bar), testing::ElementsAre(testing::NotNull(), testing::NotNull(), nullptr));
+        test.end(bar);
+        EXPECT_EQ(SelfDeletingWindow::nAlive, 0);
     }
 }
 

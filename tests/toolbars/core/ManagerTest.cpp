@@ -251,6 +251,7 @@ TEST_F(ToolBarManagerTest, ABarThatCannotBeMadeLeavesNothingAndAMissingNeighbour
     EXPECT_EQ(codes.back(), GAXToolBar::BARNOTIFY_DESTROYED);
     pManager->RemoveNotify(pFrame);
 }
+
 TEST_F(ToolBarManagerTest, TheDefaultLayoutDeletesABarThatALayoutMadeWithoutAWindow)
 {
     OpenManager opened(pFrame, nullptr);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelUI/Export.h>
 #include <OrvelUI/toolbars/buttons/GAXToolBarButton.h>
+
+#include <optional>
 
 /// A button that puts a window of the host's on the toolbar: any creatable CWnd class, named by its runtime class in
 /// the map words (0 and 1 the first position, 2 and 3 the window's size, 4 the `CRuntimeClass*`, 5 its style, 6 its
 /// extended style or 0). The button takes over the window's procedure, so that in customise mode, or with Alt held, a
 /// press on the window drags the button; otherwise the window gets all its messages. In a vertical bar the window is
-/// hidden and takes no room. A class that is missing, not creatable or no CWnd leaves the button without a window.
+/// hidden and takes no room. A class that is missing, not creatable or no CWnd leaves the button without a window. The
+/// button deletes the window object with itself, unless the object's class deletes it first as its window ends, as
+/// frames and views do: then the button forgets it.
 class ORVELUI_API GAXToolBarContainer : public GAXToolBarButton
 {
 public:
@@ -34,7 +39,7 @@ public:
     using GAXToolBarButton::GetStandardBtnHeight;
     using GAXToolBarButton::GetStandardBtnWidth;
 
-    /// The hosted window, or null.
+    /// The hosted window, or null; also null once an object that deletes itself has gone.
     virtual CWnd* GetContainer() const { return m_pWnd; }
     virtual void Subclass(CWnd* pWnd);
     virtual void Unsubclass();
@@ -67,6 +72,7 @@ protected:
 private:
     friend struct GAXContainerWindow;
     HWND m_hSubclassed = nullptr;
+    std::optional<ObjectWatch> m_windowObject;
 };
 
 /// A container with a drop-down part, 12 pixels beside the window (below it in a vertical bar). A press on that part
@@ -138,4 +144,5 @@ private:
     CRect MainPart() const;
     CRect DropPart() const;
     HWND m_hSubclassed = nullptr;
+    std::optional<ObjectWatch> m_windowObject;
 };

@@ -33,12 +33,27 @@ class ObjectWatch
 {
 public:
     explicit ObjectWatch(const ObjectLife& life) : m_pAlive(life.m_pAlive) {}
+    /// The life of a window object, apart from its window's: it ends only when the object is deleted, which some
+    /// classes do themselves as their window ends. A `WindowWatch` sees the end of the window already.
+    ///
+    ///     const ObjectWatch object(*pWnd);
+    ///     pWnd->DestroyWindow();
+    ///     if (object.IsAlive())
+    ///         delete pWnd;
+    explicit ObjectWatch(const CWnd& wnd);
 
     bool IsAlive() const { return *m_pAlive; }
 
 private:
     std::shared_ptr<const bool> m_pAlive;
 };
+
+inline ObjectWatch::ObjectWatch(const CWnd& wnd)
+{
+    if (!wnd.m_pObjectAlive)
+        wnd.m_pObjectAlive = std::make_shared<bool>(true);
+    m_pAlive = wnd.m_pObjectAlive;
+}
 
 /// Gives a variable a value for a scope, and puts the old value back on every way out, an exception's too, and the
 /// guard's of a window built on `KTWndT` when it stops a fault (see `FaultSafeScope`).

@@ -531,6 +531,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class ObjectWatch;
     friend class WindowCreation;
     friend class WindowWatch;
     friend struct WindowProcedure;
@@ -545,7 +546,8 @@ private:
 
     WNDPROC m_pfnSuper = nullptr;
     HWND m_hWndOwner = nullptr;
-    mutable std::shared_ptr<bool> m_pAttached; ///< Shared with the watches; made by the first of them.
+    mutable std::shared_ptr<bool> m_pAttached;    ///< Shared with the watches; made by the first of them.
+    mutable std::shared_ptr<bool> m_pObjectAlive; ///< Shared with the object watches; made by the first of them.
     int* m_pnLoopResult = nullptr; ///< Where the running modal loop, which may outlive this, has its result.
     bool m_bToolTips = false;
 };

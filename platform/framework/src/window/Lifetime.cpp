@@ -50,6 +50,8 @@ bool IsInputMethodWindow(HWND hWnd)
 
 CWnd::~CWnd()
 {
+    if (m_pObjectAlive)
+        *m_pObjectAlive = false;
     if (m_hWnd && FromHandlePermanent(m_hWnd) == this)
     {
         ::DestroyWindow(m_hWnd);
