@@ -5,11 +5,13 @@
 #include <OrvelUI/foundation/GAXMemoryDC.h>
 #include <OrvelUI/foundation/GAXMouseTracker.h>
 #include <OrvelUI/foundation/GAXThemeManager.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 namespace GAXTemplatedCtrl
 {
 namespace
 {
+/// Widths at 96 DPI: they grow with the screen's resolution, as the edit's height does.
 constexpr int kSpinWidth = 15;
 constexpr int kSliderWidth = 16;
 constexpr short kSpinLowest = 0;
@@ -56,11 +58,12 @@ BOOL CreatePair(CEdit& edit, CSpinButtonCtrl& spin, UINT nID, CWnd& parent, CFon
 }
 
 /// Gives the spin the right end of where the edit is going, overlapping its border.
-void PlaceSpin(const CEdit& edit, CWnd& spin, WINDOWPOS* pPos, int nSpinWidth)
+void PlaceSpin(const CEdit& edit, CWnd& spin, WINDOWPOS* pPos, int nDesignedWidth)
 {
     if (!spin.m_hWnd)
         return;
 
+    const int nSpinWidth = GAXUtil::ScaleToScreen(nDesignedWidth);
     // Without a size or a place the record holds none; the edit then keeps what it has, already narrowed.
     const CRect rcNow = WindowRectIn(edit.m_hWnd, ::GetParent(edit.m_hWnd));
     if (pPos->flags & SWP_NOMOVE)

@@ -2,6 +2,7 @@
 
 #include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/controls/values/GAXTemplatedCtrl.h>
+#include <OrvelUI/foundation/GAXUtil.h>
 
 namespace
 {
@@ -96,6 +97,27 @@ TEST_F(TemplatedEdit, GivesTheRightEndToTheSpinAndItsStepsToTheHook)
 
     edit.ShowWindow(SW_HIDE);
     EXPECT_FALSE(::IsWindowVisible(Spin()));
+}
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
+
+TEST_F(TemplatedEdit, AtOneAndAHalfTimesTheResolutionTheSpinIsWiderAsMuch)
+{
+    GAXUtil::SetScreenDpi(144);
+    CFont& font = *CFont::FromHandle(HFONT(::GetStockObject(DEFAULT_GUI_FONT)));
+    const CRect rc(20, 60, 140, 90);
+    const int nEdge = ::GetSystemMetrics(SM_CXEDGE);
+
+    // 15 pixels at 96 DPI.
+    Make(false);
+    EXPECT_EQ(WindowRectIn(edit, form), CRect(kPlace.left, kPlace.top, kPlace.right - 23, kPlace.bottom));
+    EXPECT_EQ(SpinRect(), CRect(kPlace.right - 23 - nEdge, kPlace.top, kPlace.right, kPlace.bottom));
+
+    // 16 pixels at 96 DPI.
+    GAXTemplatedCtrl::SliderEdit slider;
+    ASSERT_TRUE(slider.Create(kControlID + 1, form, font, false));
+    slider.MoveWindow(rc);
+    EXPECT_EQ(WindowRectIn(slider, form), CRect(rc.left, rc.top, rc.right - 24, rc.bottom));
 }
 
 TEST_F(TemplatedEdit, ReadOnlyHasNoSpinAndCannotBeTypedOver)
