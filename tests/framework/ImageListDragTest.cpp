@@ -13,10 +13,12 @@ class PictureDrag : public UiTest
 protected:
     PictureDrag()
     {
-        window->Create(nullptr, L"", WS_VISIBLE, CRect(10, 10, 60, 60), CWnd::FromHandle(host), 1);
+        MakeWindow();
         images.Create(16, 16, ILC_COLOR32, 1, 0);
         images.SetImageCount(1);
     }
+
+    void MakeWindow() { window->Create(nullptr, L"", WS_VISIBLE, CRect(10, 10, 60, 60), CWnd::FromHandle(host), 1); }
 
     /// The system pointer's display count: it shows while the count is 0 or more.
     static int PointerCount()
@@ -52,7 +54,7 @@ TEST_F(PictureDrag, EveryWayOutGivesBackThePictureTheCaptureAndThePointer)
     for (const auto& [name, wayOut] : waysOut)
     {
         if (!window->m_hWnd)
-            window->Create(nullptr, L"", WS_VISIBLE, CRect(10, 10, 60, 60), CWnd::FromHandle(host), 1);
+            MakeWindow();
         const int nPointer = PointerCount();
         std::optional<ImageListDrag> drag(std::in_place);
         StartEverything(*drag);

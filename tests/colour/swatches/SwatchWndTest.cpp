@@ -298,6 +298,7 @@ TEST_F(SwatchTest, DraggingACellOutReportsTheDrop)
     EXPECT_EQ(ptScreen, ptTarget);
     EXPECT_FALSE(palette.InDrag());
 }
+
 TEST_F(SwatchTest, APaletteClosedDuringADragTakesThePictureWithIt)
 {
     for (const int nClosingCode : {W::SWN_BEGINDRAG, W::SWN_MOVEDRAG})

@@ -187,6 +187,7 @@ TEST_F(ComboCells, ScrollsItsDroppedListAPageForEachTurnOfTheWheel)
     EXPECT_EQ(combo.GetTopIndex(), 0);
     user.Key(VK_ESCAPE);
 }
+
 TEST_F(ComboCells, ACellThatFailsToDrawLeavesTheComboBoxNoLongerDrawing)
 {
     const ExpectedReports reports(Report::Exception);

@@ -224,16 +224,21 @@ bool ShowsWhole(const Picture& picture, const Picture& glyphs, COLORREF clrText)
     return false;
 }
 
-TEST_F(EditableList, TheButtonShowsItsCaptionWholeInEveryLook)
+/// The caption "A4" in the font and colour, as the cell button draws it.
+Picture CaptionA4(const CFont* pFont, COLORREF clrText)
 {
-    const COLORREF clrText = ::GetSysColor(COLOR_BTNTEXT);
-    const CFont* pFont = list.GetFont();
-    const Picture caption = Picture::Drawn(60, 40, [&](HDC hDC) {
+    return Picture::Drawn(60, 40, [&](HDC hDC) {
         const ScopedSelect font(hDC, pFont);
         ::SetTextColor(hDC, clrText);
         ::SetBkMode(hDC, TRANSPARENT);
         ::TextOutW(hDC, 5, 5, L"A4", 2);
     });
+}
+
+TEST_F(EditableList, TheButtonShowsItsCaptionWholeInEveryLook)
+{
+    const COLORREF clrText = ::GetSysColor(COLOR_BTNTEXT);
+    const Picture caption = CaptionA4(list.GetFont(), clrText);
     for (const bool bStyled : {true, false})
     {
         SetVisualStyles(bStyled);
@@ -246,15 +251,7 @@ TEST_F(EditableList, TheButtonShowsItsCaptionWholeInEveryLook)
 
 TEST_F(EditableList, TheButtonShowsItsFocusAndWhenItIsDisabled)
 {
-    const CFont* pFont = list.GetFont();
-    const auto caption = [&](COLORREF clrText) {
-        return Picture::Drawn(60, 40, [&](HDC hDC) {
-            const ScopedSelect font(hDC, pFont);
-            ::SetTextColor(hDC, clrText);
-            ::SetBkMode(hDC, TRANSPARENT);
-            ::TextOutW(hDC, 5, 5, L"A4", 2);
-        });
-    };
+    const auto caption = [&](COLORREF clrText) { return CaptionA4(list.GetFont(), clrText); };
     for (const bool bStyled : {true, false})
     {
         SetVisualStyles(bStyled);

@@ -99,7 +99,7 @@ public:
     /// A parent to go back to when the tree loses the focus; the tree is then hidden.
     void SetStoredParent(CWnd* pParent) { m_pStoredParent = pParent; }
 
-    /// Null for a tree attached to a dialog item, and once the window is gone.
+    /// Null for a tree attached to a dialog item. It outlives the tree's window, hidden.
     GAXTreeCtrlToolTip* GetToolTip() const { return m_pToolTip.get(); }
 
     void PreSubclassWindow() override;

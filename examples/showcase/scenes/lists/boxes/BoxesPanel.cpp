@@ -136,9 +136,9 @@ private:
             LPCWSTR pszName;
             COLORREF colour;
         } layers[] = {
-            {L"Background", RGB(240, 236, 220)},  {L"Sketch", RGB(150, 150, 150)}, {L"Ink", RGB(20, 20, 30)},
+            {L"Background", RGB(240, 236, 220)}, {L"Sketch", RGB(150, 150, 150)}, {L"Ink", RGB(20, 20, 30)},
             {L"Color flats", RGB(90, 160, 220)}, {L"Shading", RGB(70, 60, 110)},  {L"Highlights", RGB(255, 240, 160)},
-            {L"Lettering", RGB(200, 40, 40)},     {L"Notes", RGB(60, 170, 90)},
+            {L"Lettering", RGB(200, 40, 40)},    {L"Notes", RGB(60, 170, 90)},
         };
         for (const auto& layer : layers)
             m_layers.AddItem(new LayerCell(layer.pszName, layer.colour));
