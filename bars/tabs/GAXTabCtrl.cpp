@@ -97,6 +97,7 @@ BEGIN_MESSAGE_MAP(GAXTabCtrl, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_CAPTURECHANGED()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, &GAXTabCtrl::OnPrintClient)
@@ -1328,6 +1329,16 @@ void GAXTabCtrl::OnCaptureChanged(CWnd* pWnd)
     m_nDragState = 0;
 }
 
+void GAXTabCtrl::OnDestroy()
+{
+    // A drag cut short by the window's end drops nothing, but unlocks the desktop and clears the target's highlight.
+    if (m_nDragState == kStateDragging)
+        StopDragging();
+    m_nDragState = 0;
+    m_bHoverCapture = FALSE;
+    CWnd::OnDestroy();
+}
+
 // ---- The drag's picture
 
 void GAXTabCtrl::InitImageListDrag(CPoint point, CRect rect, bool bContent)
@@ -1375,11 +1386,12 @@ void GAXTabCtrl::InitImageListDrag(CPoint point, CRect rect, bool bContent)
     m_dragImageList.DeleteImageList();
     m_dragImageList.Create(W, H, ILC_COLOR32 | ILC_MASK, 0, 0);
     m_dragImageList.Add(m_pDragBitmap, m_pDragMask);
-    m_dragImageList.BeginDrag(0, CPoint(m_ptPress.x - rcTab.left, m_ptPress.y - rcTab.top));
+    m_imageDrag.Start(*this);
+    m_imageDrag.BeginImage(m_dragImageList, 0, CPoint(m_ptPress.x - rcTab.left, m_ptPress.y - rcTab.top));
     CPoint ptScreen = point;
     ClientToScreen(&ptScreen);
     m_lTabLeft = rcTab.left;
-    CImageList::DragEnter(nullptr, CPoint(ptScreen.x - rcTab.left, ptScreen.y));
+    m_imageDrag.Enter(nullptr, CPoint(ptScreen.x - rcTab.left, ptScreen.y));
 }
 
 void GAXTabCtrl::InitFullWindowDragImage(CPoint point)
@@ -1485,8 +1497,7 @@ void GAXTabCtrl::EndDrag()
     {
     case DragFullWindow:
     case DragFullTab:
-        CImageList::DragLeave(nullptr);
-        CImageList::EndDrag();
+        m_imageDrag.End();
         break;
     case DragFocusRect:
         BltDragImage(m_ptLastDrag);

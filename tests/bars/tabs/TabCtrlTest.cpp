@@ -332,6 +332,35 @@ TEST_F(TabDrag, AStyleChangedDuringADragWaitsForTheNextOne)
     EXPECT_EQ(tabs.drops.size(), 2u);
 }
 
+TEST_F(TabDrag, AControlDestroyedDuringADragGivesTheScreenBack)
+{
+    for (const auto style : {GAXTabCtrl::DragFocusRect, GAXTabCtrl::DragFullWindow, GAXTabCtrl::DragFullTab})
+    {
+        HeardTabCtrl doomed;
+        Open(doomed, CRect(420, 10, 780, 200));
+        Add(doomed, 1, L"Doomed");
+        Add(doomed, 2, L"Doomed");
+        doomed.SetDragStyle(style);
+        user.Press(TabOf(doomed, 1)).GlideTo(TabOf(other, 12));
+        ASSERT_EQ(doomed.DragState(), 1);
+        doomed.DestroyWindow();
+        EXPECT_EQ(::ImageList_GetDragImage(nullptr, nullptr), nullptr)
+            << "a picture still follows the mouse, style " << style;
+        EXPECT_TRUE(::LockWindowUpdate(host)) << "the desktop is still locked after style " << style;
+        ::LockWindowUpdate(nullptr);
+        EXPECT_EQ(other.Highlighted(), -1) << style;
+        user.Release();
+        EXPECT_TRUE(doomed.drops.empty());
+    }
+    // The next drag runs as usual.
+    tabs.SetDragStyle(GAXTabCtrl::DragFullTab);
+    user.Press(TabOf(tabs, 1)).GlideTo(TabOf(other, 13));
+    EXPECT_NE(::ImageList_GetDragImage(nullptr, nullptr), nullptr);
+    user.Release();
+    EXPECT_THAT(tabs.drops, ElementsAre(1));
+    EXPECT_EQ(::ImageList_GetDragImage(nullptr, nullptr), nullptr);
+}
+
 TEST_F(TabDrag, AControlHiddenUnderThePointerLetsGoOfTheMouse)
 {
     // Hidden itself, or with the window that holds it, as a bar hides its tabs.

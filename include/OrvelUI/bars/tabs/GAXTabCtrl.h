@@ -4,6 +4,7 @@
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/ImageList.h>
+#include <OrvelFramework/ImageListDrag.h>
 #include <OrvelFramework/Menu.h>
 #include <OrvelFramework/Wnd.h>
 #include <OrvelUI/Export.h>
@@ -234,6 +235,7 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnCaptureChanged(CWnd* pWnd);
+    void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);
     void OnPaint();
     LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
@@ -319,4 +321,6 @@ private:
     /// The style of the drag that runs, taken when it starts: a picture is ended the way it was begun, and a style-2
     /// drag always unlocks the desktop, whatever `SetDragStyle` is told meanwhile.
     DragStyle m_runningDragStyle = DragFocusRect;
+    /// The picture of a style 0 or 1 drag, given back also when the window goes mid-drag.
+    ImageListDrag m_imageDrag;
 };
