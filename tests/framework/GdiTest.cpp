@@ -5,6 +5,7 @@
 
 #include <support/Support.h>
 
+#include <cmath>
 #include <thread>
 
 namespace
@@ -139,6 +140,23 @@ TEST(GdiObjects, APointSizeIsTheHeightOfTheCharactersInLogicalUnits)
     dc.SetViewportExt(1, -1);
     dc.SetWindowOrg(500, 500);
     EXPECT_EQ(heightFor(&dc), -3 * nPixelsPerInch);
+}
+
+TEST(GdiObjects, APointSizeIsRoundedToWholePixelsAsTheSystemRoundsIt)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const int nPixelsPerInch = dc.GetDeviceCaps(LOGPIXELSY);
+    for (const int nTenths : {75, 80, 85, 90, 100, 140})
+    {
+        CFont font;
+        LOGFONT description{};
+        font.CreatePointFont(nTenths, L"Tahoma");
+        font.GetLogFont(&description);
+        // At 96 pixels an inch: 8 points are 10.67 pixels, so 11; 9 points are 12; 10 points are 13.33, so 13.
+        const int nRounded = int(std::lround(nPixelsPerInch * nTenths / 720.0));
+        EXPECT_EQ(description.lfHeight, -nRounded) << nTenths << " tenths at " << nPixelsPerInch << " pixels an inch";
+    }
 }
 
 TEST(DeviceContexts, SelectingAnswersThePreviousObjectAndTheGuardsPutItBack)

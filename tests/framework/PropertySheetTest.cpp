@@ -218,6 +218,7 @@ TEST_F(Sheets, ASheetOpensWithoutAPageWhoseTemplateIsMissing)
     Close();
     EXPECT_EQ(Answer(), IDCANCEL);
 }
+
 TEST_F(Sheets, APageThatStartsItselfIsMadeAgainWhenTheSheetOpensAgain)
 {
     SelfStartingPage page;

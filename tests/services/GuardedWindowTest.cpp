@@ -10,6 +10,7 @@
 #include <OrvelFramework/GdiObjects.h>
 #include <OrvelFramework/PrintWindow.h>
 #include <OrvelFramework/ScopedCapture.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelFramework/ScreenOutline.h>
 
 namespace
@@ -214,6 +215,61 @@ TEST_F(GuardedWindow, PutsTheThreadsRecordsBackAfterAFaultInAHandler)
         EXPECT_EQ(faults.Count(), nFaults + 1);
         EXPECT_TRUE(c.isSound());
     }
+}
+
+TEST_F(GuardedWindow, EndsTheScopesOfTheCallThatFaultedAndNoOthers)
+{
+    struct Nested : CWnd
+    {
+    };
+    Runner<KTWndT<Nested>> inner(host);
+    const ExpectedReports faults(Report::Fault);
+
+    bool bOuter = false;
+    bool bInner = false;
+    bool bOnHeap = false;
+    std::unique_ptr<ScopedRestore<bool>> pOnHeap;
+    guarded.Run([&] {
+        const ScopedRestore outer(bOuter, true);
+        inner.Run([&] {
+            const ScopedRestore scope(bInner, true);
+            pOnHeap = std::make_unique<ScopedRestore<bool>>(bOnHeap, true);
+            TouchForbiddenMemory();
+        });
+        EXPECT_TRUE(bOuter);
+        EXPECT_FALSE(bInner);
+        EXPECT_FALSE(bOnHeap);
+        bOnHeap = true;
+        pOnHeap.reset(); // has ended with its call already
+        EXPECT_TRUE(bOnHeap);
+    });
+    EXPECT_FALSE(bOuter);
+
+    // An end that faults gives up the scopes outside it, but leaves the next fault's scopes to end as ever.
+    class FaultingEnd : private FaultSafeScope
+    {
+    public:
+        ~FaultingEnd() { End(); }
+
+    private:
+        void OnEnd() override { TouchForbiddenMemory(); }
+    };
+    bool bBeforeIt = false;
+    bool bAfterIt = false;
+    inner.Run([&] {
+        const ScopedRestore before(bBeforeIt, true);
+        const FaultingEnd faulting;
+        const ScopedRestore after(bAfterIt, true);
+        TouchForbiddenMemory();
+    });
+    EXPECT_FALSE(bAfterIt);
+    bool bLater = false;
+    inner.Run([&] {
+        const ScopedRestore later(bLater, true);
+        TouchForbiddenMemory();
+    });
+    EXPECT_FALSE(bLater);
+    EXPECT_EQ(faults.Count(), 4);
 }
 
 TEST_F(GuardedWindow, ADialogWhoseDataExchangeFaultedStillHearsItsButtons)

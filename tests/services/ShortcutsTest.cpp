@@ -102,5 +102,12 @@ TEST(ShortcutStore, ADamagedCountOfProfilesNeitherHangsNorGivesAwayAStoredOne)
     OrvelACC::CreateProfile(L"Theirs", L"");
     for (const LPCWSTR pszName : {L"Mine", L"Yours", L"Last", L"Theirs"})
         EXPECT_TRUE(OrvelACC::ProfileExists(pszName)) << pszName;
+
+    // A key that names the first slot again.
+    ASSERT_TRUE(store.WriteString(L"Profiles\\00", L"Name", L"Mine"));
+    OrvelACC::SetStoreKey(strKey);
+    OrvelACC::CreateProfile(L"Fourth", L"");
+    for (const LPCWSTR pszName : {L"Mine", L"Yours", L"Last", L"Theirs", L"Fourth"})
+        EXPECT_TRUE(OrvelACC::ProfileExists(pszName)) << pszName;
     OrvelACC::ResetDeclarations();
 }

@@ -200,15 +200,15 @@ struct Store
         return profiles;
     }
 
-    /// The lowest number that none of the slots, lowest first, has.
+    /// The lowest number that none of the slots, lowest first, has. Two keys may name one slot ("1" and "01").
     static DWORD FirstFreeSlot(const std::vector<DWORD>& slots)
     {
         DWORD nFree = 0;
         for (const DWORD nSlot : slots)
         {
-            if (nSlot != nFree)
+            if (nSlot > nFree)
                 break;
-            ++nFree;
+            nFree = nSlot + 1;
         }
         return nFree;
     }

@@ -50,6 +50,8 @@ protected:
 
 private:
     struct Stack;
+    /// Ends the scope without putting its state back.
+    void GiveUp() noexcept;
     void Leave() noexcept;
 
     Stack* m_pStack;

@@ -25,7 +25,8 @@ public:
                          DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCWSTR lpszFilter = nullptr,
                          CWnd* pParentWnd = nullptr, DWORD dwSize = 0, BOOL bVistaStyle = TRUE);
 
-    /// IDOK or IDCANCEL; -1 when the system could not show the dialog.
+    /// IDOK or IDCANCEL; -1 when the system could not show the dialog, or when the names chosen do not fit the buffer
+    /// that `dwSize` gave (`CommDlgExtendedError` then answers `FNERR_BUFFERTOOSMALL`).
     INT_PTR DoModal() override;
 
     /// While the dialog is open, the path that the user has selected or typed so far; afterwards the one chosen.

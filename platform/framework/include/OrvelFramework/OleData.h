@@ -33,8 +33,8 @@ private:
     DataObject* m_pDataObject;
 };
 
-/// A data object received from a drop or the clipboard, read by format. Attached objects are released on Detach or
-/// destruction when they were attached with bAutoRelease.
+/// A data object received from a drop or the clipboard, read by format. An object attached with bAutoRelease is
+/// released by Release, by the next Attach and by destruction; Detach hands it back without a release.
 class ORVELFRAMEWORK_API COleDataObject
 {
 public:

@@ -33,10 +33,11 @@ void ThrowUnless(BOOL bCreated)
         AfxThrowResourceException();
 }
 
-/// A size in tenths of a point, in the logical units of a device context.
+/// A size in tenths of a point, in the logical units of a device context. Rounded, as the system rounds: 8 points at 96
+/// pixels an inch are 11 pixels, and a face cut to 10 is drawn without smoothing.
 int LogicalHeight(const CDC& dc, int nTenthsOfPoint)
 {
-    CSize size(0, dc.GetDeviceCaps(LOGPIXELSY) * nTenthsOfPoint / TENTHS_OF_POINT_PER_INCH);
+    CSize size(0, ::MulDiv(dc.GetDeviceCaps(LOGPIXELSY), nTenthsOfPoint, TENTHS_OF_POINT_PER_INCH));
     dc.DPtoLP(&size);
     return std::abs(size.cy);
 }

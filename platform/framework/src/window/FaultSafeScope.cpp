@@ -9,7 +9,13 @@ struct FaultSafeScope::Stack
 
     FaultSafeScope* pInnermost = nullptr;
     Mark nMade = 0;
-    bool bEnding = false;
+    /// Whether a guard is ending scopes, for an end that faults.
+    enum class Ending
+    {
+        Idle,
+        Running,
+        GivingUp
+    } ending = Ending::Idle;
 };
 
 FaultSafeScope::Stack& FaultSafeScope::Stack::Current()
@@ -48,15 +54,25 @@ FaultSafeScope::Mark FaultSafeScope::Now()
 void FaultSafeScope::EndAllSince(Mark mark) noexcept
 {
     Stack& stack = Stack::Current();
-    // A scope that faults as it ends must not bring the guard back here for ever; the rest are given up.
-    if (std::exchange(stack.bEnding, true))
+    // An end that faults brings the guard back here while the loop below still runs, and the guard then leaves that
+    // loop for good. The scopes that remain are given up without their ends, so that the stack is sound for the next
+    // fault; should even that fault, the list is dropped.
+    switch (std::exchange(stack.ending, Stack::Ending::Running))
     {
+    case Stack::Ending::Idle:
+        while (stack.pInnermost && stack.pInnermost->m_nMade > mark)
+            stack.pInnermost->End();
+        break;
+    case Stack::Ending::Running:
+        stack.ending = Stack::Ending::GivingUp;
+        while (stack.pInnermost && stack.pInnermost->m_nMade > mark)
+            stack.pInnermost->GiveUp();
+        break;
+    case Stack::Ending::GivingUp:
         stack.pInnermost = nullptr;
-        return;
+        break;
     }
-    while (stack.pInnermost && stack.pInnermost->m_nMade > mark)
-        stack.pInnermost->End();
-    stack.bEnding = false;
+    stack.ending = Stack::Ending::Idle;
 }
 
 void FaultSafeScope::End() noexcept
@@ -73,6 +89,12 @@ void FaultSafeScope::End() noexcept
     catch (...)
     {
     }
+}
+
+void FaultSafeScope::GiveUp() noexcept
+{
+    Leave();
+    m_bEnded = true;
 }
 
 void FaultSafeScope::Leave() noexcept
