@@ -3,11 +3,16 @@
 #include <scenes/colour/picker/PickerIds.h>
 #include <scenes/colour/picker/PickerPanel.h>
 
+#include <OrvelUI/foundation/GAXUtil.h>
 #include <OrvelUI/resources/colour/PickerIds.h>
+
+#include <cmath>
 
 namespace
 {
 using Showcase::PickerPanel;
+
+const AfterEveryTest readTheScreen([] { GAXUtil::SetScreenDpi(0); });
 
 class PickerScene : public ShowcaseTest
 {
@@ -48,5 +53,20 @@ TEST_F(PickerScene, TheDialogHandsThePanelTheColourTypedAndKeepsTheCustomColours
     user.Key(VK_ESCAPE);
     EXPECT_EQ(panel.GetColour(), RGB(255, 0x66, 0xCC));
     EXPECT_EQ(panel.GetCustomColours().size(), 1u);
+}
+
+TEST_F(PickerScene, OnAScreenOf144DpiTheWheelsSquareStaysInsideItsRing)
+{
+    Close();
+    GAXUtil::SetScreenDpi(144);
+    CWnd& wheel = *Open(L"colour").GetDlgItem(IDC_PICKER_PANEL)->GetDlgItem(1);
+    CRect client;
+    wheel.GetClientRect(client);
+
+    // The wheel's own geometry: a ring 23 pixels wide inside the client area, and a square 52 pixels in from every
+    // side. The ring's inner edge is blended over one pixel, on which a corner may lie.
+    const int nInnerRadius = std::min(client.Width(), client.Height()) / 2 - 23;
+    const double halfSquare = std::min(client.Width(), client.Height()) / 2.0 - 52;
+    EXPECT_LE(halfSquare * std::sqrt(2.0), nInnerRadius + 3) << "client " << client.Width() << " x " << client.Height();
 }
 } // namespace

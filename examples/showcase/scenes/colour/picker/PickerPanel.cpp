@@ -15,6 +15,8 @@ namespace
 {
 constexpr int kWidth = 280;
 constexpr int kMargin = 12;
+/// In pixels at every resolution: the wheel draws its ring 23 pixels wide and its square 52 pixels in from every side,
+/// so on a larger wheel the square's corners would lie over the ring.
 constexpr int kWheelSize = 256;
 constexpr int kSwatchHeight = 40;
 constexpr int kLineHeight = 18;
@@ -40,8 +42,8 @@ BOOL PickerPanel::Create(CWnd* pParent)
                       IDC_PICKER_PANEL))
         return FALSE;
 
-    const int nLeft = (Scaled(kWidth) - Scaled(kWheelSize)) / 2;
-    const CRect rcWheel(CPoint(nLeft, Scaled(kMargin)), CSize(Scaled(kWheelSize), Scaled(kWheelSize)));
+    const int nLeft = (Scaled(kWidth) - kWheelSize) / 2;
+    const CRect rcWheel(CPoint(nLeft, Scaled(kMargin)), CSize(kWheelSize, kWheelSize));
     m_wheel.Create(WS_CHILD | WS_VISIBLE, rcWheel, this, 1);
     m_wheel.SetRGBColour(m_colour, false);
 
@@ -56,7 +58,7 @@ BOOL PickerPanel::Create(CWnd* pParent)
 
 CRect PickerPanel::SwatchRect() const
 {
-    const int nTop = Scaled(kMargin * 2 + kWheelSize);
+    const int nTop = Scaled(kMargin * 2) + kWheelSize;
     return {Scaled(kMargin), nTop, Scaled(kWidth - kMargin), nTop + Scaled(kSwatchHeight)};
 }
 
