@@ -110,10 +110,10 @@ private:
     {
         // The columns share the width that the vertical scroll bar leaves.
         const int nWidth = m_layers.GetClientRect().Width() - ::GetSystemMetrics(SM_CXVSCROLL);
-        m_layers.InsertColumn(kName, L"Layer", nWidth * 27 / 100, GAXCONTAINER_TEXT);
-        m_layers.InsertColumn(kShown, L"Show", nWidth * 17 / 100, GAXCONTAINER_CHECK);
+        m_layers.InsertColumn(kName, L"Layer", nWidth * 26 / 100, GAXCONTAINER_TEXT);
+        m_layers.InsertColumn(kShown, L"Show", nWidth * 19 / 100, GAXCONTAINER_CHECK);
         m_layers.InsertColumn(kLocked, L"Lock", nWidth * 16 / 100, GAXCONTAINER_CHECK);
-        m_layers.InsertColumn(kWidth, L"Stroke", nWidth * 20 / 100, GAXCONTAINER_UNIT);
+        m_layers.InsertColumn(kWidth, L"Stroke", nWidth * 19 / 100, GAXCONTAINER_UNIT);
         m_layers.InsertColumn(kColour, L"Color", nWidth - nWidth * 80 / 100, GAXCONTAINER_COLOUR);
         const struct
         {

@@ -137,9 +137,9 @@ private:
         const int nWidth = m_jobs.GetClientRect().Width() - ::GetSystemMetrics(SM_CXVSCROLL);
         const int nUnit = nWidth / 12;
         m_jobs.InsertColumn(kDocument, L"Document", LVCFMT_LEFT, nWidth - 9 * nUnit, -1);
-        m_jobs.InsertColumn(kCopies, L"Copies", LVCFMT_RIGHT, 2 * nUnit, -1);
+        m_jobs.InsertColumn(kCopies, L"Copies", LVCFMT_RIGHT, 3 * nUnit, -1);
         m_jobs.InsertColumn(kPaper, L"Paper", LVCFMT_LEFT, 3 * nUnit, -1);
-        m_jobs.InsertColumn(kWidth, L"Width", LVCFMT_RIGHT, 4 * nUnit, -1);
+        m_jobs.InsertColumn(kWidth, L"Width", LVCFMT_RIGHT, 3 * nUnit, -1);
         m_jobs.SetOnEditItemFn(kDocument, &GAXInPlaceListEdit::OnEditItemFn, false);
         m_jobs.SetOnEditItemFn(kCopies, &EditCopies, false);
         m_jobs.SetOnEditItemFn(kWidth, &GAXInPlaceUnitEdit::OnEditItemFn, false);
