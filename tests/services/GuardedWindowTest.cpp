@@ -269,7 +269,33 @@ TEST_F(GuardedWindow, EndsTheScopesOfTheCallThatFaultedAndNoOthers)
         TouchForbiddenMemory();
     });
     EXPECT_FALSE(bLater);
-    EXPECT_EQ(faults.Count(), 4);
+
+    // An end may run a guarded handler, as giving up the capture does; a fault there ends that handler's own scopes.
+    class RunsAHandler : private FaultSafeScope
+    {
+    public:
+        explicit RunsAHandler(std::function<void()> handler) : m_handler(std::move(handler)) {}
+        ~RunsAHandler() { End(); }
+
+    private:
+        void OnEnd() override { m_handler(); }
+        std::function<void()> m_handler;
+    };
+    bool bInTheEnd = false;
+    bool bAfterTheEnd = false;
+    guarded.Run([&] {
+        const ScopedRestore after(bAfterTheEnd, true);
+        const RunsAHandler scope([&] {
+            inner.Run([&] {
+                const ScopedRestore flag(bInTheEnd, true);
+                TouchForbiddenMemory();
+            });
+        });
+        TouchForbiddenMemory();
+    });
+    EXPECT_FALSE(bInTheEnd);
+    EXPECT_FALSE(bAfterTheEnd);
+    EXPECT_EQ(faults.Count(), 6);
 }
 
 TEST_F(GuardedWindow, ADialogWhoseDataExchangeFaultedStillHearsItsButtons)
