@@ -2,6 +2,8 @@
 
 #include <OrvelUI/foundation/GAXCmdGrpMgr.h>
 
+#include <OrvelCommon/KTWndT.h>
+
 #include <OrvelFramework/Controls.h>
 
 namespace
@@ -198,6 +200,24 @@ TEST_F(Broadcast, WhatAHandlerSendsIsANewCommand)
         panel.Send(nID);
         EXPECT_EQ(observer.senders.size(), 3u);
     }
+}
+
+TEST_F(Broadcast, AnObserverThatFaultsUnderAGuardLeavesTheNextCommandItsWay)
+{
+    const ExpectedReports faults(Report::Fault);
+    observer.onCommand = [] {
+        int* volatile pNowhere = reinterpret_cast<int*>(16);
+        *pNowhere = 1;
+    };
+    const std::function<void()> send = [&] { panel.Send(kApply); };
+    bool bFaulted = false;
+    KTCallGuarded([](const void* p) { return (*static_cast<const std::function<void()>*>(p))(), LRESULT{0}; }, &send,
+                  bFaulted);
+    EXPECT_EQ(faults.Count(), 1);
+
+    observer.onCommand = [] {};
+    EXPECT_TRUE(panel.Send(kApply));
+    EXPECT_THAT(observer.senders, ElementsAre(&panel, &panel));
 }
 
 TEST(CommandGroups, RelayFromTheirBroadcastersToTheirObservers)
