@@ -1,17 +1,30 @@
 #include "ToolBarFixture.h"
 
+#include <OrvelCommon/KTWndT.h>
+
 namespace
 {
-/// A kind that, like a hosted window, takes its width from the bar's mode and not from its image.
+/// A kind that, like a hosted window, takes its width from the bar's mode and not from its image; and that may fault
+/// as it is placed, as a host's kind may.
 class ModeSizedButton : public GAXToolBarButton
 {
 public:
     static constexpr int kWidth = 70;
+    static inline bool bFaultsOnce = false;
 
     void SetMode(int nMode) override
     {
         GAXToolBarButton::SetMode(nMode);
         m_nWidth = kWidth;
+    }
+    void SetPos(CPoint& pt) override
+    {
+        if (std::exchange(bFaultsOnce, false))
+        {
+            int* volatile pNowhere = reinterpret_cast<int*>(16);
+            *pNowhere = 1;
+        }
+        GAXToolBarButton::SetPos(pt);
     }
 
     GAXToolBarButtonClass* GetButtonClass() const override { return &classModeSizedButton; }
@@ -128,6 +141,21 @@ TEST_F(ToolBarLayout, HiddenButtonsTakeNoPlaceAndAnEmptyBarMeasuresOneButton)
     bar.SetButtonStyle(0, 0, TBBS_HIDDEN);
     bar.SetButtonStyle(2, 0, TBBS_HIDDEN);
     EXPECT_EQ(bar.CalcDynamicLayout(0x7FFF, LM_COMMIT | LM_HORZ), CSize(kButton, kHeight));
+}
+
+TEST_F(ToolBarLayout, ALayoutThatAButtonStopsWithAFaultKeepsTheHiddenButtons)
+{
+    GAXToolBar& bar = NewBar({kOpen, kModeSized, kSave});
+    bar.SetButtonStyle(2, 0, TBBS_HIDDEN);
+    ModeSizedButton::bFaultsOnce = true;
+    const ExpectedReports faults(Report::Fault);
+    const std::function<void()> layOut = [&] { bar.CalcDynamicLayout(0x7FFF, LM_COMMIT | LM_HORZ); };
+    bool bFaulted = false;
+    KTCallGuarded([](const void* p) { return (*static_cast<const std::function<void()>*>(p))(), LRESULT{0}; }, &layOut,
+                  bFaulted);
+    ASSERT_EQ(faults.Count(), 1);
+    EXPECT_EQ(bar.GetButtonCount(), 3);
+    EXPECT_NE(bar.GetButton(kSave), nullptr);
 }
 
 TEST_F(ToolBarLayout, BalancedRowsAreAsTallAsTheButtonsTheyEndUpWith)
