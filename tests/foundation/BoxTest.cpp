@@ -3,8 +3,6 @@
 #include <OrvelUI/foundation/BoxWnd.h>
 #include <OrvelUI/foundation/GAXMouseWheel.h>
 
-#include <OrvelCommon/KTWndT.h>
-
 #include <OrvelFramework/App.h>
 #include <OrvelFramework/DC.h>
 #include <OrvelFramework/FrameWnd.h>
@@ -51,10 +49,7 @@ struct Probe : Box
     {
         Note(bFocus ? "focus" : "blur"), GiveWay();
         if (!bFocus && bFaultsOnBlur)
-        {
-            int* volatile pNowhere = reinterpret_cast<int*>(16);
-            *pNowhere = 1;
-        }
+            TouchForbiddenMemory();
     }
     void GiveWay() { delete std::exchange(pDoomed, nullptr); }
     bool CanHaveFocus() const override { return bFocusable; }
@@ -283,10 +278,7 @@ TEST_F(Boxes, ABoxThatFaultsUnderAGuardLeavesTheWindowItsWatches)
     const ExpectedReports faults(Report::Fault);
     root.bFocusable = panel.bFocusable = root.bFaultsOnBlur = true;
     root.SetFocus();
-    const std::function<void()> moveFocus = [&] { wnd.SetChildFocus(&panel); };
-    bool bFaulted = false;
-    KTCallGuarded([](const void* p) { return (*static_cast<const std::function<void()>*>(p))(), LRESULT{0}; },
-                  &moveFocus, bFaulted);
+    RunGuarded([&] { wnd.SetChildFocus(&panel); });
     ASSERT_EQ(faults.Count(), 1);
 
     // The watches of the frames that the guard left lie in what later calls overwrite.

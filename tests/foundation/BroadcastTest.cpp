@@ -2,8 +2,6 @@
 
 #include <OrvelUI/foundation/GAXCmdGrpMgr.h>
 
-#include <OrvelCommon/KTWndT.h>
-
 #include <OrvelFramework/Controls.h>
 
 namespace
@@ -205,14 +203,8 @@ TEST_F(Broadcast, WhatAHandlerSendsIsANewCommand)
 TEST_F(Broadcast, AnObserverThatFaultsUnderAGuardLeavesTheNextCommandItsWay)
 {
     const ExpectedReports faults(Report::Fault);
-    observer.onCommand = [] {
-        int* volatile pNowhere = reinterpret_cast<int*>(16);
-        *pNowhere = 1;
-    };
-    const std::function<void()> send = [&] { panel.Send(kApply); };
-    bool bFaulted = false;
-    KTCallGuarded([](const void* p) { return (*static_cast<const std::function<void()>*>(p))(), LRESULT{0}; }, &send,
-                  bFaulted);
+    observer.onCommand = TouchForbiddenMemory;
+    RunGuarded([&] { panel.Send(kApply); });
     EXPECT_EQ(faults.Count(), 1);
 
     observer.onCommand = [] {};

@@ -18,12 +18,6 @@ namespace
 constexpr UINT WM_RUN = WM_APP;
 constexpr LRESULT kHandled = 42;
 
-void TouchForbiddenMemory()
-{
-    int* volatile pNowhere = reinterpret_cast<int*>(16);
-    *pNowhere = 1;
-}
-
 /// A child window that runs any code inside its window procedure.
 template <class Base>
 class Runner : public Base

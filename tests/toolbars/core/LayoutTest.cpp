@@ -1,7 +1,5 @@
 #include "ToolBarFixture.h"
 
-#include <OrvelCommon/KTWndT.h>
-
 namespace
 {
 /// A kind that, like a hosted window, takes its width from the bar's mode and not from its image; and that may fault
@@ -20,10 +18,7 @@ public:
     void SetPos(CPoint& pt) override
     {
         if (std::exchange(bFaultsOnce, false))
-        {
-            int* volatile pNowhere = reinterpret_cast<int*>(16);
-            *pNowhere = 1;
-        }
+            TouchForbiddenMemory();
         GAXToolBarButton::SetPos(pt);
     }
 
@@ -149,10 +144,7 @@ TEST_F(ToolBarLayout, ALayoutThatAButtonStopsWithAFaultKeepsTheHiddenButtons)
     bar.SetButtonStyle(2, 0, TBBS_HIDDEN);
     ModeSizedButton::bFaultsOnce = true;
     const ExpectedReports faults(Report::Fault);
-    const std::function<void()> layOut = [&] { bar.CalcDynamicLayout(0x7FFF, LM_COMMIT | LM_HORZ); };
-    bool bFaulted = false;
-    KTCallGuarded([](const void* p) { return (*static_cast<const std::function<void()>*>(p))(), LRESULT{0}; }, &layOut,
-                  bFaulted);
+    RunGuarded([&] { bar.CalcDynamicLayout(0x7FFF, LM_COMMIT | LM_HORZ); });
     ASSERT_EQ(faults.Count(), 1);
     EXPECT_EQ(bar.GetButtonCount(), 3);
     EXPECT_NE(bar.GetButton(kSave), nullptr);
