@@ -7,6 +7,7 @@
 
 #include <OrvelCommon/KTGuiFont.h>
 #include <OrvelFramework/App.h>
+#include <OrvelFramework/FaultSafeScope.h>
 #include <OrvelFramework/FrameWnd.h>
 #include <OrvelKernel/SystemParameters.h>
 
@@ -18,14 +19,15 @@ namespace
 {
 constexpr UINT_PTR kHoverTimer = 0xB121;
 
-/// Holds a box across a handler that may delete it.
-class BoxWatch
+/// Holds a box across a handler that may delete it. The watches in progress form a stack, which a watch leaves also
+/// when a guard abandons its frame after a fault in a handler.
+class BoxWatch : private FaultSafeScope
 {
 public:
     explicit BoxWatch(Box* pBox) : m_pBox(pBox), m_pOuter(std::exchange(s_pInnermost, this)) {}
     BoxWatch(const BoxWatch&) = delete;
     BoxWatch& operator=(const BoxWatch&) = delete;
-    ~BoxWatch() { s_pInnermost = m_pOuter; }
+    ~BoxWatch() { End(); }
 
     /// Null once the box is gone.
     Box* Get() const { return m_pBox; }
@@ -40,6 +42,8 @@ public:
     }
 
 private:
+    void OnEnd() override { s_pInnermost = m_pOuter; }
+
     static inline thread_local BoxWatch* s_pInnermost = nullptr;
 
     Box* m_pBox;

@@ -103,8 +103,9 @@ std::vector<GAXCmdTarget*> GAXObserverList::GetObservers() const
 }
 
 /// One command on its way through one broadcaster's observers. The reflections in progress form a stack, which shows
-/// where a command has come through.
-class GAXBroadcast::Reflection
+/// where a command has come through. A reflection leaves it also when a guard abandons its frame after a fault in a
+/// handler.
+class GAXBroadcast::Reflection : private FaultSafeScope
 {
 public:
     Reflection(const GAXBroadcast& source, const Command& command, CObject* pSender)
@@ -113,7 +114,7 @@ public:
     }
     Reflection(const Reflection&) = delete;
     Reflection& operator=(const Reflection&) = delete;
-    ~Reflection() { s_pInnermost = m_pOuter; }
+    ~Reflection() { End(); }
 
     static bool HasComeThrough(const GAXBroadcast* pBroadcast, const Command& command)
     {
@@ -154,6 +155,8 @@ public:
     }
 
 private:
+    void OnEnd() override { s_pInnermost = m_pOuter; }
+
     /// A handler may have closed the broadcaster's window, or an observer's.
     bool IsStillLinked(const GAXCmdTarget* pObserver) const
     {

@@ -45,7 +45,12 @@ struct Probe : Box
     void OnMouseLeave() override { ++nLeft, GiveWay(); }
     void OnMouseHover() override { ++nHovered; }
     void OnCaptureLost() override { Note("lost"); }
-    void OnFocusChanged(bool bFocus) override { Note(bFocus ? "focus" : "blur"), GiveWay(); }
+    void OnFocusChanged(bool bFocus) override
+    {
+        Note(bFocus ? "focus" : "blur"), GiveWay();
+        if (!bFocus && bFaultsOnBlur)
+            TouchForbiddenMemory();
+    }
     void GiveWay() { delete std::exchange(pDoomed, nullptr); }
     bool CanHaveFocus() const override { return bFocusable; }
     bool OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override
@@ -61,7 +66,7 @@ struct Probe : Box
     CString GetTooltipText(CPoint, bool& bCentre) const override { return bCentre = true, tip; }
 
     COLORREF colour;
-    bool bCaptures = false, bFocusable = false;
+    bool bCaptures = false, bFocusable = false, bFaultsOnBlur = false;
     Box* pDoomed = nullptr; ///< Deleted when the mouse leaves this box, or its focus changes.
     UINT nKey = 0;
     CString hint, tip;
@@ -266,6 +271,26 @@ TEST_F(Boxes, TheBoxThatIsLeftMayDeleteTheOneThatComesNext)
     user.Click();
     EXPECT_EQ(wnd.GetChildFocus(), nullptr);
     EXPECT_THAT(root.heard, ElementsAre("focus", "blur"));
+}
+
+TEST_F(Boxes, ABoxThatFaultsUnderAGuardLeavesTheWindowItsWatches)
+{
+    const ExpectedReports faults(Report::Fault);
+    root.bFocusable = panel.bFocusable = root.bFaultsOnBlur = true;
+    root.SetFocus();
+    RunGuarded([&] { wnd.SetChildFocus(&panel); });
+    ASSERT_EQ(faults.Count(), 1);
+
+    // The watches of the frames that the guard left lie in what later calls overwrite.
+    [] {
+        volatile unsigned char scribble[64 * 1024];
+        for (auto& byte : scribble)
+            byte = 0xEE;
+    }();
+    root.bFaultsOnBlur = false;
+    root.pDoomed = &card;
+    wnd.SetChildFocus(&panel);
+    EXPECT_EQ(wnd.GetChildFocus(), &panel);
 }
 
 TEST_F(Boxes, ReparentingRefusesACycle)

@@ -200,6 +200,18 @@ TEST_F(Broadcast, WhatAHandlerSendsIsANewCommand)
     }
 }
 
+TEST_F(Broadcast, AnObserverThatFaultsUnderAGuardLeavesTheNextCommandItsWay)
+{
+    const ExpectedReports faults(Report::Fault);
+    observer.onCommand = TouchForbiddenMemory;
+    RunGuarded([&] { panel.Send(kApply); });
+    EXPECT_EQ(faults.Count(), 1);
+
+    observer.onCommand = [] {};
+    EXPECT_TRUE(panel.Send(kApply));
+    EXPECT_THAT(observer.senders, ElementsAre(&panel, &panel));
+}
+
 TEST(CommandGroups, RelayFromTheirBroadcastersToTheirObservers)
 {
     Panel first, second;

@@ -71,6 +71,34 @@ TEST_F(PictureDrag, EveryWayOutGivesBackThePictureTheCaptureAndThePointer)
     }
 }
 
+TEST_F(PictureDrag, TheWindowHearsOfTheLostCaptureWhenTheRestHasGoneBack)
+{
+    // Such a handler may start something else, or delete the drag's owner.
+    struct Listener : CWnd
+    {
+        BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+        {
+            if (message == WM_CAPTURECHANGED)
+            {
+                bPictureShown = PictureShown();
+                nPointer = PointerCount();
+            }
+            return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+        }
+        bool bPictureShown = true;
+        int nPointer = 0;
+    };
+    auto* pListener = new Listener;
+    window.reset(pListener);
+    MakeWindow();
+    const int nPointer = PointerCount();
+    ImageListDrag drag;
+    StartEverything(drag);
+    drag.End();
+    EXPECT_FALSE(pListener->bPictureShown);
+    EXPECT_EQ(pListener->nPointer, nPointer);
+}
+
 TEST_F(PictureDrag, TheEndLeavesACaptureThatTheDragDidNotTake)
 {
     window->SetCapture();

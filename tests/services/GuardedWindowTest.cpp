@@ -18,12 +18,6 @@ namespace
 constexpr UINT WM_RUN = WM_APP;
 constexpr LRESULT kHandled = 42;
 
-void TouchForbiddenMemory()
-{
-    int* volatile pNowhere = reinterpret_cast<int*>(16);
-    *pNowhere = 1;
-}
-
 /// A child window that runs any code inside its window procedure.
 template <class Base>
 class Runner : public Base
@@ -269,7 +263,33 @@ TEST_F(GuardedWindow, EndsTheScopesOfTheCallThatFaultedAndNoOthers)
         TouchForbiddenMemory();
     });
     EXPECT_FALSE(bLater);
-    EXPECT_EQ(faults.Count(), 4);
+
+    // An end may run a guarded handler, as giving up the capture does; a fault there ends that handler's own scopes.
+    class RunsAHandler : private FaultSafeScope
+    {
+    public:
+        explicit RunsAHandler(std::function<void()> handler) : m_handler(std::move(handler)) {}
+        ~RunsAHandler() { End(); }
+
+    private:
+        void OnEnd() override { m_handler(); }
+        std::function<void()> m_handler;
+    };
+    bool bInTheEnd = false;
+    bool bAfterTheEnd = false;
+    guarded.Run([&] {
+        const ScopedRestore after(bAfterTheEnd, true);
+        const RunsAHandler scope([&] {
+            inner.Run([&] {
+                const ScopedRestore flag(bInTheEnd, true);
+                TouchForbiddenMemory();
+            });
+        });
+        TouchForbiddenMemory();
+    });
+    EXPECT_FALSE(bInTheEnd);
+    EXPECT_FALSE(bAfterTheEnd);
+    EXPECT_EQ(faults.Count(), 6);
 }
 
 TEST_F(GuardedWindow, ADialogWhoseDataExchangeFaultedStillHearsItsButtons)

@@ -1,5 +1,7 @@
 #include <support/Reports.h>
 
+#include <OrvelCommon/KTWndT.h>
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -61,5 +63,18 @@ void OnReport(Report kind, const std::string& text)
         pExpected->m_texts.push_back(text);
     else if (!AllowedReport::Allows(kind, text))
         ADD_FAILURE() << "Unexpected " << NameOf(kind) << ": " << text;
+}
+
+void RunGuarded(const std::function<void()>& call)
+{
+    bool bFaulted = false;
+    KTCallGuarded([](const void* p) { return (*static_cast<const std::function<void()>*>(p))(), LRESULT{0}; }, &call,
+                  bFaulted);
+}
+
+void TouchForbiddenMemory()
+{
+    int* volatile pNowhere = reinterpret_cast<int*>(16);
+    *pNowhere = 1;
 }
 } // namespace Support

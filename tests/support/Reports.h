@@ -2,6 +2,7 @@
 
 // What the code under test reports and then carries on from. A report that no test expects fails the test.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,4 +66,11 @@ private:
 
 /// Called by the observers that the test program installs in the platform.
 void OnReport(Report kind, const std::string& text);
+
+/// Runs a call as a window built on `KTWndT` runs a handler: a processor fault in it is reported as `Report::Fault`,
+/// and the frames between the fault and the guard are left without their destructors.
+void RunGuarded(const std::function<void()>& call);
+
+/// Writes where no program may, which faults.
+void TouchForbiddenMemory();
 } // namespace Support

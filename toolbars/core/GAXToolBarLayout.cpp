@@ -2,6 +2,8 @@
 
 #include <OrvelUI/toolbars/core/GAXToolBar.h>
 
+#include <OrvelFramework/ScopedRestore.h>
+
 namespace
 {
 constexpr int kUnlimited = 0x7FFF;
@@ -59,14 +61,9 @@ CSize GAXToolBar::CalcDynamicLayout(int nLength, DWORD dwMode)
 CSize GAXToolBar::CalcLayout(int nLength, DWORD dwMode)
 {
     // Hidden buttons take no part; the full list comes back on every way out.
-    std::vector<GAXToolBarButton*> all = m_buttons;
-    std::erase_if(m_buttons, [](const GAXToolBarButton* p) { return p->IsHidden() != 0; });
-    struct Restore
-    {
-        std::vector<GAXToolBarButton*>& target;
-        std::vector<GAXToolBarButton*>& all;
-        ~Restore() { target.swap(all); }
-    } restore{m_buttons, all};
+    std::vector<GAXToolBarButton*> shown = m_buttons;
+    std::erase_if(shown, [](const GAXToolBarButton* p) { return p->IsHidden() != 0; });
+    const ScopedRestore onlyShown(m_buttons, std::move(shown));
 
     if (m_buttons.empty())
         return CSize(GetStdBtnWidth(), GetStdBtnHeight());

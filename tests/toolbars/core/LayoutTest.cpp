@@ -2,16 +2,24 @@
 
 namespace
 {
-/// A kind that, like a hosted window, takes its width from the bar's mode and not from its image.
+/// A kind that, like a hosted window, takes its width from the bar's mode and not from its image; and that may fault
+/// as it is placed, as a host's kind may.
 class ModeSizedButton : public GAXToolBarButton
 {
 public:
     static constexpr int kWidth = 70;
+    static inline bool bFaultsOnce = false;
 
     void SetMode(int nMode) override
     {
         GAXToolBarButton::SetMode(nMode);
         m_nWidth = kWidth;
+    }
+    void SetPos(CPoint& pt) override
+    {
+        if (std::exchange(bFaultsOnce, false))
+            TouchForbiddenMemory();
+        GAXToolBarButton::SetPos(pt);
     }
 
     GAXToolBarButtonClass* GetButtonClass() const override { return &classModeSizedButton; }
@@ -128,6 +136,18 @@ TEST_F(ToolBarLayout, HiddenButtonsTakeNoPlaceAndAnEmptyBarMeasuresOneButton)
     bar.SetButtonStyle(0, 0, TBBS_HIDDEN);
     bar.SetButtonStyle(2, 0, TBBS_HIDDEN);
     EXPECT_EQ(bar.CalcDynamicLayout(0x7FFF, LM_COMMIT | LM_HORZ), CSize(kButton, kHeight));
+}
+
+TEST_F(ToolBarLayout, ALayoutThatAButtonStopsWithAFaultKeepsTheHiddenButtons)
+{
+    GAXToolBar& bar = NewBar({kOpen, kModeSized, kSave});
+    bar.SetButtonStyle(2, 0, TBBS_HIDDEN);
+    ModeSizedButton::bFaultsOnce = true;
+    const ExpectedReports faults(Report::Fault);
+    RunGuarded([&] { bar.CalcDynamicLayout(0x7FFF, LM_COMMIT | LM_HORZ); });
+    ASSERT_EQ(faults.Count(), 1);
+    EXPECT_EQ(bar.GetButtonCount(), 3);
+    EXPECT_NE(bar.GetButton(kSave), nullptr);
 }
 
 TEST_F(ToolBarLayout, BalancedRowsAreAsTallAsTheButtonsTheyEndUpWith)

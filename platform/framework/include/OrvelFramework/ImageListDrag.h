@@ -18,7 +18,13 @@ class CWnd;
 ///     ...
 ///     m_drag.End();
 ///
-/// Each step is optional, and `End` gives back only what was taken: a capture taken before the drag stays.
+/// Each step is optional, and `End` gives back only what was taken: a capture that the window held before the drag
+/// stays with it, unless the drag asked for the mouse too. The window hears of the capture's loss last, once the rest
+/// has gone back.
+///
+/// The drag lives across messages and belongs to the window object, not to a call, so it holds the mouse itself rather
+/// than through a `ScopedCapture`: a fault that the guard of a `KTWndT` stops leaves the drag whole, to end as it would
+/// have ended.
 class ORVELFRAMEWORK_API ImageListDrag
 {
 public:

@@ -3,7 +3,8 @@
 #include <OrvelFramework/FaultSafeScope.h>
 
 /// Holds the mouse for a window until the end of a scope, and gives it up on every way out, a fault's too, unless
-/// another window has taken it meanwhile. A window that holds it already keeps it, and gives it up at the end too.
+/// another window has taken it meanwhile. A window that holds it already keeps it, and gives it up at the end too. For
+/// a capture that lasts across messages, as a drag's does, see `ImageListDrag`.
 ///
 ///     const ScopedCapture capture(m_hWnd);
 ///     while (capture.IsHeld())

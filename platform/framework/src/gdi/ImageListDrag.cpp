@@ -62,10 +62,12 @@ void ImageListDrag::End()
     Leave();
     if (std::exchange(m_bImageBegun, false))
         ::ImageList_EndDrag();
-    if (std::exchange(m_bCaptured, false) && ::GetCapture() == hWnd)
-        ::ReleaseCapture();
     if (std::exchange(m_bPointerHidden, false))
         ::ShowCursor(TRUE);
+    // Last, and without touching the owner afterwards: the window hears of the loss at once, and its handler may start
+    // something else or delete the owner.
+    if (std::exchange(m_bCaptured, false) && ::GetCapture() == hWnd)
+        ::ReleaseCapture();
 }
 
 LRESULT CALLBACK ImageListDrag::WatchWindow(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

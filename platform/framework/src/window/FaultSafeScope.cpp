@@ -16,6 +16,8 @@ struct FaultSafeScope::Stack
         Running,
         GivingUp
     } ending = Ending::Idle;
+    /// The mark of the guard that is ending scopes.
+    Mark endingSince = 0;
 };
 
 FaultSafeScope::Stack& FaultSafeScope::Stack::Current()
@@ -54,12 +56,25 @@ FaultSafeScope::Mark FaultSafeScope::Now()
 void FaultSafeScope::EndAllSince(Mark mark) noexcept
 {
     Stack& stack = Stack::Current();
+    // An end may run a guarded handler, as giving up the capture does; that guard began after the scopes being ended,
+    // so its mark is the later one. A fault in the handler ends the handler's own scopes as any fault does, and the
+    // ends go on.
+    if (stack.ending != Stack::Ending::Idle && mark > stack.endingSince)
+    {
+        const auto ending = std::exchange(stack.ending, Stack::Ending::Idle);
+        const Mark endingSince = stack.endingSince;
+        EndAllSince(mark);
+        stack.ending = ending;
+        stack.endingSince = endingSince;
+        return;
+    }
     // An end that faults brings the guard back here while the loop below still runs, and the guard then leaves that
     // loop for good. The scopes that remain are given up without their ends, so that the stack is sound for the next
     // fault; should even that fault, the list is dropped.
     switch (std::exchange(stack.ending, Stack::Ending::Running))
     {
     case Stack::Ending::Idle:
+        stack.endingSince = mark;
         while (stack.pInnermost && stack.pInnermost->m_nMade > mark)
             stack.pInnermost->End();
         break;
