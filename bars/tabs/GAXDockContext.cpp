@@ -2,6 +2,7 @@
 
 #include <OrvelCommon/KTVerify.h>
 #include <OrvelFramework/App.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelFramework/StockIds.h>
 #include <OrvelFramework/WindowQueries.h>
 #include <OrvelUI/bars/core/GAXMiniDockFrameWnd.h>
@@ -66,34 +67,30 @@ void GAXDockContext::Run(Mode mode, CPoint pt)
     if (!pFrame || m_nMode != Idle || ::GetCapture())
         return;
     m_pManager = Manager();
-    m_nMode = mode;
+    // The mode lasts until the frame has its place, and ends however the loop does: also when a check of the host's
+    // throws or faults. The context goes with its bar, which a window destroyed meanwhile may take along.
+    const ScopedRestore busy(m_nMode, mode, ObjectWatch(*m_pBar));
     m_rcStart = pFrame->GetWindowRect();
     m_rcLast = m_rcCurrent = m_rcStart;
     m_szThickness = m_szLastThickness = kThick;
     m_ptStartPoint = pt;
 
-    m_pScreen = std::make_shared<ScreenOutline>();
-    m_pScreen->Show({m_rcCurrent, m_szThickness, true});
-
-    const std::shared_ptr<ScreenOutline> pScreen = m_pScreen;
+    ScreenOutline screen;
+    screen.Show({m_rcCurrent, m_szThickness, true});
     const DragResult drag = RunDragLoop(*m_pBar, {.onMove =
-                                                      [this](CPoint ptScreen) {
+                                                      [this, &screen](CPoint ptScreen) {
                                                           if (m_nMode == Moving)
-                                                              MoveStep(ptScreen);
+                                                              MoveStep(ptScreen, screen);
                                                           else
-                                                              ResizeStep(ptScreen);
+                                                              ResizeStep(ptScreen, screen);
                                                       },
                                                   .bEscapeCancels = false});
-    if (drag.end == DragEnd::WindowGone)
-    {
-        pScreen->Close();
-        return;
-    }
     // Every other way out, the loss of the capture and the end of the program too, takes the last outline.
-    EndStep();
+    if (drag.end != DragEnd::WindowGone)
+        EndStep(screen);
 }
 
-void GAXDockContext::MoveStep(CPoint pt)
+void GAXDockContext::MoveStep(CPoint pt, ScreenOutline& screen)
 {
     m_rcLast = m_rcCurrent;
     m_szLastThickness = m_szThickness;
@@ -109,10 +106,10 @@ void GAXDockContext::MoveStep(CPoint pt)
     {
         m_szThickness = kThick;
     }
-    m_pScreen->Show({m_rcCurrent, m_szThickness, true});
+    screen.Show({m_rcCurrent, m_szThickness, true});
 }
 
-void GAXDockContext::ResizeStep(CPoint pt)
+void GAXDockContext::ResizeStep(CPoint pt, ScreenOutline& screen)
 {
     m_rcLast = m_rcCurrent;
     m_szLastThickness = m_szThickness;
@@ -151,28 +148,19 @@ void GAXDockContext::ResizeStep(CPoint pt)
         break;
     }
     m_szThickness = kThick;
-    m_pScreen->Show({m_rcCurrent, m_szThickness, true});
+    screen.Show({m_rcCurrent, m_szThickness, true});
 }
 
-void GAXDockContext::EndStep()
+void GAXDockContext::EndStep(ScreenOutline& screen)
 {
-    if (m_pScreen)
-        std::exchange(m_pScreen, nullptr)->Close();
+    screen.Close();
     if (CWnd* pMain = AfxGetMainWnd())
         pMain->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
 
     GAXMiniDockFrameWnd* pFrame = FloatingFrameOf(*m_pBar);
     if (!KT_VERIFY(pFrame))
-    {
-        m_nMode = Idle;
         return;
-    }
     // While the mode lasts, a resizable page asks its frame for the size that the frame is given.
-    struct BackToIdle
-    {
-        Mode& mode;
-        ~BackToIdle() { mode = Idle; }
-    } const backToIdle{m_nMode};
     if (m_nMode == Moving)
     {
         pFrame->SetWindowPos(nullptr, m_rcCurrent.left, m_rcCurrent.top, 0, 0,

@@ -4,6 +4,7 @@
 #include <support/Reports.h>
 
 #include <OrvelFramework/App.h>
+#include <OrvelFramework/Exception.h>
 #include <OrvelUI/bars/tabs/GAXDockContext.h>
 #include <OrvelUI/bars/tabs/GAXStudioBar.h>
 #include <OrvelUI/bars/tabs/GAXTabDlgControlBar.h>
@@ -36,6 +37,45 @@ std::vector<long> Order(const GAXTabCtrl& tabs)
     return ids;
 }
 
+/// A host's control whose page checks misbehave once when told to.
+class UnrulyTabs : public GAXTabDlgCtrl
+{
+public:
+    BOOL ValidateResizeWidth(long& lDelta, int bLeftEdge) override
+    {
+        if (const auto pfn = std::exchange(pfnOnWidthCheck, nullptr))
+            pfn();
+        return GAXTabDlgCtrl::ValidateResizeWidth(lDelta, bLeftEdge);
+    }
+    long ValidateHeight() override
+    {
+        if (const auto pfn = std::exchange(pfnOnHeightCheck, nullptr))
+            pfn();
+        return GAXTabDlgCtrl::ValidateHeight();
+    }
+
+    void (*pfnOnWidthCheck)() = nullptr;
+    void (*pfnOnHeightCheck)() = nullptr;
+};
+
+class UnrulyBar : public GAXTabDlgControlBar
+{
+public:
+    GAXTabDlgCtrl* CreateTabDlgCtrl() override
+    {
+        if (!m_pTabCtrl && m_hWnd)
+        {
+            auto* pTabs = new UnrulyTabs;
+            if (pTabs->Create(this, m_rcClient, WS_CHILD | WS_VISIBLE, kTabCtrlID))
+                m_pTabCtrl = pTabs;
+            else
+                delete pTabs;
+        }
+        return GAXTabDlgControlBar::CreateTabDlgCtrl();
+    }
+    UnrulyTabs& Tabs() { return static_cast<UnrulyTabs&>(*m_pTabCtrl); }
+};
+
 class TabDlgBars : public UiTest
 {
 protected:
@@ -51,9 +91,10 @@ protected:
     }
 
     /// A docked bar of the manager, with its tabs, each carrying one page whose ID is the tab's plus 100.
-    GAXTabDlgControlBar& NewBar(UINT nDockBarID, std::initializer_list<long> tabs, ResizeDim dim = {})
+    template <class Bar = GAXTabDlgControlBar>
+    Bar& NewBar(UINT nDockBarID, std::initializer_list<long> tabs, ResizeDim dim = {})
     {
-        auto* pBar = new GAXTabDlgControlBar;
+        auto* pBar = new Bar;
         pBar->SetManager(pManager.get());
         EXPECT_TRUE(pBar->Create(GAXControlBar::GetUniqueBarID(pFrame, 100), L"Tools", pFrame, CSize(260, 200), TRUE,
                                  TRUE, FALSE, kStyle));
@@ -411,6 +452,56 @@ TEST_F(TabDlgBars, ACaptionDragSnapsAndAnEdgeDragStopsAtThePageLimit)
     user.Press({pMoving->GetWindowRect().left + 1, rcFrame.CenterPoint().y}).MoveBy(300, 0).Release();
     user.Settle();
     EXPECT_EQ(moving.GetTabDlgCtrl()->GetClientDim().Width(), 150);
+}
+
+TEST_F(TabDlgBars, AFrameLoopThatTheHostsPageCheckStopsLeavesTheFrameFreeToMoveAgain)
+{
+    auto& bar = NewBar<UnrulyBar>(AFX_IDW_DOCKBAR_TOP, {1});
+    bar.FloatControlBar(pFrame, CPoint(300, 300));
+    bar.GetTabDlgCtrl()->ResizeRecordOf(1)->bResizable = TRUE;
+    bar.RefreshBar();
+    user.Settle();
+    GAXMiniDockFrameWnd* pFloating = FloatingFrameOf(bar);
+    ASSERT_TRUE(pFloating);
+    auto& context = dynamic_cast<GAXDockContext&>(*bar.m_pDockContext);
+
+    struct Case
+    {
+        const char* pszWhat;
+        void (*pfnMisbehave)();
+        Report report;
+        bool bDuringTheDrag; // else as the frame takes its new size
+    };
+    for (const Case& c : {Case{"a fault during the drag", TouchForbiddenMemory, Report::Fault, true},
+                          {"an exception during the drag", AfxThrowInvalidArgException, Report::Exception, true},
+                          {"a fault at the end", TouchForbiddenMemory, Report::Fault, false},
+                          {"an exception at the end", AfxThrowInvalidArgException, Report::Exception, false}})
+    {
+        SCOPED_TRACE(c.pszWhat);
+        (c.bDuringTheDrag ? bar.Tabs().pfnOnWidthCheck : bar.Tabs().pfnOnHeightCheck) = c.pfnMisbehave;
+        const CPoint ptEdge(pFloating->GetWindowRect().right - 2, pFloating->GetWindowRect().CenterPoint().y);
+        {
+            // The host starts the resize from a window procedure of its own, which stops what its checks throw.
+            const ExpectedReports reports(c.report);
+            user.MoveTo(ptEdge);
+            const auto answer = user.Start([&] {
+                CatchAtBoundary("window procedure", [&] { RunGuarded([&] { context.StartResize(HTRIGHT, ptEdge); }); });
+            });
+            user.MoveBy(20, 0).Press().Release();
+            EXPECT_TRUE(answer.IsDone());
+            EXPECT_EQ(reports.Count(), 1);
+        }
+        EXPECT_EQ(context.GetMode(), GAXDockContext::Idle);
+        EXPECT_EQ(::GetCapture(), nullptr);
+        // The desktop is no longer locked, so another window can be.
+        EXPECT_TRUE(::LockWindowUpdate(*pFloating));
+        ::LockWindowUpdate(nullptr);
+
+        // The user can resize the frame again.
+        const CRect rcBefore = pFloating->GetWindowRect();
+        user.Press({rcBefore.right - 2, rcBefore.CenterPoint().y}).MoveBy(30, 0).Release();
+        EXPECT_EQ(pFloating->GetWindowRect().Width(), rcBefore.Width() + 30);
+    }
 }
 
 TEST_F(TabDlgBars, ADockedBarRefusesTheFrameLoops)

@@ -32,9 +32,9 @@ public:
 
 private:
     void Run(Mode mode, CPoint pt);
-    void MoveStep(CPoint pt);
-    void ResizeStep(CPoint pt);
-    void EndStep();
+    void MoveStep(CPoint pt, ScreenOutline& screen);
+    void ResizeStep(CPoint pt, ScreenOutline& screen);
+    void EndStep(ScreenOutline& screen);
     GAXTabDlgControlBarMgr* Manager() const;
 
     GAXTabDlgControlBarMgr* m_pManager;
@@ -45,5 +45,4 @@ private:
     CRect m_rcCurrent;
     CPoint m_ptStartPoint;
     Mode m_nMode = Idle;
-    std::shared_ptr<ScreenOutline> m_pScreen;
 };
