@@ -3,6 +3,7 @@
 #include <OrvelUI/dock/DockShed.h>
 
 #include <OrvelFramework/Exception.h>
+#include <OrvelFramework/ScopedRestore.h>
 #include <OrvelUI/dock/DockFarm.h>
 #include <OrvelUI/dock/DockField.h>
 #include <OrvelUI/dock/DockPaddock.h>
@@ -147,12 +148,9 @@ void Shed::PressMenuButton()
 
 void Shed::TrackTabMenu(CMenu& menu)
 {
-    struct HookScope
-    {
-        HookScope() { m_hMsgHook = ScopedHook(WH_MSGFILTER, MenuFilter); }
-        ~HookScope() { RemoveMenuHook(); }
-    } const hook;
-    m_hHookWnd = m_hWnd;
+    // The hook learns whether a press closes the menu on its own button, and goes however the menu ends.
+    const ScopedRestore hook(m_hMsgHook, ScopedHook(WH_MSGFILTER, MenuFilter));
+    const ScopedRestore hookWnd(m_hHookWnd, m_hWnd);
 
     CRect rectButton = m_rectMenuButton;
     ClientToScreen(rectButton);

@@ -39,11 +39,18 @@ public:
 
     bool IsUseMultiLineTab() override { return multiLineTabs; }
     CMenu* GetMenuFor(Shed*) override { return pMenu; }
+    int TrackPopupMenuEx(CMenu* pMenuToTrack, UINT nFlags, int x, int y, CWnd* pWnd, TPMPARAMS* pParams) override
+    {
+        if (const auto pfn = std::exchange(pfnBeforeMenu, nullptr))
+            pfn();
+        return Farm::TrackPopupMenuEx(pMenuToTrack, nFlags, x, y, pWnd, pParams);
+    }
     Frame* FactoryCreateFrame() override { return framesFail ? new StillbornFrame(*this) : Farm::FactoryCreateFrame(); }
 
     bool multiLineTabs = false;
     bool framesFail = false;
     CMenu* pMenu = nullptr;
+    void (*pfnBeforeMenu)() = nullptr; // once
 
 private:
     struct StillbornFrame : Frame

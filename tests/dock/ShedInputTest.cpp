@@ -190,6 +190,24 @@ TEST_F(DockShedInput, TheMenuButtonOpensTheHostsMenuAndClosesItAgain)
     EXPECT_EQ(Band(shed), hot);
 }
 
+TEST_F(DockShedInput, AMenuThatTheHostStopsWithAFaultLeavesTheButtonItsMenu)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 1000, L"Options");
+    farm.pMenu = &menu;
+    farm.pfnBeforeMenu = TouchForbiddenMemory;
+    {
+        const ExpectedReports faults(Report::Fault);
+        const CPoint ptButton = shed.GetMenuBtnRect().CenterPoint();
+        RunGuarded([&] { shed.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptButton.x, ptButton.y)); });
+        EXPECT_EQ(faults.Count(), 1);
+    }
+    user.Click(MenuButtonOf(shed));
+    EXPECT_EQ(OpenMenu(), menu.m_hMenu);
+    user.Key(VK_ESCAPE);
+}
+
 TEST_F(DockShedInput, TheBandAnswersTheMouseAndForgetsIt)
 {
     const Picture calm = Band(shed);
