@@ -158,10 +158,9 @@ TEST_F(StatusBar, IndexesOutsideThePanesChangeNothing)
 
 TEST_F(StatusBar, MorePanesThanTheProcessCanHoldAreRefusedAndTheBarGoesOn)
 {
-    if (sizeof(void*) > 4)
-        GTEST_SKIP() << "a 64-bit process can have the room";
-    // The largest count whose records the bar can measure: some 2 GB, more than a 32-bit process has in one piece.
-    const int nTooMany = MAXLONG / static_cast<int>(sizeof(AFX_STATUSPANE));
+    // In 32 bits, the largest count whose records the bar can measure: some 2 GB, more than the process has in one
+    // piece. A 64-bit process can have that room, so there one record more than the bar can measure stands for it.
+    const int nTooMany = MAXLONG / static_cast<int>(sizeof(AFX_STATUSPANE)) + (sizeof(void*) > 4 ? 1 : 0);
     const auto refuses = [&](auto& bar) {
         ASSERT_TRUE(bar.Create(pFrame));
         EXPECT_FALSE(bar.SetIndicators(nullptr, nTooMany));
