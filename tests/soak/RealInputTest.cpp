@@ -94,6 +94,18 @@ protected:
         m_nTabs = CountTabs();
     }
 
+    /// A scene fills caches of the process at its first opening, which it keeps for good (the shell's lists of icons
+    /// among them), and the Scene menu takes the user to any scene: each is opened once before anything is measured.
+    void OpenEveryScene()
+    {
+        for (const Showcase::Scene* pScene : Showcase::Scene::All())
+        {
+            if (pScene->pszName != GetParam())
+                Open(pScene->pszName);
+        }
+        Close();
+    }
+
     /// The scene is opened again if the user has closed it or gone to another.
     void KeepSceneOpen()
     {
@@ -345,6 +357,7 @@ TEST_P(RealInput, OverTheScene)
     // What the program holds is measured half-way: the first use of a menu, a look or a dialog fills caches, which
     // a scene's first few hundred actions do not all reach. A leak goes on growing in the second half.
     const int nWarmUp = nActions / 2;
+    OpenEveryScene();
     Start();
     FillDeviceContextCache(m_hFrame);
 
