@@ -94,9 +94,9 @@ protected:
         m_nTabs = CountTabs();
     }
 
-    /// A scene fills caches of the process at its first opening, which it keeps for good (the shell's lists of icons
-    /// among them), and the Scene menu takes the user to any scene: each is opened once before anything is measured.
-    void OpenEveryScene()
+    /// A scene fills caches of the process at its first opening, which it keeps for good, and the Scene menu takes the
+    /// user to any scene: each of the others is opened once before anything is measured, as the test's own is by Start.
+    void OpenTheOtherScenes()
     {
         for (const Showcase::Scene* pScene : Showcase::Scene::All())
         {
@@ -357,7 +357,7 @@ TEST_P(RealInput, OverTheScene)
     // What the program holds is measured half-way: the first use of a menu, a look or a dialog fills caches, which
     // a scene's first few hundred actions do not all reach. A leak goes on growing in the second half.
     const int nWarmUp = nActions / 2;
-    OpenEveryScene();
+    OpenTheOtherScenes();
     Start();
     FillDeviceContextCache(m_hFrame);
 
